@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages BEAMLAB needs to build, run and test; does nothing when all are present.
+set -euo pipefail
+
+packages=(g++ clang cmake ninja-build pkg-config libncurses-dev libpng-dev
+          libgtest-dev libgmock-dev libbenchmark-dev tmux python3)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi

@@ -1,0 +1,31 @@
+// Numbers as the program reads and writes them: the value a text begins with, the
+// unformatted number text, and the fixed-point pictures with their "%" overflow form.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace beamlab {
+
+// The number the text begins with (leading blanks skipped; sign, digits, point and an
+// E or D exponent accepted); 0 when the text does not begin with a number.
+double NumericValue(std::string_view text);
+
+// The unformatted number text: one blank before a value >= 0, "-" before a negative one,
+// no leading zero before the point, no trailing zeros, the shortest digits (at most 16
+// significant) that read back to the same value. Exponent form only beyond 1e16 or below 1e-16.
+std::string NumberText(double value);
+
+// A value printed through a picture such as "####.####" or "##.##": each '#' a digit
+// position, '.' the point; rounded to the picture's decimals and right-aligned in the
+// picture's width. A value below 1 gets a 0 before the point when there is room; a minus
+// sign takes one digit position. A value that does not fit comes out in full after "%".
+std::string FormatPicture(double value, std::string_view picture);
+
+// Rounding to the nearest integer with ties to the even neighbour.
+long long RoundHalfEven(double value);
+
+// Keeps at most `decimals` digits after the decimal point of a number text (no rounding).
+std::string KeepDecimals(std::string text, int decimals);
+
+}  // namespace beamlab

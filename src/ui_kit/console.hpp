@@ -1,0 +1,75 @@
+// The platform services the program uses: the text screen, the keyboard buffer with F1
+// trapping, the mouse, tone, date and time and pauses, all over one backend.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ui_kit/backend.hpp"
+#include "ui_kit/keys.hpp"
+#include "ui_kit/text_screen.hpp"
+
+namespace beamlab {
+
+class Console {
+ public:
+  explicit Console(Backend& backend, int rows = 25);
+
+  TextScreen& Screen() { return screen_; }
+  Backend& Display() { return backend_; }
+
+  // The next key, or "" when none is waiting and `wait` is false. Shows the screen before
+  // waiting. Mouse events met on the way update the mouse state. While F1 trapping is on,
+  // F1 runs the help handler and is not returned.
+  Key ReadKey(bool wait);
+  // The next key without taking it from the buffer ("" when none).
+  Key PeekKey();
+  // Discards every waiting key.
+  void ClearKeys();
+  // Puts a key back at the front of the buffer.
+  void UnreadKey(const Key& key);
+
+  // The next key or mouse action in the order they happened; with `wait` false, nothing
+  // when none is waiting. Mouse actions update the mouse state one at a time, so a press
+  // and release that arrive together are both seen. F1 is trapped as in ReadKey.
+  std::optional<InputEvent> NextEvent(bool wait);
+
+  // Mouse state after everything that has arrived so far.
+  MouseState ReadPointer();
+  void ShowPointer() { pointerVisible_ = true; }
+  void HidePointer() { pointerVisible_ = false; }
+  bool PointerVisible() const { return pointerVisible_; }
+  void ConfinePointer(int top, int left, int bottom, int right);
+
+  void SetHelpHandler(std::function<void()> handler) { helpHandler_ = std::move(handler); }
+  void SetHelpTrapping(bool on) { helpTrapping_ = on; }
+  bool HelpTrapping() const { return helpTrapping_; }
+
+  // Pauses for `seconds`; a key ends the pause early (the key stays in the buffer).
+  // Returns true when a key ended it.
+  bool Pause(double seconds);
+  void Tone(int frequencyHz, int durationMs) { backend_.Bell(frequencyHz, durationMs); }
+  std::tm Now() { return backend_.Now(); }
+
+  // Shows the screen now.
+  void Present() { backend_.Present(screen_); }
+
+ private:
+  void Collect(int timeoutMs);
+  // Runs the help handler for an F1 at the front of the queue; true when it did.
+  bool TakeHelpKey();
+
+  Backend& backend_;
+  TextScreen screen_;
+  std::deque<InputEvent> events_;
+  MouseState mouse_;
+  bool pointerVisible_ = false;
+  int confineTop_ = 1, confineLeft_ = 1, confineBottom_ = 50, confineRight_ = 80;
+  bool helpTrapping_ = false;
+  bool inHelp_ = false;
+  std::function<void()> helpHandler_;
+};
+
+}  // namespace beamlab
