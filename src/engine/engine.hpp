@@ -1,0 +1,68 @@
+// The analysis engine's one entry, RunEngine, and the tables it fills for one frequency:
+// impedances, currents, feed-point impedance, forward gain, front-to-back and patterns.
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "design/design.hpp"
+
+namespace beamlab {
+
+// What the engine reports when a design cannot be analysed (a zero radius, a whole-
+// wavelength element, coincident elements, a non-finite result), in words for the user.
+struct EngineFault : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+enum class PatternPlane { kE, kH };
+
+// How a pattern is asked for; the element table resets the first four on every opening.
+struct PatternSettings {
+  double endAngle = 0;                 // 0: forward direction only; 181: the whole plane
+  PatternPlane plane = PatternPlane::kE;
+  bool groundOn = false;
+  double stackSpacing = 0;             // wavelengths between stacked antennas; 0 = none
+  int stackCount = 1;                  // 1..8
+  std::array<double, 9> stackHeights{};  // 1..8, wavelengths above ground
+};
+
+struct PatternResults {
+  explicit PatternResults(int arraySize = 361);
+  std::vector<double> gain;   // dBi by whole degree 0..180 (allocated 0..arraySize)
+  std::vector<double> angle;  // radians, same index
+  double max = -49;           // highest gain met; callers set -49 before each pattern
+  double maxAngle = 0;        // elevation in degrees of max
+};
+
+// The packed upper triangle of a complex symmetric matrix, 1-based, entry (i, j), i <= j,
+// at PackedIndex(i, j, n).
+struct ImpedanceMatrix {
+  explicit ImpedanceMatrix(int maxElements = 46);
+  std::vector<double> re;
+  std::vector<double> im;
+};
+
+inline int PackedIndex(int i, int j, int n) { return (i - 1) * n - (i * i - i) / 2 + j; }
+
+struct EngineTables {
+  explicit EngineTables(int maxElements = 46);
+  ImpedanceMatrix matrix;
+  std::vector<double> currentRe;  // ElementCurrents, 1-based
+  std::vector<double> currentIm;
+  double effectiveWavenumber = 0;  // of the last element after ComputeImpedances
+  double feedR = 0;                // FeedImpedance
+  double feedX = 0;
+  double drivePower = 0;
+  double forwardGain = 0;
+  double frontToBack = 0;
+};
+
+// Fills impedances, currents, feed impedance and the angle loop's results for
+// `frequency` MHz. Throws EngineFault when the design cannot be analysed.
+void RunEngine(const EngineGeometry& geometry, double frequency, const PatternSettings& settings,
+               EngineTables& tables, PatternResults& pattern);
+
+}  // namespace beamlab
