@@ -84,25 +84,25 @@ Digits ShortestDigits(double value) {
 
 std::string NumberText(double value) {
   if (value == 0.0 || !std::isfinite(value)) return " 0";
-  std::string text = value < 0 ? "-" : " ";
+  std::string text(1, value < 0 ? '-' : ' ');
   const Digits d = ShortestDigits(std::fabs(value));
   const int count = static_cast<int>(d.digits.size());
   if (d.exponent > 16 || d.exponent < -15) {
-    text += d.digits.substr(0, 1);
-    if (count > 1) text += "." + d.digits.substr(1);
+    text.append(d.digits, 0, 1);
+    if (count > 1) text.append(".").append(d.digits, 1);
     const int exponent = d.exponent - 1;
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return text + buffer;
+    return text.append(buffer);
   }
   if (d.exponent <= 0) {
-    return text + "." + std::string(static_cast<size_t>(-d.exponent), '0') + d.digits;
+    return text.append(".").append(static_cast<size_t>(-d.exponent), '0').append(d.digits);
   }
   if (d.exponent >= count) {
-    return text + d.digits + std::string(static_cast<size_t>(d.exponent - count), '0');
+    return text.append(d.digits).append(static_cast<size_t>(d.exponent - count), '0');
   }
-  return text + d.digits.substr(0, static_cast<size_t>(d.exponent)) + "." +
-         d.digits.substr(static_cast<size_t>(d.exponent));
+  const size_t integerDigits = static_cast<size_t>(d.exponent);
+  return text.append(d.digits, 0, integerDigits).append(".").append(d.digits, integerDigits);
 }
 
 std::string FormatPicture(double value, std::string_view picture) {
@@ -122,12 +122,13 @@ std::string FormatPicture(double value, std::string_view picture) {
 
   const int needed = (negative ? 1 : 0) + (zeroInteger ? 0 : static_cast<int>(integerPart.size()));
   if (needed > integerPlaces) {
-    return "%" + text;
+    return std::string("%").append(text);
   }
   if (zeroInteger) {
     integerPart = needed < integerPlaces ? "0" : "";
   }
-  std::string body = (negative ? "-" : "") + integerPart + fraction;
+  std::string body(negative ? "-" : "");
+  body.append(integerPart).append(fraction);
   if (static_cast<int>(body.size()) < width) body.insert(0, static_cast<size_t>(width) - body.size(), ' ');
   return body;
 }
