@@ -62,6 +62,8 @@ class DialogControls {
  private:
   PushButton* FindButton(int handle);
   EditField* FindField(int handle);
+  // The inside of a control's window (the whole screen for controls opened without one).
+  Rect InsideOf(int window) const;
   void DrawButtonOf(const PushButton& button, bool focused);
   void DrawField(EditField& field, bool focused);
   // Acts on a key for the focused field; false when the key is not an editing key.
