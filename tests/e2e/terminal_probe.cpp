@@ -1,7 +1,8 @@
 // A small program that shows what the terminal backend draws and receives: a coloured
 // frame with CP437 characters, and one numbered line for every key and mouse action. The
 // terminal's end-to-end test drives it in tmux; it also serves for looking at a terminal by hand.
-// Arguments: row counts to ask the terminal for, each answered on the screen.
+// Arguments: row counts to ask the terminal for, each answered on the screen, and
+// --log=FILE to write the same lines to FILE as well (for terminals nothing can read back).
 // Keys: q ends normally, e calls exit(3), x throws an exception that nothing catches.
 
 #include <unistd.h>
@@ -9,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -125,10 +128,16 @@ void DrawLog(TextScreen& screen, const std::deque<std::string>& log) {
 }
 
 int RunProbe(int argc, char** argv) {
+  const std::string logOption = "--log=";
+  std::ofstream logFile;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]).starts_with(logOption)) logFile.open(argv[i] + logOption.size());
+  }
   TerminalBackend backend;
   Console console(backend, 25);
   std::string sizes;
   for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]).starts_with(logOption)) continue;
     const int rows = static_cast<int>(NumericValue(argv[i]));
     sizes += "ROWS " + Integer(rows) + (backend.SupportsRows(rows) ? " YES  " : " NO  ");
   }
@@ -137,11 +146,13 @@ int RunProbe(int argc, char** argv) {
   screen.SetCursorVisible(true);
   std::deque<std::string> log;
   DrawLog(screen, log);
+  if (logFile.is_open()) logFile << sizes << "READY" << std::endl;
   for (long long count = 1;; ++count) {
     const std::optional<InputEvent> event = console.NextEvent(true);
     if (!event) continue;
     const bool key = event->kind == InputEvent::Kind::kKey;
     log.push_back("#" + Integer(count) + (key ? " KEY " + KeyName(event->key) : " " + MouseText(event->mouse)));
+    if (logFile.is_open()) logFile << log.back() << std::endl;
     if (log.size() > kLogBottom - kLogTop + 1) log.pop_front();
     DrawLog(screen, log);
     if (!key) continue;
