@@ -89,7 +89,7 @@ int RunAlertBox(Console& console, WindowStack& windows, const DialogLook& look, 
   for (const std::string& line : lines) widest = std::max(widest, static_cast<int>(line.size()));
 
   KitWindow box;
-  box.handle = WindowStack::kAlertHandle;
+  box.handle = windows.FreeHandle(WindowStack::kFirstAlertHandle);
   box.inside = PlaceBox(request.inside, widest, screen.Rows());
   box.textFore = look.textFore;
   box.textBack = look.textBack;
@@ -155,7 +155,7 @@ int RunAlertBox(Console& console, WindowStack& windows, const DialogLook& look, 
       }
     }
   }
-  windows.Close(WindowStack::kAlertHandle);
+  windows.Close(box.handle);
   return result;
 }
 

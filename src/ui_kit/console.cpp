@@ -7,7 +7,12 @@ namespace beamlab {
 
 Console::Console(Backend& backend, int rows) : backend_(backend), screen_(rows) {}
 
-void Console::Collect(int timeoutMs) { backend_.Poll(events_, timeoutMs); }
+// Shows the screen before every look at the input, so that what a long computation printed
+// between two checks for Esc is on the display (an unchanged screen costs nothing).
+void Console::Collect(int timeoutMs) {
+  Present();
+  backend_.Poll(events_, timeoutMs);
+}
 
 bool Console::TakeHelpKey() {
   if (events_.empty() || events_.front().kind != InputEvent::Kind::kKey) return false;
@@ -22,10 +27,7 @@ bool Console::TakeHelpKey() {
 std::optional<InputEvent> Console::NextEvent(bool wait) {
   for (;;) {
     if (events_.empty()) Collect(0);
-    if (events_.empty() && wait) {
-      Present();
-      Collect(-1);
-    }
+    if (events_.empty() && wait) Collect(-1);
     if (events_.empty()) return std::nullopt;
     if (TakeHelpKey()) continue;
     InputEvent event = events_.front();
@@ -85,7 +87,6 @@ void Console::ConfinePointer(int top, int left, int bottom, int right) {
 bool Console::Pause(double seconds) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
-  Present();
   for (;;) {
     if (std::any_of(events_.begin(), events_.end(),
                     [](const InputEvent& event) { return event.kind == InputEvent::Kind::kKey; })) {

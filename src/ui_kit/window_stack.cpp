@@ -67,6 +67,12 @@ void WindowStack::Close(int handle) {
   stack_.erase(closing);
 }
 
+int WindowStack::FreeHandle(int first) const {
+  int handle = first;
+  while (Find(handle) != nullptr) ++handle;
+  return handle;
+}
+
 const KitWindow* WindowStack::Find(int handle) const {
   const auto found = std::find_if(stack_.begin(), stack_.end(), [&](const KitWindow& w) { return w.handle == handle; });
   return found == stack_.end() ? nullptr : &*found;

@@ -31,9 +31,10 @@ struct KitWindow {
 
 class WindowStack {
  public:
-  // The kit's own boxes use handles above the callers' 1..10.
-  static constexpr int kAlertHandle = 11;
-  static constexpr int kListHandle = 12;
+  // The kit's own boxes use handles above the callers' 1..10; an alert opened over another
+  // one (help over a question) takes the next free handle, so each restores its own screen.
+  static constexpr int kListHandle = 11;
+  static constexpr int kFirstAlertHandle = 12;
 
   explicit WindowStack(TextScreen& screen) : screen_(screen) {}
 
@@ -46,6 +47,8 @@ class WindowStack {
   // Forgets every window without touching the screen.
   void Clear() { stack_.clear(); }
 
+  // The lowest handle from `first` on that no open window uses.
+  int FreeHandle(int first) const;
   int Current() const { return stack_.empty() ? 0 : stack_.back().handle; }
   const KitWindow* Find(int handle) const;
   KitWindow* Top() { return stack_.empty() ? nullptr : &stack_.back(); }

@@ -113,6 +113,21 @@ TEST_F(KitTest, AlertOverAnOpenWindowLeavesItCurrent) {
   EXPECT_EQ(kit.CurrentWindow(), 1);
 }
 
+TEST_F(KitTest, AlertOverAnAlertRestoresTheOneBelow) {
+  std::vector<TextCell> underHelp;
+  console.SetHelpTrapping(true);
+  console.SetHelpHandler([&] {
+    underHelp = Cells();
+    kit.AlertBox(1, "Display Selection:|", 3, 4, 10, 76, "", "", "");
+    EXPECT_EQ(Cells(), underHelp);
+  });
+  Press(FunctionKey(1));
+  Press(kEscape);
+  Press(kEnter);
+  EXPECT_EQ(kit.AlertBox(4, "Welcome|", 11, 10, 17, 70, "Color", "Mono", ""), 1);
+  ASSERT_FALSE(underHelp.empty());
+}
+
 class AlertMouseTest : public KitTest {
  protected:
   // The columns of the buttons of the quit box, read off the screen.
