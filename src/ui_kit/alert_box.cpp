@@ -88,16 +88,8 @@ int RunAlertBox(Console& console, WindowStack& windows, const DialogLook& look, 
   int widest = ButtonsWidth(buttons);
   for (const std::string& line : lines) widest = std::max(widest, static_cast<int>(line.size()));
 
-  KitWindow box;
-  box.handle = windows.FreeHandle(WindowStack::kFirstAlertHandle);
-  box.inside = PlaceBox(request.inside, widest, screen.Rows());
-  box.textFore = look.textFore;
-  box.textBack = look.textBack;
-  box.frameFore = look.frameFore;
-  box.frameBack = look.frameBack;
-  box.frameHighlight = look.frameHighlight;
-  box.modal = true;
-  box.frame = 2;
+  const KitWindow box = KitBoxWindow(windows.FreeHandle(WindowStack::kFirstAlertHandle),
+                                     PlaceBox(request.inside, widest, screen.Rows()), look);
   windows.Open(box);
   const Rect inside = box.inside;
   const int printMode = request.mode == 3 || request.mode == 4 ? request.mode : 1;

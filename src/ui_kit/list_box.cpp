@@ -241,17 +241,7 @@ int RunListBox(Console& console, WindowStack& windows, const DialogLook& look, c
                int count, int initial) {
   const KeptScreenState kept(console.Screen());
   ListBox list(console, look, texts, count, initial);
-  KitWindow box;
-  box.handle = WindowStack::kListHandle;
-  box.inside = list.Layout().inside;
-  box.textFore = look.textFore;
-  box.textBack = look.textBack;
-  box.frameFore = look.frameFore;
-  box.frameBack = look.frameBack;
-  box.frameHighlight = look.frameHighlight;
-  box.modal = true;
-  box.frame = 2;
-  windows.Open(box);
+  windows.Open(KitBoxWindow(WindowStack::kListHandle, list.Layout().inside, look));
   const int result = list.Run();
   windows.Close(WindowStack::kListHandle);
   return result;
