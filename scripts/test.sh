@@ -6,13 +6,16 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/setup.sh"
 
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
+
 bash "$here/scripts/build.sh" "$here/build-ci" -DBEAMLAB_WERROR=ON
-ctest --test-dir "$here/build-ci" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$here/build-ci" --output-on-failure --parallel "$(nproc)" | tee -a "$summary"
 
 bash "$here/scripts/build.sh" "$here/build-asan" -DBEAMLAB_WERROR=ON -DBEAMLAB_SANITIZE=ON \
   -DBEAMLAB_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$here/build-asan" --output-on-failure --parallel "$(nproc)" -LE e2e
+  ctest --test-dir "$here/build-asan" --output-on-failure --parallel "$(nproc)" -LE e2e | tee -a "$summary"
 
 if [ -f "$here/fuzz/CMakeLists.txt" ]; then
   bash "$here/scripts/build.sh" "$here/build-fuzz" -DBEAMLAB_FUZZ=ON -DBEAMLAB_TESTS=OFF \
@@ -25,3 +28,7 @@ if [ -f "$here/fuzz/CMakeLists.txt" ]; then
       2>&1 | tail -n 3
   done
 fi
+
+# One closing line over both test runs (ctest has already failed the script on any failure).
+awk '/tests passed, .* tests failed out of/ { total += $NF; failed += $4 }
+     END { printf "tests: %d passed, %d failed\n", total - failed, failed }' "$summary"
