@@ -1,0 +1,299 @@
+#include "design/design_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "design/design_file_list.hpp"
+#include "design/numbers.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+constexpr int kEndOfData = 0x1A;  // Ctrl-Z, which DOS editors put after the last line
+constexpr int kTemporaryAttempts = 100;
+
+// A whole number as decimal digits with no sign place, at least `width` wide with leading zeros.
+std::string ZeroPadded(int value, size_t width) {
+  std::string digits = NumberText(value);
+  if (!digits.empty() && digits[0] == ' ') digits.erase(0, 1);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  return digits;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+// Characters of a text in memory.
+class TextSource {
+ public:
+  explicit TextSource(std::string_view text) : text_(text) {}
+  int Get() { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_++]) : EOF; }
+  int Peek() const { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : EOF; }
+  bool Failed() const { return false; }
+
+ private:
+  std::string_view text_;
+  size_t pos_ = 0;
+};
+
+// Characters of an open file.
+class FileSource {
+ public:
+  explicit FileSource(std::FILE* file) : file_(file) {}
+  int Get() { return std::getc(file_); }
+  int Peek() {
+    const int c = std::getc(file_);
+    if (c != EOF) std::ungetc(c, file_);
+    return c;
+  }
+  bool Failed() const { return std::ferror(file_) != 0; }
+
+ private:
+  std::FILE* file_;
+};
+
+// Lines ended by CR LF, LF or CR; the data ends at its end or at Ctrl-Z. Each line comes
+// without its surrounding blanks.
+template <class Source>
+class LineReader {
+ public:
+  explicit LineReader(Source& source) : source_(source) {}
+
+  bool Next(std::string& line) {
+    line.clear();
+    if (ended_) return false;
+    for (;;) {
+      const int c = source_.Get();
+      if (c == EOF || c == kEndOfData) {
+        ended_ = true;
+        if (line.empty()) return false;
+        break;
+      }
+      if (c == '\n') break;
+      if (c == '\r') {
+        if (source_.Peek() == '\n') source_.Get();
+        break;
+      }
+      line += static_cast<char>(c);
+    }
+    line = std::string(Trimmed(line));
+    return true;
+  }
+
+ private:
+  Source& source_;
+  bool ended_ = false;
+};
+
+void EmptyCells(Design& design) {
+  for (Element& element : design.elements) element = Element{};
+}
+
+// Reads records until the data ends; the last record read stays.
+template <class Source>
+FileOutcome ReadRecords(Design& design, Source& source, const std::string& name) {
+  const std::string previousUnitCode = design.unitCode;
+  const auto keepNothing = [&design, &previousUnitCode] {
+    ClearDesign(design);
+    design.unitCode = previousUnitCode;
+  };
+  ClearDesign(design);
+  design.fileName = name;
+  LineReader<Source> lines(source);
+  std::string line;
+  for (;;) {
+    // Blank lines between or after records hold no record.
+    bool found = lines.Next(line);
+    while (found && line.empty()) found = lines.Next(line);
+    if (!found) break;
+
+    // The count is checked before it is converted, so that no text can overflow it.
+    const double count = NumericValue(line);
+    const long long rounded = count > -1 && count < design.maxElements + 1 ? RoundHalfEven(count) : -1;
+    if (rounded < 0 || rounded > design.maxElements) {
+      keepNothing();
+      return {kFileSaved, count < 0 ? kBadCountMessage : kTooManyElementsMessage};
+    }
+    EmptyCells(design);
+    design.elementCount = static_cast<int>(rounded);
+    if (!lines.Next(line)) break;
+    design.unitCode = line;
+    bool complete = true;
+    for (int column = kLengthColumn; column <= kDiameterColumn && complete; ++column) {
+      for (int k = 1; k <= design.elementCount && complete; ++k) {
+        complete = lines.Next(line);
+        if (complete) SetCellText(design, k, column, line);
+      }
+    }
+    if (!complete || !lines.Next(line) || !lines.Next(line)) break;
+  }
+  if (source.Failed()) {
+    const int error = errno;
+    keepNothing();
+    return {kFileSaved, FileErrorMessage(error)};
+  }
+  return {};
+}
+
+bool IsBadFileName(const std::string& name) {
+  return name.empty() || name[0] == '.';
+}
+
+// Writes all of `text` to `descriptor`; false with errno set on failure.
+bool WriteAll(int descriptor, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Creates a new, hidden temporary file beside `target`; -1 with errno set on failure.
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+  for (int attempt = 1; attempt <= kTemporaryAttempts; ++attempt) {
+    temporary = target.parent_path() /
+                ("." + target.filename().string() + ".tmp" + ZeroPadded(attempt, 1));
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  return -1;
+}
+
+// Puts `text` in place of `target` through a temporary file; 0 or the errno of the failure.
+int ReplaceFile(const std::filesystem::path& target, const std::string& text) {
+  struct stat existing {};
+  const bool targetExists = ::stat(target.c_str(), &existing) == 0;
+  if (targetExists && ::access(target.c_str(), W_OK) != 0) return errno;
+
+  std::filesystem::path temporary;
+  const int descriptor = CreateTemporary(target, temporary);
+  if (descriptor < 0) return errno;
+  bool ok = (!targetExists || S_ISDIR(existing.st_mode) ||
+             ::fchmod(descriptor, existing.st_mode & 07777) == 0) &&
+            WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
+  int error = ok ? 0 : errno;
+  if (::close(descriptor) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) ::unlink(temporary.c_str());
+  return error;
+}
+
+}  // namespace
+
+std::string OverwriteQuestionText(const std::string& name) {
+  return name + " Exists...Overwrite ?";
+}
+
+std::string DateText(const std::tm& date) {
+  return ZeroPadded(date.tm_mon + 1, 2) + "-" + ZeroPadded(date.tm_mday, 2) + "-" +
+         ZeroPadded(date.tm_year + 1900, 4);
+}
+
+std::string FileErrorMessage(int error) {
+  switch (error) {
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+      return "Bad filename";
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+      return "Disk not ready";
+    case EIO:
+      return "Disk media error";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+    case ETXTBSY:
+    case EBUSY:
+      return "Path/file access error";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return "Disk full";
+    default:
+      return "Disk error";
+  }
+}
+
+std::string DesignFileText(const Design& design, const std::tm& date) {
+  std::string text = NumberText(design.elementCount) + kLineEnd + design.unitCode + kLineEnd;
+  for (int column = kLengthColumn; column <= kDiameterColumn; ++column) {
+    for (int k = 1; k <= design.elementCount; ++k) text += CellText(design, k, column) + kLineEnd;
+  }
+  return text + kProductTag + kLineEnd + DateText(date) + kLineEnd;
+}
+
+FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file, const std::tm& date,
+                        const OverwriteQuestion& askOverwrite) {
+  const std::string name = file.filename().string();
+  if (IsBadFileName(name)) return {kFileSaved, "Bad filename"};
+
+  // The listing holds at most 80 names, so a target beyond them is looked up directly.
+  const std::filesystem::path directory = file.parent_path().empty() ? "." : file.parent_path();
+  const DesignFileList listed = ListDesignFiles(directory);
+  bool exists = false;
+  for (const std::string& listedName : listed.names) exists = exists || listedName == name;
+  std::error_code ignored;
+  if (!exists && listed.moreExist) exists = std::filesystem::is_regular_file(file, ignored);
+  if (exists && !(askOverwrite && askOverwrite(OverwriteQuestionText(name)))) {
+    return {kOverwriteRefused, ""};
+  }
+
+  // A link is replaced by writing to the file it leads to.
+  std::filesystem::path target = directory / name;
+  if (std::filesystem::is_symlink(target, ignored)) {
+    std::error_code error;
+    target = std::filesystem::canonical(target, error);
+    if (error) return {kFileSaved, FileErrorMessage(error.value())};
+  }
+  const int error = ReplaceFile(target, DesignFileText(design, date));
+  if (error != 0) return {kFileSaved, FileErrorMessage(error)};
+  return {};
+}
+
+FileOutcome ReadDesign(Design& design, const std::filesystem::path& file) {
+  std::FILE* handle = std::fopen(file.c_str(), "rb");
+  if (handle == nullptr) {
+    const int error = errno;
+    ClearDesign(design);
+    return {kFileSaved, FileErrorMessage(error)};
+  }
+  FileSource source(handle);
+  FileOutcome outcome = ReadRecords(design, source, file.filename().string());
+  std::fclose(handle);
+  return outcome;
+}
+
+FileOutcome ReadDesignText(Design& design, std::string_view text, const std::string& name) {
+  TextSource source(text);
+  return ReadRecords(design, source, name);
+}
+
+}  // namespace beamlab
