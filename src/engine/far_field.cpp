@@ -1,0 +1,95 @@
+#include "engine/far_field.hpp"
+
+#include <cmath>
+#include <vector>
+
+namespace beamlab {
+
+namespace {
+
+constexpr double kTwoPi = 6.283185308;
+constexpr double kFieldConstant = 120;
+// Replaces an exact zero so that a ground null or a stack broadside stays finite.
+constexpr double kNonZeroFactor = 1e-10;
+// Lowest field magnitude: the gain always has a logarithm.
+constexpr double kFieldFloor = 1e-7;
+
+// The phase and element factor of element i in the evaluated direction.
+struct ElementTerm {
+  double c;
+  double s;
+  double factor;
+};
+
+}  // namespace
+
+double EngineLog10(double x) { return std::log(x) * 0.434294481; }
+
+PlaneAngles PlaneAnglesOf(double angle, PatternPlane plane) {
+  const double radians = angle / kDegreesPerRadian;
+  return plane == PatternPlane::kH ? PlaneAngles{0, radians} : PlaneAngles{radians, 0};
+}
+
+void EvaluateDirection(double& angle, const EngineGeometry& geometry, const PatternSettings& settings,
+                       int verticalCount, EngineTables& tables) {
+  if (angle == 0) angle = kZeroAngle;
+  const PlaneAngles direction = PlaneAnglesOf(angle, settings.plane);
+  if (settings.plane == PatternPlane::kE && angle > 89.9 && angle < 90.1) {
+    tables.forwardGain = kAlongElementsGain;
+    return;
+  }
+
+  const int n = geometry.count;
+  const double k = tables.effectiveWavenumber;
+  const double cosTheta = std::cos(direction.theta);
+  const double cosPhi = std::cos(direction.phi);
+  const double sinPhi = std::sin(direction.phi);
+  std::vector<ElementTerm> terms(static_cast<size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) {
+    const double psi = k * geometry.position[i] * cosTheta * cosPhi;
+    const double electrical = k * geometry.halfLength[i] * cosTheta;
+    terms[i] = {std::cos(psi), std::sin(psi), (1 - std::cos(electrical)) / std::sin(electrical)};
+  }
+
+  double fRe = 0, fIm = 0, bRe = 0, bIm = 0;
+  for (int j = 1; j <= verticalCount; ++j) {
+    // Over ground each antenna and its image in antiphase: 2 sin(2 pi h sin phi).
+    const double ground =
+        settings.groundOn ? 2 * std::sin(kTwoPi * settings.stackHeights[j] * sinPhi) : 1;
+    for (int i = 1; i <= n; ++i) {
+      const double p = tables.currentRe[i];
+      const double q = tables.currentIm[i];
+      double c = terms[i].c;
+      double s = terms[i].s;
+      if (settings.groundOn) {
+        c = c * ground;
+        s = s * ground;
+        if (c == 0) c = kNonZeroFactor;
+        if (s == 0) s = kNonZeroFactor;
+      }
+      const double e = terms[i].factor;
+      fRe = fRe + (p * c - q * s) * e;
+      fIm = fIm + (p * s + q * c) * e;
+      bRe = bRe + (p * c + q * s) * e;
+      bIm = bIm + (-p * s + q * c) * e;
+    }
+  }
+
+  const double forwardPower = fRe * fRe + fIm * fIm;
+  double magnitude =
+      std::sqrt(std::fabs(kFieldConstant * forwardPower / (verticalCount * verticalCount * tables.drivePower)));
+  if (!settings.groundOn && settings.stackSpacing != 0) {
+    double psi = std::sin(angle / kDegreesPerRadian) * settings.stackSpacing * kTwoPi;
+    if (psi == 0) psi = kNonZeroFactor;
+    const double count = settings.stackCount;
+    const double arrayFactor = std::sin(count * psi / 2) / (count * std::sin(psi / 2));
+    magnitude = std::fabs(magnitude * arrayFactor);
+  }
+  if (magnitude == 0) magnitude = kFieldFloor;
+  tables.forwardGain = 20 * EngineLog10(magnitude) + 10 * EngineLog10(settings.stackCount);
+
+  const double backwardPower = bRe * bRe + bIm * bIm;
+  if (backwardPower != 0) tables.frontToBack = 10 * EngineLog10(forwardPower / backwardPower);
+}
+
+}  // namespace beamlab

@@ -1,0 +1,32 @@
+// The far field of the element currents in one direction of a principal plane: forward
+// gain in dBi and front-to-back ratio, with the stacking and ground terms of a pattern.
+#pragma once
+
+#include "design/design.hpp"
+#include "engine/engine.hpp"
+
+namespace beamlab {
+
+inline constexpr double kDegreesPerRadian = 57.29577951;
+// The angle 0 is evaluated as this, so that no direction is exactly along an axis.
+inline constexpr double kZeroAngle = 1e-12;
+// The gain given to directions along the elements in the E-plane.
+inline constexpr double kAlongElementsGain = -49;
+
+// log10 as the engine takes it: ln(x) x 0.434294481.
+double EngineLog10(double x);
+
+struct PlaneAngles {
+  double theta;  // E-plane angle in radians (0 in the H-plane)
+  double phi;    // H-plane elevation in radians (0 in the E-plane)
+};
+
+PlaneAngles PlaneAnglesOf(double angle, PatternPlane plane);
+
+// Evaluates plane angle `angle` (degrees; 0 is replaced by kZeroAngle in place) for the
+// currents in `tables`: sets tables.forwardGain and, where the mirrored field is not zero,
+// tables.frontToBack. `verticalCount` is the number of ground terms (1 in free space).
+void EvaluateDirection(double& angle, const EngineGeometry& geometry, const PatternSettings& settings,
+                       int verticalCount, EngineTables& tables);
+
+}  // namespace beamlab

@@ -1,0 +1,50 @@
+#include "engine/pattern_loop.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/far_field.hpp"
+
+namespace beamlab {
+
+namespace {
+
+// Beyond these the pattern changes too fast for whole degrees.
+constexpr int kFineStepElements = 20;
+constexpr double kFineStepHeight = 5;
+
+}  // namespace
+
+AngleSetup SetUpAngles(const EngineGeometry& geometry, const PatternSettings& settings) {
+  double highest = 0;
+  if (settings.groundOn) {
+    for (int j = 1; j <= settings.stackCount; ++j) highest = std::max(highest, settings.stackHeights[j]);
+  }
+  const double step = geometry.count > kFineStepElements || highest >= kFineStepHeight ? 0.5 : 1;
+  return {step, settings.groundOn ? settings.stackCount : 1};
+}
+
+int RunAngleLoop(const EngineGeometry& geometry, const PatternSettings& settings, EngineTables& tables,
+                 PatternResults& pattern) {
+  const AngleSetup setup = SetUpAngles(geometry, settings);
+  int lastIndex = -1;
+  for (double angle = 0; angle <= settings.endAngle; angle += setup.step) {
+    EvaluateDirection(angle, geometry, settings, setup.verticalCount, tables);
+    const PlaneAngles direction = PlaneAnglesOf(angle, settings.plane);
+    const double gain = tables.forwardGain;
+    if (gain > pattern.max) {
+      pattern.max = gain;
+      pattern.maxAngle = direction.phi * kDegreesPerRadian;
+    }
+    // A half-degree angle lands on the next whole degree, which the next angle overwrites.
+    const auto index = static_cast<size_t>(std::lround(angle));
+    if (index < pattern.gain.size()) {
+      pattern.gain[index] = gain;
+      pattern.angle[index] = settings.plane == PatternPlane::kH ? direction.phi : direction.theta;
+      lastIndex = std::max(lastIndex, static_cast<int>(index));
+    }
+  }
+  return lastIndex;
+}
+
+}  // namespace beamlab

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "../common/quoted_value.hpp"
+#include "engine/element_impedance.hpp"
+#include "engine/engine.hpp"
+
+namespace beamlab {
+namespace {
+
+using testing::ThreeElementYagi;
+
+std::string FaultOf(const EngineGeometry& geometry, double frequency, PatternSettings settings = {}) {
+  EngineTables tables(46);
+  PatternResults pattern(361);
+  try {
+    RunEngine(geometry, frequency, settings, tables, pattern);
+  } catch (const EngineFault& fault) {
+    return fault.what();
+  }
+  return "";
+}
+
+TEST(EngineFault, RefusesWhatTheModelCannotAnalyse) {
+  EngineGeometry zeroRadius = ThreeElementYagi();
+  zeroRadius.radius[3] = 0;
+  EngineGeometry zeroLength = ThreeElementYagi();
+  zeroLength.halfLength[1] = 0;
+  EngineGeometry coincident = ThreeElementYagi();
+  coincident.position[3] = coincident.position[2];
+  // Element 3 one whole wavelength long at 28 MHz.
+  EngineGeometry wholeWave = ThreeElementYagi();
+  wholeWave.halfLength[3] = std::numbers::pi / EffectiveWavenumberOf(0.0127, 28);
+  EngineGeometry single = ThreeElementYagi();
+  single.count = 1;
+
+  const struct {
+    EngineGeometry geometry;
+    double frequency;
+    const char* reason;
+  } cases[] = {
+      {zeroRadius, 14, "Element 3: diameter is zero"},
+      {zeroLength, 14, "Element 1: length is zero"},
+      {coincident, 14, "Elements 2 and 3 are at the same position on the boom"},
+      {wholeWave, 28, "Element 3: length is a whole number of wavelengths at 28.000 MHz"},
+      {ThreeElementYagi(), 0, "The frequency must be above 0 MHz; it is 0.000 MHz"},
+      {ThreeElementYagi(), -7, "The frequency must be above 0 MHz; it is -7.000 MHz"},
+      {single, 14, "A design needs at least 2 elements; this one has 1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FaultOf(c.geometry, c.frequency), c.reason);
+}
+
+TEST(EngineFault, WholeWavelengthOfTheLastElementsWavenumber) {
+  // Element 1 is thinner: a whole wavelength at the last element's wavenumber only.
+  EngineGeometry geometry = ThreeElementYagi();
+  geometry.radius[1] = 0.001;
+  geometry.halfLength[1] = std::numbers::pi / EffectiveWavenumberOf(0.0127, 28);
+  EXPECT_EQ(FaultOf(geometry, 28), "Element 1: length is a whole number of wavelengths at 28.000 MHz");
+}
+
+TEST(EngineFault, RefusesTablesTooSmallAndBadStackCounts) {
+  EngineTables small(2);
+  PatternResults pattern(361);
+  EXPECT_THROW(RunEngine(ThreeElementYagi(), 14, PatternSettings{}, small, pattern), EngineFault);
+  PatternSettings none;
+  none.stackCount = 0;
+  EXPECT_EQ(FaultOf(ThreeElementYagi(), 14, none), "The number of stacked antennas must be 1 to 8; it is 0");
+}
+
+TEST(EngineFault, NearlyCoincidentElementsStillSolve) {
+  // Near-coincident elements give a badly conditioned but finite system.
+  EngineGeometry geometry = ThreeElementYagi();
+  geometry.position[3] = geometry.position[2] + 1e-6;
+  EngineTables tables(46);
+  PatternResults pattern(361);
+  RunEngine(geometry, 14.175, PatternSettings{}, tables, pattern);
+  EXPECT_TRUE(std::isfinite(tables.forwardGain));
+  EXPECT_TRUE(std::isfinite(tables.feedR));
+}
+
+TEST(EngineFault, NonFiniteResultsAreRefused) {
+  // A length beyond any arithmetic: the impedances overflow and no current can be solved.
+  EngineGeometry geometry = ThreeElementYagi();
+  geometry.halfLength[3] = 1e300;
+  EXPECT_EQ(FaultOf(geometry, 14),
+            "At 14.000 MHz the element currents have no solution (elements too alike or too close together)");
+}
+
+}  // namespace
+}  // namespace beamlab

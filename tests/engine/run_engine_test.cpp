@@ -1,0 +1,180 @@
+#include "engine/engine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../common/quoted_value.hpp"
+#include "engine/far_field.hpp"
+#include "engine/pattern_loop.hpp"
+
+namespace beamlab {
+namespace {
+
+using testing::kThreeElementFrequency;
+using testing::ThreeElementYagi;
+
+class ThreeElementEngine : public ::testing::Test {
+ protected:
+  EngineGeometry geometry = ThreeElementYagi();
+  EngineTables tables{46};
+  PatternResults pattern{361};
+  PatternSettings settings;
+
+  void RunPattern() {
+    settings.endAngle = 181;
+    pattern.max = -49;
+    RunEngine(geometry, kThreeElementFrequency, settings, tables, pattern);
+  }
+};
+
+TEST_F(ThreeElementEngine, AnalysisPassGivesFeedGainAndFrontToBack) {
+  RunEngine(geometry, kThreeElementFrequency, settings, tables, pattern);
+  EXPECT_ROUNDS_TO(tables.feedR, "26.21");
+  EXPECT_ROUNDS_TO(tables.feedX, "-2.68");
+  EXPECT_ROUNDS_TO(tables.forwardGain, "7.52");
+  EXPECT_ROUNDS_TO(tables.frontToBack, "29.66");
+  EXPECT_DOUBLE_EQ(tables.drivePower, tables.currentRe[2]);
+  // One angle, entry 0.
+  EXPECT_EQ(pattern.gain[0], tables.forwardGain);
+  EXPECT_EQ(pattern.gain[1], 0);
+}
+
+TEST_F(ThreeElementEngine, ForwardDirectionIsTheSameInBothPlanes) {
+  RunEngine(geometry, kThreeElementFrequency, settings, tables, pattern);
+  const double ePlane = tables.forwardGain;
+  settings.plane = PatternPlane::kH;
+  RunEngine(geometry, kThreeElementFrequency, settings, tables, pattern);
+  EXPECT_DOUBLE_EQ(tables.forwardGain, ePlane);
+}
+
+TEST_F(ThreeElementEngine, HPlaneInFreeSpace) {
+  settings.plane = PatternPlane::kH;
+  RunPattern();
+  EXPECT_ROUNDS_TO(pattern.gain[0], "7.52");
+  EXPECT_ROUNDS_TO(pattern.gain[90], "-1.13");
+  EXPECT_ROUNDS_TO(pattern.gain[180], "-22.15");
+  EXPECT_DOUBLE_EQ(pattern.angle[90], (90 + kZeroAngle) / kDegreesPerRadian);
+  EXPECT_EQ(pattern.max, pattern.gain[0]);
+  EXPECT_EQ(pattern.gain[181], 0);
+}
+
+TEST_F(ThreeElementEngine, EPlaneFallsToTheFloorAlongTheElements) {
+  RunPattern();
+  EXPECT_ROUNDS_TO(pattern.gain[45], "1.62");
+  EXPECT_EQ(pattern.gain[90], -49);
+  EXPECT_ROUNDS_TO(pattern.gain[180], "-22.15");
+  EXPECT_EQ(pattern.maxAngle, 0);
+}
+
+TEST_F(ThreeElementEngine, HPlaneOverGroundAtOneWavelength) {
+  settings.plane = PatternPlane::kH;
+  settings.groundOn = true;
+  settings.stackHeights[1] = 1;
+  RunPattern();
+  EXPECT_ROUNDS_TO(pattern.gain[14], "13.35");
+  EXPECT_EQ(pattern.max, pattern.gain[14]);
+  EXPECT_NEAR(pattern.maxAngle, 14 + kZeroAngle, 1e-12);
+  EXPECT_ROUNDS_TO(pattern.gain[0], "-203");
+}
+
+TEST_F(ThreeElementEngine, TwoStackedInFreeSpace) {
+  settings.plane = PatternPlane::kH;
+  settings.stackCount = 2;
+  settings.stackSpacing = 0.5;
+  RunPattern();
+  EXPECT_ROUNDS_TO(pattern.gain[0], "10.53");
+}
+
+TEST_F(ThreeElementEngine, TwoStackedOverGround) {
+  settings.plane = PatternPlane::kH;
+  settings.groundOn = true;
+  settings.stackCount = 2;
+  settings.stackHeights[1] = 1.0;
+  settings.stackHeights[2] = 1.5;
+  RunPattern();
+  EXPECT_ROUNDS_TO(pattern.max, "16.02");
+  EXPECT_NEAR(pattern.maxAngle, 11, 1e-9);
+  EXPECT_EQ(pattern.gain[11], pattern.max);
+}
+
+TEST_F(ThreeElementEngine, PatternMaxIsOnlyRaised) {
+  settings.plane = PatternPlane::kH;
+  settings.endAngle = 181;
+  pattern.max = 50;
+  RunEngine(geometry, kThreeElementFrequency, settings, tables, pattern);
+  EXPECT_EQ(pattern.max, 50);
+}
+
+TEST(AngleSetup, HalfDegreeForLargeDesignsAndHighAntennas) {
+  EngineGeometry geometry(46);
+  PatternSettings settings;
+  const struct {
+    int count;
+    bool ground;
+    double height;
+    double step;
+    int vertical;
+  } cases[] = {
+      {20, false, 0, 1, 1}, {21, false, 0, 0.5, 1}, {3, true, 4.999, 1, 1}, {3, true, 5, 0.5, 1},
+      {3, false, 9, 1, 1},  // heights count only over ground
+  };
+  for (const auto& c : cases) {
+    geometry.count = c.count;
+    settings.groundOn = c.ground;
+    settings.stackHeights[1] = c.height;
+    const AngleSetup setup = SetUpAngles(geometry, settings);
+    EXPECT_EQ(setup.step, c.step) << c.count << " " << c.height;
+    EXPECT_EQ(setup.verticalCount, c.vertical);
+  }
+  settings.groundOn = true;
+  settings.stackCount = 3;
+  EXPECT_EQ(SetUpAngles(geometry, settings).verticalCount, 3);
+}
+
+// With half-degree steps entry n still holds the value at n degrees, while PatternMax may
+// come from a half-degree angle.
+TEST_F(ThreeElementEngine, HalfDegreeAnglesCountOnlyForTheMaximum) {
+  settings.plane = PatternPlane::kH;
+  settings.groundOn = true;
+  settings.stackHeights[1] = 5;
+  RunPattern();
+  PatternSettings single = settings;
+  PatternResults check(361);
+  for (int n : {0, 7, 90, 133, 180}) {
+    single.endAngle = 0;
+    double angle = n == 0 ? 0 : n + kZeroAngle;
+    EvaluateDirection(angle, geometry, single, 1, tables);
+    EXPECT_DOUBLE_EQ(pattern.gain[n], tables.forwardGain) << n;
+  }
+  double best = -49;
+  double bestAngle = 0;
+  for (int half = 0; half <= 362; ++half) {
+    double angle = half == 0 ? 0 : half * 0.5 + kZeroAngle;
+    EvaluateDirection(angle, geometry, single, 1, tables);
+    if (tables.forwardGain > best) {
+      best = tables.forwardGain;
+      bestAngle = angle;
+    }
+  }
+  EXPECT_NEAR(pattern.max, best, 1e-9);
+  EXPECT_NEAR(pattern.maxAngle, bestAngle, 1e-9);
+}
+
+TEST(RunEngine, NegativePositionMirrorsThePositiveOne) {
+  EngineGeometry ahead = ThreeElementYagi();
+  ahead.count = 2;
+  EngineGeometry behind = ahead;
+  behind.position[2] = -ahead.position[2];
+  EngineTables tables(46);
+  PatternResults pattern(361);
+  RunEngine(ahead, kThreeElementFrequency, PatternSettings{}, tables, pattern);
+  const double r = tables.feedR;
+  const double x = tables.feedX;
+  RunEngine(behind, kThreeElementFrequency, PatternSettings{}, tables, pattern);
+  EXPECT_EQ(tables.feedR, r);
+  EXPECT_EQ(tables.feedX, x);
+}
+
+}  // namespace
+}  // namespace beamlab
