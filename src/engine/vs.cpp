@@ -1,0 +1,75 @@
+#include "engine/vs.hpp"
+
+#include <cmath>
+
+#include "design/numbers.hpp"
+#include "engine/engine.hpp"
+#include "engine/engine_checks.hpp"
+
+namespace beamlab {
+
+namespace {
+
+// The impedance with the shunt reactance xs across it; with no shunt it is unchanged.
+struct ParallelImpedance {
+  double r;
+  double x;
+};
+
+ParallelImpedance WithShunt(double r, double x, double xs) {
+  const double d = r * r + (x + xs) * (x + xs);
+  return {r * (xs * xs) / d, xs * (r * r + x * x + x * xs) / d};
+}
+
+}  // namespace
+
+VswrMatch VswrStage(SweepTables& tables) {
+  const int c = tables.centerStep;
+  if (c < 1 || c > tables.stepCount) throw EngineFault("The centre VSWR frequency is not one of the steps");
+  auto& z = tables.impedance;
+  const double fc = z[kSweepFrequencyRow][c];
+  const double r0 = z[kSweepResistanceRow][c];
+  const double x0 = z[kSweepReactanceRow][c];
+  if (!(r0 > 0)) {
+    throw EngineFault("At " + MhzText(fc) + " MHz the feed-point resistance is not positive: no match can be made");
+  }
+  const double sign = x0 > 0 ? 1 : (x0 < 0 ? -1 : 0);
+  const double rr = (r0 * r0 + x0 * x0) / r0;
+  // A centre reactance of 0, or one too small to change Rr, needs no shunt at all: its
+  // reactance would be infinite.
+  const bool shuntNeeded = rr - r0 != 0;
+  const double xm = shuntNeeded ? -sign * rr * std::sqrt(r0 / (rr - r0)) : 0;
+  tables.normalizedResistance = rr;
+
+  for (int k = 1; k <= tables.stepCount; ++k) {
+    const double fk = z[kSweepFrequencyRow][k];
+    const double r = z[kSweepResistanceRow][k];
+    const double x = z[kSweepReactanceRow][k];
+    ParallelImpedance p{r, x};
+    if (shuntNeeded) {
+      // The shunt's reactance grows away from the centre on both sides.
+      const double xs = k < c ? xm * fc / fk : xm * fk / fc;
+      p = WithShunt(r, x, xs);
+    }
+    const double reflection2 =
+        ((p.r - rr) * (p.r - rr) + p.x * p.x) / ((rr + p.r) * (rr + p.r) + p.x * p.x);
+    const double reflection = std::sqrt(std::fabs(reflection2));
+    z[kSweepParallelResistanceRow][k] = p.r;
+    z[kSweepParallelReactanceRow][k] = p.x;
+    const double vswr = k == c ? 1 : (reflection + 1) / (1 - reflection);
+    if (!std::isfinite(vswr) || vswr < 1) {
+      throw EngineFault("At " + MhzText(fk) + " MHz the feed point is purely reactive or negative: no VSWR");
+    }
+    tables.gain[kSweepVswrRow][k] = vswr;
+  }
+  return {rr, shuntNeeded, xm};
+}
+
+std::string VswrText(double vswr) { return FormatPicture(vswr, vswr < 100 ? "##.##" : "###.#"); }
+
+std::string NormalizedResistanceLine(double centerFrequency, double normalizedResistance) {
+  return "The Normalized Radiation Resistance at " + FormatPicture(centerFrequency, "###.###") + " mHz is =" +
+         FormatPicture(normalizedResistance, "####.#") + " Ohms";
+}
+
+}  // namespace beamlab

@@ -1,0 +1,29 @@
+// The VSWR stage: the match made at the centre step and the VSWR it gives at every step of a sweep.
+#pragma once
+
+#include <string>
+
+#include "engine/sweep_tables.hpp"
+
+namespace beamlab {
+
+struct VswrMatch {
+  double normalizedResistance;  // Rr: what the centre impedance becomes with the shunt across it
+  bool shuntNeeded;             // false when the centre reactance is 0 (or too small to matter)
+  double matchingReactance;     // Xm, the shunt reactance at the centre (0 when no shunt is needed)
+};
+
+// From impedance rows 1..3 of steps 1..stepCount and the centre step: cancels the centre
+// reactance with a shunt reactance, rescales that shunt with frequency at every other step
+// and fills impedance rows 4 and 5 (Rp, Xp), gain row 4 (VSWR, exactly 1 at the centre)
+// and normalizedResistance. Raises EngineFault when no match can be made (a centre
+// resistance that is not positive) or a step has no finite VSWR.
+VswrMatch VswrStage(SweepTables& tables);
+
+// A VSWR as the table shows it: "##.##" below 100, otherwise "###.#".
+std::string VswrText(double vswr);
+
+// "The Normalized Radiation Resistance at  14.100 mHz is =  94.8 Ohms"
+std::string NormalizedResistanceLine(double centerFrequency, double normalizedResistance);
+
+}  // namespace beamlab

@@ -1,0 +1,85 @@
+#include "operations/sweep_run.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "design/numbers.hpp"
+#include "operations/analysis_pass.hpp"
+
+namespace beamlab {
+
+namespace {
+
+void ClearSweepGain(SweepTables& tables) {
+  for (int row = kSweepFrequencyRow; row <= kSweepVswrRow; ++row) {
+    for (int k = 1; k <= tables.maxSteps; ++k) tables.gain[row][k] = 0;
+  }
+}
+
+// A frequency in whole kHz as a 32-bit integer; none when it does not fit.
+std::optional<std::int32_t> WholeKilohertz(double mhz) {
+  const double khz = mhz * 1000;
+  if (!(std::fabs(khz) < std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+  return static_cast<std::int32_t>(RoundHalfEven(khz));
+}
+
+}  // namespace
+
+SweepEnd RunSweep(Design& design, const EngineGeometry& geometry, const SweepPlan& plan, SweepSettings& settings,
+                  SweepTables& tables, EngineTables& engine, PatternResults& pattern,
+                  const SweepObserver& observer) {
+  ClearSweepGain(tables);
+  settings.startFreq = plan.start;
+  settings.freqStep = plan.step;
+  settings.sweepAborted = false;
+  tables.stepCount = plan.steps;
+  design.frequency = plan.start;
+  for (int k = 1; k <= tables.stepCount; ++k) {
+    settings.stepIndex = k;
+    if (k > 1) design.fullSweepDone = false;
+    const StepAnalysis step = AnalyzeStep(geometry, design.frequency, engine, pattern);
+    settings.freqText = step.frequencyText;
+    StoreStepImpedance(tables, k, step);
+    if (observer.stopRequested && observer.stopRequested()) {
+      // The centre offered next lies about halfway through the rows computed.
+      settings.bandFreqs[kBandCenter] = (k / 2 - 1) * settings.freqStep + settings.startFreq;
+      settings.sweepAborted = true;
+      tables.stepCount = k - 1;
+      break;
+    }
+    StoreStepGain(tables, k, step);
+    if (observer.rowReady) observer.rowReady(k);
+    design.frequency = step.frequency;
+    if (settings.freqStep == 0) return SweepEnd::kSingleRow;
+    design.frequency += settings.freqStep;
+  }
+  design.frequency = settings.startFreq;
+  settings.freqText = NumberText(design.frequency);
+  if (settings.sweepAborted) return SweepEnd::kStopped;
+  design.fullSweepDone = true;
+  return SweepEnd::kCompleted;
+}
+
+double DefaultCenterFrequency(SweepSettings& settings) {
+  double& center = settings.bandFreqs[kBandCenter];
+  if (center == 0) center = settings.defaultSteps * settings.freqStep + settings.startFreq;
+  return center;
+}
+
+int CenterStepFor(double center, const SweepSettings& settings, const SweepTables& tables) {
+  const double last = (tables.stepCount - 1) * settings.freqStep + settings.startFreq;
+  const auto centerKhz = WholeKilohertz(center);
+  const auto startKhz = WholeKilohertz(settings.startFreq);
+  const auto lastKhz = WholeKilohertz(last);
+  if (!centerKhz || !startKhz || !lastKhz) return 0;
+  if (*centerKhz == 0 || *centerKhz < *startKhz || *centerKhz > *lastKhz) return 0;
+  int step = 0;
+  for (int k = 1; k <= tables.stepCount; ++k) {
+    if (WholeKilohertz(tables.impedance[kSweepFrequencyRow][k]) == centerKhz) step = k;
+  }
+  return step;
+}
+
+}  // namespace beamlab

@@ -1,0 +1,47 @@
+// The computation of a frequency sweep: its steps one by one into the sweep tables, with
+// a hook per step for the screen (print the row, look for Esc), and the centre-frequency rule.
+#pragma once
+
+#include <functional>
+
+#include "design/design.hpp"
+#include "engine/engine.hpp"
+#include "engine/sweep_tables.hpp"
+#include "operations/sweep_settings.hpp"
+
+namespace beamlab {
+
+struct SweepPlan {
+  double start;  // MHz
+  double step;   // MHz; 0 computes a single row
+  int steps;     // rows to compute, normally MaxSteps
+};
+
+struct SweepObserver {
+  // Asked after each step is computed; true stops the sweep before that step's row.
+  std::function<bool()> stopRequested;
+  // Step k's row is complete in the tables (frequency, gain, F/B, impedance text).
+  std::function<void(int k)> rowReady;
+};
+
+enum class SweepEnd {
+  kCompleted,  // every step computed
+  kStopped,    // stopped by the observer; tables.stepCount holds the rows computed
+  kSingleRow,  // an increment of 0: one row and no centre frequency to choose
+};
+
+// Clears the gain table, then computes the plan's steps into `tables` at start, start +
+// step, ... (each step frequency read back from its number text), keeping `design.frequency`,
+// `settings` and the sweep flags as the interactive command leaves them.
+SweepEnd RunSweep(Design& design, const EngineGeometry& geometry, const SweepPlan& plan, SweepSettings& settings,
+                  SweepTables& tables, EngineTables& engine, PatternResults& pattern,
+                  const SweepObserver& observer);
+
+// The centre VSWR frequency offered: band centre, or the default step count past the start.
+double DefaultCenterFrequency(SweepSettings& settings);
+
+// The step whose frequency equals `center` to the whole kHz (the highest such step), or 0
+// when the centre is 0, outside the computed frequencies or on no step.
+int CenterStepFor(double center, const SweepSettings& settings, const SweepTables& tables);
+
+}  // namespace beamlab

@@ -1,0 +1,65 @@
+#include "operations/sweep_settings.hpp"
+
+#include <cmath>
+
+#include "design/numbers.hpp"
+#include "operations/display_size.hpp"
+
+namespace beamlab {
+
+namespace {
+
+// A reflector of this half-length in metres resonates near 1 MHz.
+constexpr double kReflectorMetresMhz = 75.3;
+
+struct Band {
+  int lowSelector, highSelector;
+  double lower, upper;
+};
+
+constexpr Band kBands[] = {
+    {6, 8, 7, 7.3},      {13, 15, 14, 14.35}, {17, 19, 18.1, 18.3}, {20, 22, 21, 21.45},
+    {24, 26, 24.8, 25},  {27, 30, 28, 28.8},  {49, 52, 50, 50.4},
+};
+
+}  // namespace
+
+void ClearSweepSettings(SweepSettings& settings) {
+  settings.freqText.clear();
+  settings.bandFreqs = {};
+  settings.lastCenterFreq = 0;
+}
+
+void SetBandEdges(SweepSettings& settings, double& frequency, const EngineGeometry& geometry) {
+  std::array<double, 4>& band = settings.bandFreqs;
+  if (frequency == 0) {
+    const double reflector = geometry.count > 0 ? geometry.halfLength[1] : 0;
+    // Without a reflector there is nothing to guess from.
+    settings.bandSelector = reflector != 0 ? std::floor(kReflectorMetresMhz / reflector) : 0;
+    frequency = settings.bandSelector;
+  } else if (band[kLowerBandEdge] == 0 && RoundHalfEven(band[kBandCenter]) != 0) {
+    settings.bandSelector = std::floor(band[kBandCenter]);
+  }
+  bool known = false;
+  for (const Band& b : kBands) {
+    if (settings.bandSelector >= b.lowSelector && settings.bandSelector <= b.highSelector) {
+      band[kLowerBandEdge] = b.lower;
+      band[kUpperBandEdge] = b.upper;
+      known = true;
+    }
+  }
+  if (!known && settings.freqStep == 0) {
+    band[kLowerBandEdge] = std::floor(band[kBandCenter]);
+    band[kUpperBandEdge] = band[kLowerBandEdge] + 1;
+  }
+  if (frequency == 0) frequency = band[kLowerBandEdge];
+}
+
+void OfferDefaultIncrement(SweepSettings& settings, double frequency, int screenRows) {
+  if (settings.freqStep != 0) return;
+  const DefaultIncrement increment = DefaultIncrementFor(frequency, screenRows);
+  settings.freqStep = increment.step;
+  settings.defaultSteps = increment.defaultSteps;
+}
+
+}  // namespace beamlab

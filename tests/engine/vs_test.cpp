@@ -1,0 +1,114 @@
+#include "engine/vs.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../common/quoted_value.hpp"
+#include "engine/complex_math.hpp"
+#include "engine/engine.hpp"
+
+namespace beamlab {
+namespace {
+
+struct Step {
+  double frequency, r, x;
+};
+
+SweepTables TableOf(std::initializer_list<Step> steps, int centre) {
+  SweepTables tables(46);
+  int k = 0;
+  for (const Step& step : steps) {
+    ++k;
+    tables.impedance[kSweepFrequencyRow][k] = step.frequency;
+    tables.impedance[kSweepResistanceRow][k] = step.r;
+    tables.impedance[kSweepReactanceRow][k] = step.x;
+  }
+  tables.stepCount = k;
+  tables.centerStep = centre;
+  return tables;
+}
+
+TEST(VswrStage, MatchesAtTheCentreAndRescalesTheShunt) {
+  SweepTables tables = TableOf({{14.0, 30, -60}, {14.1, 38.58, -46.59}, {14.2, 40, -40}}, 2);
+  const VswrMatch match = VswrStage(tables);
+  EXPECT_ROUNDS_TO(match.normalizedResistance, "94.843");
+  EXPECT_EQ(tables.normalizedResistance, match.normalizedResistance);
+  EXPECT_TRUE(match.shuntNeeded);
+  EXPECT_ROUNDS_TO(match.matchingReactance, "78.537");
+  EXPECT_NEAR(match.matchingReactance, -(38.58 * 38.58 + 46.59 * 46.59) / -46.59, 1e-9);
+
+  const struct {
+    int k;
+    const char* rp;
+    const char* xp;
+    const char* vswr;
+  } rows[] = {{1, "148.41", "-15.38", "1.59"}, {2, "94.843", "0", "1.00"}, {3, "79.99", "0.92", "1.19"}};
+  for (const auto& row : rows) {
+    EXPECT_ROUNDS_TO(tables.impedance[kSweepParallelResistanceRow][row.k], row.rp) << row.k;
+    EXPECT_ROUNDS_TO(tables.impedance[kSweepParallelReactanceRow][row.k], row.xp) << row.k;
+    EXPECT_ROUNDS_TO(tables.gain[kSweepVswrRow][row.k], row.vswr) << row.k;
+  }
+  EXPECT_EQ(tables.gain[kSweepVswrRow][2], 1);
+  EXPECT_NEAR(tables.impedance[kSweepParallelReactanceRow][2], 0, 1e-12);
+}
+
+TEST(VswrStage, ShuntGrowsAwayFromACentreAtEitherEnd) {
+  // With the centre first every other step scales by fk / fc; with it last by fc / fk.
+  // Either way the shunt seen by step k equals Xm x (larger / smaller frequency).
+  for (int centre : {1, 3}) {
+    SweepTables tables = TableOf({{14.0, 30, -60}, {14.1, 38.58, -46.59}, {14.2, 40, -40}}, centre);
+    const VswrMatch match = VswrStage(tables);
+    const double fc = tables.impedance[kSweepFrequencyRow][centre];
+    for (int k = 1; k <= 3; ++k) {
+      const double fk = tables.impedance[kSweepFrequencyRow][k];
+      const double xs = match.matchingReactance * std::max(fk, fc) / std::min(fk, fc);
+      const double r = tables.impedance[kSweepResistanceRow][k];
+      const double x = tables.impedance[kSweepReactanceRow][k];
+      const Complex expected = Complex{r, x} * Complex{0, xs} / (Complex{r, x} + Complex{0, xs});
+      EXPECT_NEAR(tables.impedance[kSweepParallelResistanceRow][k], expected.real(), 1e-9) << centre << k;
+      EXPECT_NEAR(tables.impedance[kSweepParallelReactanceRow][k], expected.imag(), 1e-9) << centre << k;
+    }
+    EXPECT_EQ(tables.gain[kSweepVswrRow][centre], 1);
+  }
+}
+
+TEST(VswrStage, ZeroCentreReactanceNeedsNoShunt) {
+  SweepTables tables = TableOf({{14.0, 30, -60}, {14.1, 50, 0}, {14.2, 40, 20}}, 2);
+  const VswrMatch match = VswrStage(tables);
+  EXPECT_FALSE(match.shuntNeeded);
+  EXPECT_EQ(match.normalizedResistance, 50);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(tables.impedance[kSweepParallelResistanceRow][k], tables.impedance[kSweepResistanceRow][k]);
+    EXPECT_EQ(tables.impedance[kSweepParallelReactanceRow][k], tables.impedance[kSweepReactanceRow][k]);
+  }
+  // 30 - j60 against 50 ohms.
+  const double gamma = std::abs((Complex{30, -60} - 50.0) / (Complex{30, -60} + 50.0));
+  EXPECT_NEAR(tables.gain[kSweepVswrRow][1], (1 + gamma) / (1 - gamma), 1e-12);
+  EXPECT_EQ(tables.gain[kSweepVswrRow][2], 1);
+}
+
+TEST(VswrStage, RefusesWhatCannotBeMatched) {
+  SweepTables noResistance = TableOf({{14.0, 0, -60}}, 1);
+  EXPECT_THROW(VswrStage(noResistance), EngineFault);
+  SweepTables reactiveStep = TableOf({{14.0, 0, -60}, {14.1, 38.58, -46.59}}, 2);
+  EXPECT_THROW(VswrStage(reactiveStep), EngineFault);
+  SweepTables noCentre = TableOf({{14.0, 30, -60}}, 0);
+  EXPECT_THROW(VswrStage(noCentre), EngineFault);
+}
+
+TEST(VswrText, FormatChosenByTheValue) {
+  const struct {
+    double vswr;
+    const char* text;
+  } cases[] = {{123.4, "123.4"}, {99.5, "99.50"}, {1, " 1.00"}, {1.594, " 1.59"}, {100, "100.0"}};
+  for (const auto& c : cases) EXPECT_EQ(VswrText(c.vswr), c.text) << c.vswr;
+}
+
+TEST(VswrText, NormalizedResistanceLine) {
+  EXPECT_EQ(NormalizedResistanceLine(14.1, 94.843),
+            "The Normalized Radiation Resistance at  14.100 mHz is =  94.8 Ohms");
+}
+
+}  // namespace
+}  // namespace beamlab

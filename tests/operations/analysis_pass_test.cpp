@@ -1,0 +1,67 @@
+#include "operations/analysis_pass.hpp"
+
+#include <gtest/gtest.h>
+
+#include "../common/quoted_value.hpp"
+
+namespace beamlab {
+namespace {
+
+TEST(ImpedanceText, TwoDecimalsAndTheSignOfTheReactance) {
+  const struct {
+    double r, x;
+    const char* text;
+  } cases[] = {
+      {50, -3.456, " 50.00-j3.46"},  {7.1, 0, " 7.10+j0.00"},     {0.5, 12, " .50+j12.00"},
+      {38.58, -46.59, " 38.58-j46.59"}, {26.2109, -2.6786, " 26.21-j2.68"}, {-12.3, 5.5, "-12.30+j5.50"},
+      {100.004, -0.001, " 100.00+j0.00"}, {0.004, 0.996, " 0.00+j1.00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ImpedanceText(c.r, c.x), c.text) << c.r << " " << c.x;
+}
+
+TEST(AnalyzeStep, ThreeElementDesign) {
+  const EngineGeometry geometry = testing::ThreeElementYagi();
+  EngineTables engine(46);
+  PatternResults pattern(361);
+  const StepAnalysis step = AnalyzeStep(geometry, testing::kThreeElementFrequency, engine, pattern);
+  EXPECT_EQ(step.frequencyText, " 14.175");
+  EXPECT_EQ(step.frequency, 14.175);
+  EXPECT_ROUNDS_TO(step.r, "26.21");
+  EXPECT_ROUNDS_TO(step.x, "-2.68");
+  EXPECT_ROUNDS_TO(step.gain, "7.52");
+  EXPECT_ROUNDS_TO(step.frontToBack, "29.66");
+  EXPECT_EQ(step.impedanceText, " 26.21-j2.68");
+
+  SweepTables tables(21);
+  StoreStepImpedance(tables, 3, step);
+  StoreStepGain(tables, 3, step);
+  EXPECT_EQ(tables.impedance[kSweepFrequencyRow][3], 14.175);
+  EXPECT_EQ(tables.impedance[kSweepResistanceRow][3], step.r);
+  EXPECT_EQ(tables.impedance[kSweepReactanceRow][3], step.x);
+  EXPECT_EQ(tables.impedanceText[3], " 26.21-j2.68");
+  EXPECT_EQ(tables.gain[kSweepGainRow][3], step.gain);
+  EXPECT_EQ(tables.gain[kSweepFrontToBackRow][3], step.frontToBack);
+  // A step that already holds a frequency keeps its gain.
+  StepAnalysis other = step;
+  other.gain = 1;
+  StoreStepGain(tables, 3, other);
+  EXPECT_EQ(tables.gain[kSweepGainRow][3], step.gain);
+}
+
+TEST(AnalyzeStep, AnalysesOneAntennaInFreeSpaceWhateverThePatternLeft) {
+  const EngineGeometry geometry = testing::ThreeElementYagi();
+  EngineTables engine(46);
+  PatternResults pattern(361);
+  PatternSettings ground;
+  ground.endAngle = 181;
+  ground.plane = PatternPlane::kH;
+  ground.groundOn = true;
+  ground.stackCount = 2;
+  ground.stackHeights = {0, 1, 1.5};
+  RunEngine(geometry, 14.175, ground, engine, pattern);
+  const StepAnalysis step = AnalyzeStep(geometry, 14.175, engine, pattern);
+  EXPECT_ROUNDS_TO(step.gain, "7.52");
+}
+
+}  // namespace
+}  // namespace beamlab

@@ -1,0 +1,151 @@
+#include "operations/sweep_run.hpp"
+
+#include <gtest/gtest.h>
+
+#include "../common/quoted_value.hpp"
+#include "design/numbers.hpp"
+#include "engine/vs.hpp"
+#include "operations/display_size.hpp"
+
+namespace beamlab {
+namespace {
+
+class Sweep : public ::testing::Test {
+ protected:
+  Design design{46};
+  EngineGeometry geometry = testing::ThreeElementYagi();
+  SweepSettings settings;
+  SweepTables tables{21};
+  EngineTables engine{46};
+  PatternResults pattern{361};
+  std::vector<int> rows;
+  int stopAt = 0;  // step at which Esc is seen; 0 = never
+  int computed = 0;
+
+  SweepEnd Run(double start, double step, int steps) {
+    SweepObserver observer;
+    observer.stopRequested = [this] { return ++computed == stopAt; };
+    observer.rowReady = [this](int k) { rows.push_back(k); };
+    return RunSweep(design, geometry, {start, step, steps}, settings, tables, engine, pattern, observer);
+  }
+
+  // The first sweep of a 25-row screen started at 14.1 MHz.
+  SweepEnd RunFirstSweep() {
+    OfferDefaultIncrement(settings, 14.1, 25);
+    return Run(14.1, settings.freqStep, MaxStepsFor(25));
+  }
+};
+
+TEST_F(Sweep, FullTableOnA25RowScreen) {
+  EXPECT_EQ(RunFirstSweep(), SweepEnd::kCompleted);
+  EXPECT_EQ(tables.stepCount, 21);
+  EXPECT_EQ(rows.size(), 21u);
+  EXPECT_EQ(FormatPicture(tables.gain[kSweepFrequencyRow][1], "###.###"), " 14.100");
+  EXPECT_EQ(FormatPicture(tables.gain[kSweepFrequencyRow][21], "###.###"), " 14.500");
+  EXPECT_TRUE(design.fullSweepDone);
+  EXPECT_EQ(design.frequency, 14.1);
+  EXPECT_EQ(settings.freqText, " 14.1");
+  EXPECT_FALSE(settings.sweepAborted);
+  // Each step is the previous one read back from its text, plus the increment.
+  for (int k = 2; k <= 21; ++k) {
+    const double previous = NumericValue(NumberText(tables.impedance[kSweepFrequencyRow][k - 1]));
+    EXPECT_EQ(tables.impedance[kSweepFrequencyRow][k], NumericValue(NumberText(previous + settings.freqStep)));
+  }
+  const double center = DefaultCenterFrequency(settings);
+  EXPECT_EQ(FormatPicture(center, "###.###"), " 14.300");
+  EXPECT_EQ(CenterStepFor(center, settings, tables), 11);
+}
+
+TEST_F(Sweep, RowsHoldTheEnginesFiguresAndTheVswrFollows) {
+  RunFirstSweep();
+  // Step 5 runs at step 4's frequency as read back from its text, plus the increment.
+  EngineTables single(46);
+  const double runFrequency = tables.impedance[kSweepFrequencyRow][4] + settings.freqStep;
+  RunEngine(geometry, runFrequency, PatternSettings{}, single, pattern);
+  EXPECT_EQ(tables.gain[kSweepGainRow][5], single.forwardGain);
+  EXPECT_EQ(tables.gain[kSweepFrontToBackRow][5], single.frontToBack);
+  EXPECT_EQ(tables.impedance[kSweepResistanceRow][5], single.feedR);
+  tables.centerStep = CenterStepFor(DefaultCenterFrequency(settings), settings, tables);
+  VswrStage(tables);
+  EXPECT_EQ(tables.gain[kSweepVswrRow][11], 1);
+  for (int k = 1; k <= 21; ++k) EXPECT_GE(tables.gain[kSweepVswrRow][k], 1) << k;
+}
+
+TEST_F(Sweep, TallScreenAbove25Mhz) {
+  OfferDefaultIncrement(settings, 28.3, 50);
+  tables = SweepTables(46);
+  EXPECT_EQ(Run(28.3, settings.freqStep, MaxStepsFor(50)), SweepEnd::kCompleted);
+  EXPECT_EQ(tables.stepCount, 46);
+  const double center = DefaultCenterFrequency(settings);
+  EXPECT_EQ(FormatPicture(center, "###.###"), " 28.800");
+  EXPECT_EQ(CenterStepFor(center, settings, tables), 21);
+}
+
+TEST_F(Sweep, EscDuringStepSevenKeepsSixRows) {
+  design.fullSweepDone = true;
+  stopAt = 7;
+  EXPECT_EQ(RunFirstSweep(), SweepEnd::kStopped);
+  EXPECT_EQ(tables.stepCount, 6);
+  EXPECT_EQ(rows.size(), 6u);
+  EXPECT_TRUE(settings.sweepAborted);
+  EXPECT_FALSE(design.fullSweepDone);
+  EXPECT_EQ(settings.bandFreqs[kBandCenter], 14.1 + 2 * settings.freqStep);
+  EXPECT_EQ(DefaultCenterFrequency(settings), 14.1 + 2 * settings.freqStep);
+  // Step 7 was computed but has no row.
+  EXPECT_NE(tables.impedance[kSweepFrequencyRow][7], 0);
+  EXPECT_EQ(tables.gain[kSweepFrequencyRow][7], 0);
+  EXPECT_EQ(design.frequency, 14.1);
+}
+
+TEST_F(Sweep, EscDuringTheFirstStepLeavesAnEmptyTable) {
+  design.fullSweepDone = true;
+  stopAt = 1;
+  EXPECT_EQ(RunFirstSweep(), SweepEnd::kStopped);
+  EXPECT_EQ(tables.stepCount, 0);
+  EXPECT_TRUE(rows.empty());
+  EXPECT_TRUE(design.fullSweepDone);
+  for (double center : {14.1, 14.08, 14.12, 0.0}) EXPECT_EQ(CenterStepFor(center, settings, tables), 0) << center;
+}
+
+TEST_F(Sweep, ZeroIncrementComputesOneRow) {
+  design.fullSweepDone = true;
+  EXPECT_EQ(Run(14.1, 0, 21), SweepEnd::kSingleRow);
+  EXPECT_EQ(rows, std::vector<int>{1});
+  EXPECT_TRUE(design.fullSweepDone);
+  EXPECT_EQ(design.frequency, 14.1);
+}
+
+TEST_F(Sweep, NegativeIncrementRefusesEveryCentre) {
+  EXPECT_EQ(Run(14.3, -static_cast<double>(0.02f), 21), SweepEnd::kCompleted);
+  EXPECT_EQ(FormatPicture(tables.gain[kSweepFrequencyRow][21], "###.###"), " 13.900");
+  for (int k = 1; k <= 21; ++k) {
+    EXPECT_EQ(CenterStepFor(tables.impedance[kSweepFrequencyRow][k], settings, tables), 0) << k;
+  }
+}
+
+TEST_F(Sweep, CentreComparedInWholeKilohertz) {
+  RunFirstSweep();
+  EXPECT_EQ(CenterStepFor(14.2004, settings, tables), 6);
+  EXPECT_EQ(CenterStepFor(14.2006, settings, tables), 0);
+  EXPECT_EQ(CenterStepFor(14.1, settings, tables), 1);
+  EXPECT_EQ(CenterStepFor(14.5, settings, tables), 21);
+  EXPECT_EQ(CenterStepFor(14.51, settings, tables), 0);
+  EXPECT_EQ(CenterStepFor(14.09, settings, tables), 0);
+  EXPECT_EQ(CenterStepFor(1e12, settings, tables), 0);
+}
+
+TEST_F(Sweep, HighestOfSeveralStepsInTheSameKilohertz) {
+  EXPECT_EQ(Run(14.1, 0.0002, 5), SweepEnd::kCompleted);
+  // 14.1000, 14.1002, 14.1004 are 14100 kHz; 14.1006 and 14.1008 are 14101.
+  EXPECT_EQ(CenterStepFor(14.1, settings, tables), 3);
+  EXPECT_EQ(CenterStepFor(14.101, settings, tables), 5);
+}
+
+TEST_F(Sweep, EngineFaultAbandonsTheSweep) {
+  geometry.radius[2] = 0;
+  EXPECT_THROW(RunFirstSweep(), EngineFault);
+  EXPECT_TRUE(rows.empty());
+}
+
+}  // namespace
+}  // namespace beamlab
