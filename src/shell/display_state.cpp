@@ -1,6 +1,7 @@
 #include "shell/display_state.hpp"
 
 #include <array>
+#include <cstddef>
 
 namespace beamlab {
 
