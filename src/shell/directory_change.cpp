@@ -3,16 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 namespace beamlab {
-
-std::string CurrentDirectoryText() {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::current_path(error);
-  return error ? std::string() : path.string();
-}
 
 std::string DirectoryTarget(const std::string& typed) {
   const size_t first = typed.find_first_not_of(' ');

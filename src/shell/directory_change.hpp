@@ -1,13 +1,10 @@
-// The current directory as the file dialogs show it, and changing it with the messages the
-// user sees when that fails.
+// Changing the current directory to one the user typed, with the messages the user sees
+// when that fails.
 #pragma once
 
 #include <string>
 
 namespace beamlab {
-
-// The current directory's path; empty when the system cannot tell it.
-std::string CurrentDirectoryText();
 
 // The directory a typed text names: surrounding blanks dropped, and a trailing "/" dropped
 // except from the root itself.

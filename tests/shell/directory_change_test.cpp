@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/current_directory.hpp"
+
 namespace beamlab {
 namespace {
 
@@ -53,16 +55,16 @@ TEST(DirectoryErrorMessage, NamesEachKindOfFailure) {
 
 TEST_F(DirectoryChange, ChangesToAnExistingDirectory) {
   EXPECT_EQ(ChangeDirectory("sub/"), "");
-  EXPECT_EQ(std::filesystem::path(CurrentDirectoryText()), std::filesystem::canonical(scratch_ / "sub"));
+  EXPECT_EQ(std::filesystem::path(ReadCurrentDirectory().path), std::filesystem::canonical(scratch_ / "sub"));
   EXPECT_EQ(ChangeDirectory(".."), "");
-  EXPECT_EQ(std::filesystem::path(CurrentDirectoryText()), std::filesystem::canonical(scratch_));
+  EXPECT_EQ(std::filesystem::path(ReadCurrentDirectory().path), std::filesystem::canonical(scratch_));
 }
 
 TEST_F(DirectoryChange, FailuresKeepTheCurrentDirectory) {
-  const std::string before = CurrentDirectoryText();
+  const std::string before = ReadCurrentDirectory().path;
   for (const char* typed : {"missing", "plain", "plain/sub", ""}) {
     EXPECT_EQ(ChangeDirectory(typed), "Path/File access error") << typed;
-    EXPECT_EQ(CurrentDirectoryText(), before) << typed;
+    EXPECT_EQ(ReadCurrentDirectory().path, before) << typed;
   }
 }
 
