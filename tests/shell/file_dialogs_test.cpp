@@ -9,12 +9,12 @@
 #include "shell/commands.hpp"
 #include "shell/current_directory.hpp"
 #include "shell/quit_question.hpp"
-#include "shell_fixture.hpp"
+#include "design_screen_fixture.hpp"
 
 namespace beamlab {
 namespace {
 
-using FileDialogs = ShellTest;
+using FileDialogs = DesignScreenTest;
 
 constexpr int kFilesMenu = 1;
 constexpr int kLoadItem = 1;
@@ -34,8 +34,8 @@ TEST_F(FileDialogs, SaveAsWritesTheNamedFileAndShowsItsName) {
   EXPECT_TRUE(backend.ScriptDone());
   EXPECT_EQ(FileText(scratch / "TEST.INP"), kThreeElementFile);
   EXPECT_EQ(app.design.fileName, "TEST.INP");
-  EXPECT_EQ(Text(1, 63, 76), "File: TEST.INP");
-  EXPECT_TRUE(backend.EverShown("Enter Filename [.INP] "));
+  EXPECT_EQ(Row(1, 63, 76), "File: TEST.INP");
+  EXPECT_TRUE(EverShown("Enter Filename [.INP] "));
   EXPECT_EQ(app.display.helpContext, kHelpFiles);
   EXPECT_EQ(app.kit.CurrentWindow(), 0);
 }
@@ -48,8 +48,8 @@ TEST_F(FileDialogs, SaveAsOverAnExistingFileAsksAndNoAsksForAnotherName) {
   Escape();       // asked for a name again: give up
   SaveAsDialog(app);
   EXPECT_TRUE(backend.ScriptDone());
-  EXPECT_TRUE(backend.EverShown("TEST.INP Exists...Overwrite ?"));
-  EXPECT_EQ(backend.TimesShown("Enter Filename [.INP] "), 2);
+  EXPECT_TRUE(EverShown("TEST.INP Exists...Overwrite ?"));
+  EXPECT_EQ(TimesShown("Enter Filename [.INP] "), 2);
   EXPECT_EQ(FileText(scratch / "TEST.INP"), "old");
   EXPECT_EQ(Beeps(), 1);
 }
@@ -89,7 +89,7 @@ TEST_F(FileDialogs, AFailedSaveShowsTheErrorBoxAndKeepsTheDesign) {
   Enter();  // the error box
   SaveAsDialog(app);
   EXPECT_TRUE(backend.ScriptDone());
-  EXPECT_TRUE(backend.EverShown("  Path/file access error "));
+  EXPECT_TRUE(EverShown("  Path/file access error "));
   EXPECT_TRUE(std::filesystem::is_directory(scratch / "TEST.INP"));
   EXPECT_EQ(app.design.elementCount, 3);
   EXPECT_EQ(app.design.fileName, "TEST.INP");
@@ -104,7 +104,7 @@ TEST_F(FileDialogs, SavingInADirectoryThatIsGoneShowsTheAccessError) {
   Enter();  // the error box
   RunCommand(app, kFilesMenu, kSaveItem);
   EXPECT_TRUE(backend.ScriptDone());
-  EXPECT_TRUE(backend.EverShown("  Path/file access error "));
+  EXPECT_TRUE(EverShown("  Path/file access error "));
   EXPECT_EQ(app.design.elementCount, 3);
 }
 
@@ -116,7 +116,7 @@ TEST_F(FileDialogs, SavingInAReadOnlyDirectoryShowsTheAccessErrorAndKeepsTheOldF
   Type("test\rY\r");
   SaveAsDialog(app);
   std::filesystem::permissions(scratch, std::filesystem::perms::owner_all);
-  EXPECT_TRUE(backend.EverShown("  Path/file access error "));
+  EXPECT_TRUE(EverShown("  Path/file access error "));
   EXPECT_EQ(FileText(scratch / "TEST.INP"), "old");
 }
 
@@ -136,7 +136,7 @@ TEST_F(FileDialogs, ASaveThatFailsPartWayKeepsTheOldFile) {
   ::setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_TRUE(backend.ScriptDone());
-  EXPECT_TRUE(backend.EverShown("  Disk full "));
+  EXPECT_TRUE(EverShown("  Disk full "));
   EXPECT_EQ(FileText(scratch / "TEST.INP"), "old");
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(scratch)) ++files;
@@ -151,7 +151,7 @@ TEST_F(FileDialogs, SaveWritesUnderTheFileNameAfterAskingToOverwrite) {
   RunCommand(app, kFilesMenu, kSaveItem);
   EXPECT_TRUE(backend.ScriptDone());
   EXPECT_EQ(FileText(scratch / "TEST.INP"), kThreeElementFile);
-  EXPECT_EQ(Text(1, 63, 76), "File: TEST.INP");
+  EXPECT_EQ(Row(1, 63, 76), "File: TEST.INP");
 }
 
 TEST_F(FileDialogs, LoadListsTheFilesAndOpensTheTableWithTheChosenOne) {
@@ -161,16 +161,16 @@ TEST_F(FileDialogs, LoadListsTheFilesAndOpensTheTableWithTheChosenOne) {
   Escape();  // the element table
   RunCommand(app, kFilesMenu, kLoadItem);
   EXPECT_TRUE(backend.ScriptDone());
-  EXPECT_TRUE(backend.EverShown("test.inp"));
-  EXPECT_FALSE(backend.EverShown("notes.txt"));
+  EXPECT_TRUE(EverShown("test.inp"));
+  EXPECT_FALSE(EverShown("notes.txt"));
   EXPECT_EQ(app.design.fileName, "test.inp");
   EXPECT_EQ(app.design.elementCount, 3);
   EXPECT_EQ(CellText(app.design, 3, kLengthColumn), "15.8");
   EXPECT_EQ(CellText(app.design, 1, kDiameterColumn), ".875");
   EXPECT_TRUE(app.design.tableReady);
   EXPECT_EQ(app.geometry.count, 3);
-  EXPECT_EQ(Text(1, 63, 76), "File: test.inp");
-  EXPECT_EQ(Text(5, 22, 30), "  15.8000");
+  EXPECT_EQ(Row(1, 63, 76), "File: test.inp");
+  EXPECT_EQ(Row(5, 22, 30), "  15.8000");
   EXPECT_TRUE(console.HelpTrapping());
 }
 
@@ -180,7 +180,7 @@ TEST_F(FileDialogs, ALoadedDesignBringsItsUnits) {
   Escape();
   RunCommand(app, kFilesMenu, kLoadItem);
   EXPECT_EQ(app.design.unitCode, "M");
-  EXPECT_EQ(Text(2, 23, 32), "LENGTH (M)");
+  EXPECT_EQ(Row(2, 23, 32), "LENGTH (M)");
   EXPECT_NEAR(app.geometry.halfLength[1], 5.1, 1e-12);
 }
 
@@ -191,8 +191,8 @@ TEST_F(FileDialogs, AFileWithTooManyElementsBringsTheListBack) {
   Escape();  // the list again: cancelled
   RunCommand(app, kFilesMenu, kLoadItem);
   EXPECT_TRUE(backend.ScriptDone());
-  EXPECT_TRUE(backend.EverShown("File Unusable with CGA"));
-  EXPECT_EQ(backend.TimesShown("BIG.INP"), 2);
+  EXPECT_TRUE(EverShown("File Unusable with CGA"));
+  EXPECT_EQ(TimesShown("BIG.INP"), 2);
   EXPECT_EQ(app.design.elementCount, 0);
   EXPECT_EQ(app.design.fileName, "");
 }
@@ -201,11 +201,11 @@ TEST_F(FileDialogs, BeyondEightyFilesTheFirstEightyAreListedAndTheStatusLineSays
   for (int n = 1; n <= 85; ++n) WriteFile(scratch / ("F" + std::to_string(n) + ".INP"), kThreeElementFile);
   Escape();
   RunCommand(app, kFilesMenu, kLoadItem);
-  EXPECT_TRUE(backend.EverShown("Only the first 80 files listed"));
+  EXPECT_TRUE(EverShown("Only the first 80 files listed"));
   int listed = 0;
   for (int index = 1; index <= kDirectoryListSize; ++index) listed += app.directoryList[index].empty() ? 0 : 1;
   EXPECT_EQ(listed, 80);
-  EXPECT_EQ(Text(app.display.screenRows, 2, 33), "BEAMLAB 3.01  3/91     <F1> Help");
+  EXPECT_EQ(Row(app.display.screenRows, 2, 33), "BEAMLAB 3.01  3/91     <F1> Help");
 }
 
 TEST_F(FileDialogs, NoFilesOffersTheDirectoryChangeAndThenReturns) {
@@ -216,7 +216,7 @@ TEST_F(FileDialogs, NoFilesOffersTheDirectoryChangeAndThenReturns) {
   Type(EmptyField() + "examples/\r");
   RunCommand(app, kFilesMenu, kLoadItem);
   EXPECT_TRUE(backend.ScriptDone());
-  EXPECT_TRUE(backend.EverShown("No .INP files could be found."));
+  EXPECT_TRUE(EverShown("No .INP files could be found."));
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(scratch / "examples"));
   EXPECT_EQ(app.design.elementCount, 0);  // the new directory is not listed
 }
@@ -228,9 +228,9 @@ TEST_F(FileDialogs, ChangeDirectoryStartsFromTheCurrentOneAndShowsTheNewOne) {
   EXPECT_TRUE(backend.ScriptDone());
   const std::string now = std::filesystem::canonical(scratch / "sub").string();
   EXPECT_EQ(ReadCurrentDirectory().path, now);
-  EXPECT_TRUE(backend.EverShown("Change DIR"));
-  EXPECT_TRUE(backend.EverShown("Enter new drive/directory specs.:"));
-  const std::string status = Text(app.display.screenRows);
+  EXPECT_TRUE(EverShown("Change DIR"));
+  EXPECT_TRUE(EverShown("Enter new drive/directory specs.:"));
+  const std::string status = Row(app.display.screenRows);
   EXPECT_NE(status.find("sub"), std::string::npos) << status;
   EXPECT_EQ(status[78], 'b');
   EXPECT_EQ(app.kit.CurrentWindow(), 0);
@@ -243,8 +243,8 @@ TEST_F(FileDialogs, ANonExistentDirectoryIsReportedAndTheDialogAsksAgain) {
   Escape();  // the dialog again
   RunCommand(app, kFilesMenu, kChangeDirectoryItem);
   EXPECT_TRUE(backend.ScriptDone());
-  EXPECT_TRUE(backend.EverShown("  Path/File access error "));
-  EXPECT_EQ(backend.TimesShown("Change DIR"), 2);
+  EXPECT_TRUE(EverShown("  Path/File access error "));
+  EXPECT_EQ(TimesShown("Change DIR"), 2);
   EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
@@ -288,7 +288,7 @@ struct QuitCase {
 
 void PrintTo(const QuitCase& quit, std::ostream* out) { *out << quit.name; }
 
-class QuitSave : public ShellTest, public ::testing::WithParamInterface<QuitCase> {};
+class QuitSave : public DesignScreenTest, public ::testing::WithParamInterface<QuitCase> {};
 
 TEST_P(QuitSave, SavesOrNotAsAnswered) {
   SetThreeElements();
@@ -296,7 +296,7 @@ TEST_P(QuitSave, SavesOrNotAsAnswered) {
   Type(GetParam().answers);
   EXPECT_EQ(QuitQuestion(app), GetParam().ends);
   EXPECT_TRUE(backend.ScriptDone());
-  EXPECT_TRUE(backend.EverShown(GetParam().question));
+  EXPECT_TRUE(EverShown(GetParam().question));
   if (*GetParam().written != '\0') {
     EXPECT_EQ(FileText(scratch / GetParam().written), kThreeElementFile);
   } else {
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FileDialogs, QuitWithoutADesignAsksNothingMore) {
   Type("Y");
   EXPECT_TRUE(QuitQuestion(app));
-  EXPECT_FALSE(backend.EverShown("Save "));
+  EXPECT_FALSE(EverShown("Save "));
 }
 
 TEST_F(FileDialogs, QuitRefusingTheOverwriteEndsWithoutSaving) {
@@ -331,7 +331,7 @@ TEST_F(FileDialogs, QuitWhoseSaveFailsGoesOn) {
   std::filesystem::create_directory(scratch / "NONAME.INP");
   Type("YY\r");
   EXPECT_FALSE(QuitQuestion(app));
-  EXPECT_TRUE(backend.EverShown("Path/file access error"));
+  EXPECT_TRUE(EverShown("Path/file access error"));
   EXPECT_EQ(app.design.elementCount, 3);
 }
 

@@ -4,12 +4,12 @@
 
 #include "shell/commands.hpp"
 #include "shell/menus.hpp"
-#include "shell_fixture.hpp"
+#include "design_screen_fixture.hpp"
 
 namespace beamlab {
 namespace {
 
-using NewDesignTest = ShellTest;
+using NewDesignTest = DesignScreenTest;
 
 constexpr int kFilesMenu = 1;
 constexpr int kNewDesignItem = 2;
@@ -31,8 +31,8 @@ TEST_F(NewDesignTest, RefusedCountsAskAgainWithoutABeep) {
 TEST_F(NewDesignTest, TheCountPromptNamesTheLimitInItsWindow) {
   Enter();
   EXPECT_THROW(RunCommand(app, kFilesMenu, kNewDesignItem), ScriptExhausted);
-  EXPECT_EQ(Text(13, 23, 58), "Total Number of Elements (Max = 21) ");
-  EXPECT_EQ(Text(11, 20, 61).find("New design") != std::string::npos, true);
+  EXPECT_EQ(Row(13, 23, 58), "Total Number of Elements (Max = 21) ");
+  EXPECT_EQ(Row(11, 20, 61).find("New design") != std::string::npos, true);
   EXPECT_EQ(app.display.helpContext, kHelpNone);
 }
 
@@ -52,8 +52,8 @@ TEST_F(NewDesignTest, TheQuestionsNameTheUnitSystem) {
   Type("2\r");
   Escape();
   RunCommand(app, kFilesMenu, kNewDesignItem);
-  EXPECT_TRUE(backend.EverShown("Use Dimensions in Meters / Cm.   "));
-  EXPECT_TRUE(backend.EverShown("Use Default Element Diameter = 2.2225 Cm"));
+  EXPECT_TRUE(EverShown("Use Dimensions in Meters / Cm.   "));
+  EXPECT_TRUE(EverShown("Use Default Element Diameter = 2.2225 Cm"));
 }
 
 TEST_F(NewDesignTest, ChangeEmptiesTheDesignSoThatUnitsCanChange) {
@@ -86,7 +86,7 @@ TEST_F(NewDesignTest, CancelAtTheDiameterQuestionKeepsTheCountWithEmptyCells) {
   EXPECT_EQ(app.design.elementCount, 3);
   EXPECT_EQ(CellText(app.design, 1, kDiameterColumn), "");
   EXPECT_FALSE(app.design.tableReady);
-  EXPECT_TRUE(backend.EverShown("Use Default Element Diameter = 0.875 in."));
+  EXPECT_TRUE(EverShown("Use Default Element Diameter = 0.875 in."));
 }
 
 TEST_F(NewDesignTest, ANewDiameterMustBePositiveAndFillsEveryElement) {
@@ -101,7 +101,7 @@ TEST_F(NewDesignTest, ANewDiameterMustBePositiveAndFillsEveryElement) {
   RunCommand(app, kFilesMenu, kNewDesignItem);
   EXPECT_TRUE(backend.ScriptDone());
   EXPECT_EQ(Beeps(), 2);
-  EXPECT_TRUE(backend.EverShown("Enter new diameter value (in.) "));
+  EXPECT_TRUE(EverShown("Enter new diameter value (in.) "));
   EXPECT_TRUE(app.design.diameterChanged);
   EXPECT_EQ(app.design.defaultDiameter, "1.25");
   EXPECT_EQ(CellText(app.design, 1, kDiameterColumn), "1.25");
