@@ -24,9 +24,7 @@ type_cells() {
   done
 }
 
-# The program's exit status goes to a file: under some parents the tmux server is slow to
-# learn it.
-e2e_start sh -c '"$1"; echo $? >"$2"' sh "$beamlab" "$E2E_TMP/status"
+e2e_start "$beamlab"
 e2e_wait_for "Welcome to BEAMLAB 3.0"
 e2e_keys c
 e2e_wait_for "Type of Monitor"
@@ -108,11 +106,6 @@ e2e_wait_for "Quit?"
 e2e_keys y
 e2e_wait_for "Save NONAME.INP"
 e2e_keys n
-deadline=$((SECONDS + E2E_TIMEOUT))
-until [ -s "$E2E_TMP/status" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the program did not end"
-  sleep 0.05
-done
-[ "$(cat "$E2E_TMP/status")" = 0 ] || e2e_fail "the program ended with status $(cat "$E2E_TMP/status")"
+[ "$(e2e_wait_exit)" = "status 0" ] || e2e_fail "the program did not end with status 0"
 [ ! -e examples/NONAME.INP ] || e2e_fail "NONAME.INP was written after NO"
 echo "designs scenario passed"

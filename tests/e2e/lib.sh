@@ -44,8 +44,10 @@ e2e_fail() {
 }
 
 # Starts the program in a new session, ending the scenario's previous one. The pane stays
-# when the program ends, so that its exit and its modes can still be read (its screen then
-# has moved up a line for tmux's "Pane is dead" notice).
+# when the program ends, so that its screen and modes can still be read (its screen then
+# has moved up a line for tmux's "Pane is dead" notice). The program's exit status goes to
+# a file: tmux does not always reap a finished pane's process, so its own record of the
+# status cannot be relied on.
 e2e_start() {
   local rows=25
   if [ "$1" = -y ]; then
@@ -53,10 +55,12 @@ e2e_start() {
     shift 2
   fi
   e2e_tmux kill-session -t "$E2E_SESSION" 2>/dev/null || true
+  rm -f "$E2E_TMP/exit-status"
   local command
-  command=$(printf '%q ' "$@")
+  command=$(printf '%q ' env -u LC_ALL TERM=tmux-256color LANG=C.UTF-8 "$@")
   e2e_tmux new-session -d -s "$E2E_SESSION" -x 80 -y "$rows" \
-    "env -u LC_ALL TERM=tmux-256color LANG=C.UTF-8 $command" \; set-option -t "$E2E_SESSION" remain-on-exit on
+    "$command; echo \$? >$(printf '%q' "$E2E_TMP/exit-status")" \; \
+    set-option -t "$E2E_SESSION" remain-on-exit on
 }
 
 e2e_capture() { e2e_tmux capture-pane -p -t "$E2E_SESSION" "$@"; }
@@ -112,15 +116,15 @@ e2e_mouse_release() { e2e_mouse 35 "$1" "$2"; }
 e2e_wait_exit() {
   local seconds=${1:-$E2E_TIMEOUT}
   local deadline=$((SECONDS + seconds))
-  until [ "$(e2e_format '#{pane_dead}')" = 1 ]; do
+  until [ -s "$E2E_TMP/exit-status" ]; do
     [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the program did not end within $seconds s"
     sleep 0.05
   done
-  local signal
-  signal=$(e2e_format '#{pane_dead_signal}')
-  if [ -n "$signal" ]; then
-    echo "signal $signal"
+  local status
+  status=$(cat "$E2E_TMP/exit-status")
+  if [ "$status" -gt 128 ]; then
+    echo "signal $((status - 128))"
   else
-    echo "status $(e2e_format '#{pane_dead_status}')"
+    echo "status $status"
   fi
 }
