@@ -34,9 +34,8 @@ std::string MhzText(double frequency) {
 
 void CheckEngineInputs(const EngineGeometry& geometry, double frequency, const PatternSettings& settings,
                        const EngineTables& tables) {
-  if (!std::isfinite(frequency) || frequency <= 0) {
-    Fault("The frequency must be above 0 MHz; it is " + MhzText(frequency) + " MHz");
-  }
+  if (!std::isfinite(frequency)) Fault("The frequency is not a number");
+  if (frequency <= 0) Fault("The frequency must be above 0 MHz; it is " + MhzText(frequency) + " MHz");
   const int n = geometry.count;
   if (n < kDrivenElement) {
     Fault("A design needs at least 2 elements; this one has " + std::to_string(n));

@@ -1,21 +1,27 @@
 #include "operations/analysis_pass.hpp"
 
+#include <cmath>
+
 #include "design/numbers.hpp"
 
 namespace beamlab {
 
 namespace {
 
-// Number text of a value rounded to hundredths, with exactly two decimals shown.
+// Number text of a value rounded to hundredths, with exactly two decimals shown. A value
+// too large for plain digits keeps its exponent form whole.
 std::string HundredthsText(double value) {
-  std::string text = KeepDecimals(NumberText(value), 2);
+  std::string text = NumberText(value);
+  if (text.find('E') != std::string::npos) return text;
+  text = KeepDecimals(text, 2);
   const size_t point = text.find('.');
   if (point == std::string::npos) return text + ".00";
   if (text.size() - point == 2) text += "0";
   return text;
 }
 
-double RoundToHundredths(double value) { return static_cast<double>(RoundHalfEven(value * 100)) / 100; }
+// Ties to even like RoundHalfEven, without its integer range: any finite value rounds.
+double RoundToHundredths(double value) { return std::nearbyint(value * 100) / 100; }
 
 }  // namespace
 

@@ -4,17 +4,16 @@ namespace beamlab {
 
 namespace {
 
-constexpr double kHighBandEdge = 25;    // MHz
-constexpr int kTallScreenRows = 42;     // 43 and 50 rows
+constexpr double kHighBandEdge = 25;  // MHz
+constexpr int kTallScreenRows = 42;   // the 43- and 50-row screens are above this
 
 }  // namespace
 
 DefaultIncrement DefaultIncrementFor(double frequency, int screenRows) {
   const bool tall = screenRows > kTallScreenRows;
-  if (frequency > kHighBandEdge) {
-    return tall ? DefaultIncrement{static_cast<double>(0.025f), 20} : DefaultIncrement{static_cast<double>(0.05f), 10};
-  }
-  return tall ? DefaultIncrement{static_cast<double>(0.01f), 20} : DefaultIncrement{static_cast<double>(0.02f), 10};
+  const bool high = frequency > kHighBandEdge;
+  if (tall) return {static_cast<double>(high ? 0.025f : 0.01f), 20};
+  return {static_cast<double>(high ? 0.05f : 0.02f), 10};
 }
 
 }  // namespace beamlab

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "design/numbers.hpp"
 #include "operations/display_size.hpp"
 
 namespace beamlab {
@@ -37,7 +36,7 @@ void SetBandEdges(SweepSettings& settings, double& frequency, const EngineGeomet
     // Without a reflector there is nothing to guess from.
     settings.bandSelector = reflector != 0 ? std::floor(kReflectorMetresMhz / reflector) : 0;
     frequency = settings.bandSelector;
-  } else if (band[kLowerBandEdge] == 0 && RoundHalfEven(band[kBandCenter]) != 0) {
+  } else if (band[kLowerBandEdge] == 0 && std::nearbyint(band[kBandCenter]) != 0) {
     settings.bandSelector = std::floor(band[kBandCenter]);
   }
   bool known = false;

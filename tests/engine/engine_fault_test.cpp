@@ -47,6 +47,7 @@ TEST(EngineFault, RefusesWhatTheModelCannotAnalyse) {
       {wholeWave, 28, "Element 3: length is a whole number of wavelengths at 28.000 MHz"},
       {ThreeElementYagi(), 0, "The frequency must be above 0 MHz; it is 0.000 MHz"},
       {ThreeElementYagi(), -7, "The frequency must be above 0 MHz; it is -7.000 MHz"},
+      {ThreeElementYagi(), std::nan(""), "The frequency is not a number"},
       {single, 14, "A design needs at least 2 elements; this one has 1"},
   };
   for (const auto& c : cases) EXPECT_EQ(FaultOf(c.geometry, c.frequency), c.reason);

@@ -15,6 +15,7 @@ TEST(ImpedanceText, TwoDecimalsAndTheSignOfTheReactance) {
       {50, -3.456, " 50.00-j3.46"},  {7.1, 0, " 7.10+j0.00"},     {0.5, 12, " .50+j12.00"},
       {38.58, -46.59, " 38.58-j46.59"}, {26.2109, -2.6786, " 26.21-j2.68"}, {-12.3, 5.5, "-12.30+j5.50"},
       {100.004, -0.001, " 100.00+j0.00"}, {0.004, 0.996, " 0.00+j1.00"},
+      {1.234e33, -5, " 1.234E+33-j5.00"},  // a feed point of near-infinite impedance
   };
   for (const auto& c : cases) EXPECT_EQ(ImpedanceText(c.r, c.x), c.text) << c.r << " " << c.x;
 }
