@@ -1,0 +1,75 @@
+#include "app/cli/analyze_command.hpp"
+
+#include "app/cli/cli_values.hpp"
+#include "app/cli/json_writer.hpp"
+#include "design/numbers.hpp"
+#include "operations/pattern_run.hpp"
+
+namespace beamlab {
+
+namespace {
+
+CliStatus RunAnalyzeCommand(const CliRequest& request) {
+  double frequency = 0;
+  const std::string error = ReadFrequencyOption(request.args, "freq", request.loaded.geometry, frequency);
+  if (!error.empty()) return UsageError("analyze: " + error);
+
+  EngineTables engine(request.loaded.design.maxElements);
+  PatternResults pattern(PatternArraySizeFor(request.screenRows));
+  const StepAnalysis step = AnalyzeStep(request.loaded.geometry, frequency, engine, pattern);
+  switch (request.format) {
+    case OutputFormat::kText:
+      request.out << AnalyzeText(step);
+      break;
+    case OutputFormat::kJson:
+      request.out << AnalyzeJson(step) << '\n';
+      break;
+    case OutputFormat::kCsv:
+      request.out << AnalyzeCsv(step);
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string AnalyzeText(const StepAnalysis& step) {
+  return "Frequency (mHz)      " + FormatPicture(step.frequency, "####.###") + "\n" +
+         "Impedance (ohms)     " + step.impedanceText + "\n" +
+         "Forward gain (dBi)   " + FormatPicture(step.gain, "####.##") + "\n" +
+         "Front-to-back (dB)   " + FormatPicture(step.frontToBack, "####.##") + "\n";
+}
+
+std::string AnalyzeJson(const StepAnalysis& step) {
+  JsonObject impedance;
+  impedance.Number("r", step.r).Number("x", step.x);
+  JsonObject json;
+  json.Number("frequency", step.frequency)
+      .Object("feed_impedance", impedance)
+      .Number("forward_gain", step.gain)
+      .Number("front_to_back", step.frontToBack);
+  return json.Text();
+}
+
+std::string AnalyzeCsv(const StepAnalysis& step) {
+  return "frequency,r,x,impedance_text,forward_gain,front_to_back\n" + JsonNumber(step.frequency) + ',' +
+         JsonNumber(step.r) + ',' + JsonNumber(step.x) + ',' + CsvField(step.impedanceText) + ',' +
+         JsonNumber(step.gain) + ',' + JsonNumber(step.frontToBack) + '\n';
+}
+
+const CliCommand& AnalyzeCommand() {
+  static const CliCommand command{
+      "analyze",
+      "feed-point impedance, forward gain and front-to-back at one frequency",
+      "FILE.INP [--freq MHZ]",
+      "Runs the analysis pass of the sweep once: one antenna in free space, the forward\n"
+      "direction along the boom.",
+      {
+          {"freq", "MHZ", "frequency; default: the band guessed from the reflector"},
+      },
+      RunAnalyzeCommand,
+  };
+  return command;
+}
+
+}  // namespace beamlab

@@ -1,0 +1,17 @@
+// beamlab-cli analyze: the feed-point impedance, forward gain and front-to-back at one frequency.
+#pragma once
+
+#include <string>
+
+#include "app/cli/cli_command.hpp"
+#include "operations/analysis_pass.hpp"
+
+namespace beamlab {
+
+const CliCommand& AnalyzeCommand();
+
+std::string AnalyzeText(const StepAnalysis& step);
+std::string AnalyzeJson(const StepAnalysis& step);
+std::string AnalyzeCsv(const StepAnalysis& step);
+
+}  // namespace beamlab

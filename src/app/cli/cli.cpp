@@ -1,0 +1,147 @@
+#include "app/cli/cli.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/cli/analyze_command.hpp"
+#include "app/cli/pattern_command.hpp"
+#include "app/cli/sweep_command.hpp"
+#include "engine/engine.hpp"
+#include "operations/display_size.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kDefaultScreenRows = 50;
+constexpr int kScreenRowChoices[] = {25, 43, 50};
+
+const std::vector<CliOption>& CommonOptions() {
+  static const std::vector<CliOption> options{
+      {"rows", "25|43|50", "display size: the most elements and sweep rows (21, 39, 46); default 50"},
+      {"json", "", "print one JSON object"},
+      {"csv", "", "print a header row and one row per result"},
+      {"help", "", "show this help"},
+  };
+  return options;
+}
+
+std::string OptionLines(const std::vector<CliOption>& options) {
+  size_t width = 0;
+  for (const CliOption& option : options) width = std::max(width, option.name.size() + option.valueName.size() + 1);
+  std::string text;
+  for (const CliOption& option : options) {
+    std::string left = "--" + std::string(option.name);
+    if (!option.valueName.empty()) left += " " + std::string(option.valueName);
+    text += "  " + left + std::string(width + 5 - left.size(), ' ') + std::string(option.help) + "\n";
+  }
+  return text;
+}
+
+const CliCommand* FindCommand(const std::string& name) {
+  for (const CliCommand* command : CliCommands()) {
+    if (command->name == name) return command;
+  }
+  return nullptr;
+}
+
+std::string ReadScreenRows(const CliArgs& args, int& rows) {
+  rows = kDefaultScreenRows;
+  const std::string* text = args.Value("rows");
+  if (text == nullptr) return "";
+  const std::optional<double> value = StrictNumber(*text);
+  for (const int choice : kScreenRowChoices) {
+    if (value && *value == choice) {
+      rows = choice;
+      return "";
+    }
+  }
+  return "--rows " + *text + ": must be 25, 43 or 50";
+}
+
+CliStatus RunCommand(const CliCommand& command, const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& err) {
+  std::vector<CliOption> options = command.options;
+  options.insert(options.end(), CommonOptions().begin(), CommonOptions().end());
+  const std::string name(command.name);
+  const std::string seeHelp = " (see beamlab-cli " + name + " --help)";
+  const CliParse parse = ParseCliArgs(arguments, options);
+  if (!parse.error.empty()) return UsageError(name + ": " + parse.error + seeHelp);
+  const CliArgs& args = parse.args;
+  if (args.Has("help")) {
+    out << CommandHelpText(command);
+    return {};
+  }
+  if (args.Has("json") && args.Has("csv")) return UsageError(name + ": --json and --csv exclude each other");
+  const OutputFormat format =
+      args.Has("json") ? OutputFormat::kJson : (args.Has("csv") ? OutputFormat::kCsv : OutputFormat::kText);
+  int rows = kDefaultScreenRows;
+  const std::string rowsError = ReadScreenRows(args, rows);
+  if (!rowsError.empty()) return UsageError(name + ": " + rowsError);
+  if (args.positional.empty()) return UsageError(name + ": a design file (FILE.INP) is needed" + seeHelp);
+  if (args.positional.size() > 1) return UsageError(name + ": unexpected argument " + args.positional[1] + seeHelp);
+
+  const std::string& fileName = args.positional[0];
+  LoadedDesign loaded(MaxElementsFor(rows));
+  const std::string loadError = LoadDesignForAnalysis(fileName, loaded);
+  if (!loadError.empty()) return Failure(loadError);
+  // An engine fault abandons the command, as it does in the interactive program.
+  try {
+    return command.run({args, format, rows, fileName, loaded, out, err});
+  } catch (const EngineFault& fault) {
+    return Failure(fileName + ": " + fault.what());
+  }
+}
+
+}  // namespace
+
+const std::vector<const CliCommand*>& CliCommands() {
+  static const std::vector<const CliCommand*> commands{
+      &AnalyzeCommand(),
+      &SweepCommand(),
+      &PatternCommand(),
+  };
+  return commands;
+}
+
+std::string CliHelpText() {
+  std::string text =
+      "Usage: beamlab-cli COMMAND FILE.INP [OPTIONS]\n"
+      "\n"
+      "Analyses a Yagi-Uda antenna design file (.INP) with the BEAMLAB engine.\n"
+      "\n"
+      "Commands:\n";
+  for (const CliCommand* command : CliCommands()) {
+    const std::string name(command->name);
+    text += "  " + name + std::string(10 - std::min<size_t>(name.size(), 9), ' ') + std::string(command->summary) + "\n";
+  }
+  return text + "\nOptions of every command:\n" + OptionLines(CommonOptions()) +
+         "\n\"beamlab-cli COMMAND --help\" describes a command and its own options.\n";
+}
+
+std::string CommandHelpText(const CliCommand& command) {
+  std::vector<CliOption> options = command.options;
+  options.insert(options.end(), CommonOptions().begin(), CommonOptions().end());
+  return "Usage: beamlab-cli " + std::string(command.name) + " " + std::string(command.synopsis) +
+         " [--rows 25|43|50] [--json | --csv]\n\n" + std::string(command.description) + "\n\nOptions:\n" +
+         OptionLines(options);
+}
+
+int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  if (arguments.empty()) {
+    err << CliHelpText();
+    return kExitUsage;
+  }
+  if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
+    out << CliHelpText();
+    return kExitOk;
+  }
+  const CliCommand* command = FindCommand(arguments[0]);
+  CliStatus status = command == nullptr
+                         ? UsageError("unknown command \"" + arguments[0] + "\" (see beamlab-cli --help)")
+                         : RunCommand(*command, {arguments.begin() + 1, arguments.end()}, out, err);
+  if (!status.error.empty()) err << "beamlab-cli: " << status.error << '\n';
+  return status.exitCode;
+}
+
+}  // namespace beamlab

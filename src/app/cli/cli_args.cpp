@@ -1,0 +1,123 @@
+#include "app/cli/cli_args.hpp"
+
+#include <cctype>
+
+#include "design/numbers.hpp"
+
+namespace beamlab {
+
+namespace {
+
+const CliOption* FindOption(const std::vector<CliOption>& options, std::string_view name) {
+  for (const CliOption& option : options) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Sign, digits with at most one point (at least one digit), then an optional E exponent.
+bool IsNumberForm(std::string_view text) {
+  size_t pos = 0;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+  size_t digits = 0;
+  while (pos < text.size() && IsDigit(text[pos])) ++pos, ++digits;
+  if (pos < text.size() && text[pos] == '.') {
+    ++pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos, ++digits;
+  }
+  if (digits == 0) return false;
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    const size_t exponentStart = pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    if (pos == exponentStart) return false;
+  }
+  return pos == text.size();
+}
+
+}  // namespace
+
+const std::string* CliArgs::Value(std::string_view name) const {
+  const auto found = options.find(name);
+  return found == options.end() ? nullptr : &found->second;
+}
+
+CliParse ParseCliArgs(const std::vector<std::string>& arguments, const std::vector<CliOption>& options) {
+  CliParse parse;
+  bool optionsEnded = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (optionsEnded || argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
+      if (argument == "--") {
+        optionsEnded = true;
+      } else {
+        parse.args.positional.push_back(argument);
+      }
+      continue;
+    }
+    const size_t equals = argument.find('=');
+    const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    const CliOption* option = FindOption(options, name);
+    if (option == nullptr) {
+      parse.error = "unknown option --" + name;
+      return parse;
+    }
+    std::string value;
+    if (option->valueName.empty()) {
+      if (equals != std::string::npos) {
+        parse.error = "option --" + name + " takes no value";
+        return parse;
+      }
+    } else if (equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      parse.error = "option --" + name + " needs a value (" + std::string(option->valueName) + ")";
+      return parse;
+    }
+    parse.args.options[name] = value;
+  }
+  return parse;
+}
+
+std::optional<double> StrictNumber(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (!IsNumberForm(text)) return std::nullopt;
+  // NumericValue reads a value beyond the double range as 0.
+  const double value = NumericValue(text);
+  const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+  if (value == 0.0 && mantissa.find_first_of("123456789") != std::string_view::npos) return std::nullopt;
+  return value;
+}
+
+std::optional<std::vector<double>> NumberList(std::string_view text) {
+  std::vector<double> values;
+  for (;;) {
+    const size_t comma = text.find(',');
+    const std::optional<double> value = StrictNumber(text.substr(0, comma));
+    if (!value) return std::nullopt;
+    values.push_back(*value);
+    if (comma == std::string_view::npos) return values;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+bool ReadNumberOption(const CliArgs& args, std::string_view name, std::optional<double>& value,
+                      std::string& error) {
+  const std::string* text = args.Value(name);
+  if (text == nullptr) return true;
+  value = StrictNumber(*text);
+  if (!value) {
+    error = "--" + std::string(name) + " " + *text + ": not a number";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace beamlab

@@ -1,0 +1,52 @@
+// One beamlab-cli command: its name, help and options, and the function that runs it on a
+// loaded design. Each command lives in its own file and has one line in the command table.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/cli/cli_args.hpp"
+#include "app/cli/cli_design.hpp"
+
+namespace beamlab {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // bad design, refused value, engine fault
+inline constexpr int kExitUsage = 2;    // bad command line
+
+enum class OutputFormat { kText, kJson, kCsv };
+
+// What a command did: exit code and, for a failure, the line to show after "beamlab-cli: ".
+struct CliStatus {
+  int exitCode = kExitOk;
+  std::string error;
+};
+
+// What the dispatcher hands a command: the arguments, the chosen output and display, the
+// design read from the command's file, and where results and notes go.
+struct CliRequest {
+  const CliArgs& args;
+  OutputFormat format;
+  int screenRows;
+  const std::string& fileName;
+  LoadedDesign& loaded;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+struct CliCommand {
+  std::string_view name;
+  std::string_view summary;      // one line for "beamlab-cli --help"
+  std::string_view synopsis;     // the arguments after the command name
+  std::string_view description;  // what it prints
+  std::vector<CliOption> options;  // its own; --rows, --json, --csv and --help are common
+  CliStatus (*run)(const CliRequest& request);
+};
+
+// A usage error (exit code kExitUsage) or another failure (kExitFailure).
+inline CliStatus UsageError(std::string error) { return {kExitUsage, std::move(error)}; }
+inline CliStatus Failure(std::string error) { return {kExitFailure, std::move(error)}; }
+
+}  // namespace beamlab

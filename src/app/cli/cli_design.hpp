@@ -1,0 +1,23 @@
+// The design a beamlab-cli command works on: read from its file, checked as the element
+// table checks it, and converted to engine geometry, with one clear line for what is wrong.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "design/design.hpp"
+
+namespace beamlab {
+
+struct LoadedDesign {
+  explicit LoadedDesign(int maxElements) : design(maxElements), geometry(maxElements) {}
+  Design design;
+  EngineGeometry geometry;
+};
+
+// Reads and checks `file` into `loaded`. Returns "" when the design can be analysed,
+// otherwise what is wrong, starting with the file's name and the line concerned, e.g.
+// "DESIGN.INP: line 4: element 2: length cell is empty or not a number".
+std::string LoadDesignForAnalysis(const std::filesystem::path& file, LoadedDesign& loaded);
+
+}  // namespace beamlab

@@ -1,0 +1,43 @@
+#include "app/cli/cli_values.hpp"
+
+#include <optional>
+
+#include "design/numbers.hpp"
+#include "operations/sweep_settings.hpp"
+
+namespace beamlab {
+
+std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, const EngineGeometry& geometry,
+                                double& frequency) {
+  std::optional<double> given;
+  std::string error;
+  if (!ReadNumberOption(args, name, given, error)) return error;
+  if (given) {
+    if (!(*given > 0)) return "--" + std::string(name) + " " + MessageNumber(*given) + ": must be above 0 MHz";
+    frequency = *given;
+    return "";
+  }
+  SweepSettings settings;
+  frequency = 0;
+  SetBandEdges(settings, frequency, geometry);
+  if (!(frequency > 0)) return "no frequency can be guessed from the reflector: give --" + std::string(name);
+  return "";
+}
+
+std::string MessageNumber(double value) {
+  std::string text = NumberText(value);
+  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  return text;
+}
+
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\" \r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+}  // namespace beamlab

@@ -1,0 +1,24 @@
+// Values shared by the beamlab-cli commands: the frequency to analyse, numbers in messages
+// and the CSV field form.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/cli/cli_args.hpp"
+#include "design/design.hpp"
+
+namespace beamlab {
+
+// The frequency given as option `name`, or the one the interactive commands offer first
+// (the band guessed from the reflector). Returns "" or what is wrong with the option.
+std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, const EngineGeometry& geometry,
+                                double& frequency);
+
+// A number for a message: its number text without the sign place (" 14.2" -> "14.2").
+std::string MessageNumber(double value);
+
+// A CSV field: the text as it is, or quoted when it holds a comma, quote or blank.
+std::string CsvField(std::string_view text);
+
+}  // namespace beamlab

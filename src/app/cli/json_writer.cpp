@@ -1,0 +1,69 @@
+#include "app/cli/json_writer.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace beamlab {
+
+std::string JsonNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return std::string(buffer.data(), result.ptr);
+}
+
+std::string JsonString(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string quoted = "\"";
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (code < 0x20) {
+      quoted += "\\u00";
+      quoted += kHex[code >> 4];
+      quoted += kHex[code & 15];
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+JsonObject& JsonObject::Field(std::string_view name, const std::string& valueText) {
+  if (!fields_.empty()) fields_ += ", ";
+  fields_ += JsonString(name) + ": " + valueText;
+  return *this;
+}
+
+JsonObject& JsonObject::Number(std::string_view name, double value) { return Field(name, JsonNumber(value)); }
+
+JsonObject& JsonObject::Integer(std::string_view name, long long value) {
+  return Field(name, JsonNumber(static_cast<double>(value)));
+}
+
+JsonObject& JsonObject::String(std::string_view name, std::string_view value) {
+  return Field(name, JsonString(value));
+}
+
+JsonObject& JsonObject::Object(std::string_view name, const JsonObject& value) {
+  return Field(name, value.Text());
+}
+
+JsonObject& JsonObject::Numbers(std::string_view name, const std::vector<double>& values) {
+  std::string list = "[";
+  for (size_t i = 0; i < values.size(); ++i) list += (i ? ", " : "") + JsonNumber(values[i]);
+  return Field(name, list + "]");
+}
+
+JsonObject& JsonObject::Objects(std::string_view name, const std::vector<JsonObject>& values) {
+  std::string list = "[";
+  for (size_t i = 0; i < values.size(); ++i) list += (i ? ", " : "") + values[i].Text();
+  return Field(name, list + "]");
+}
+
+std::string JsonObject::Text() const { return "{" + fields_ + "}"; }
+
+}  // namespace beamlab

@@ -1,0 +1,34 @@
+// JSON text for beamlab-cli: one object built field by field, numbers in their shortest
+// round-trip digits.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace beamlab {
+
+// The shortest digits that read back to the same double (JSON's number form, as
+// std::to_chars writes it); null for a value JSON cannot hold (infinite or NaN).
+std::string JsonNumber(double value);
+
+// The text as a JSON string literal, quotes and escapes included.
+std::string JsonString(std::string_view text);
+
+// A JSON object written in insertion order: {"name": value, ...}.
+class JsonObject {
+ public:
+  JsonObject& Number(std::string_view name, double value);
+  JsonObject& Integer(std::string_view name, long long value);
+  JsonObject& String(std::string_view name, std::string_view value);
+  JsonObject& Object(std::string_view name, const JsonObject& value);
+  JsonObject& Numbers(std::string_view name, const std::vector<double>& values);
+  JsonObject& Objects(std::string_view name, const std::vector<JsonObject>& values);
+  std::string Text() const;
+
+ private:
+  JsonObject& Field(std::string_view name, const std::string& valueText);
+  std::string fields_;
+};
+
+}  // namespace beamlab

@@ -1,0 +1,164 @@
+#include "app/cli/pattern_command.hpp"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "app/cli/cli_values.hpp"
+#include "app/cli/json_writer.hpp"
+#include "design/numbers.hpp"
+#include "operations/pattern_run.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kLastDegree = 180;
+
+std::string ReadPlane(const CliArgs& args, PatternPlane& plane) {
+  const std::string* text = args.Value("plane");
+  if (text == nullptr) return "--plane E or --plane H is needed";
+  if (*text == "E" || *text == "e") {
+    plane = PatternPlane::kE;
+  } else if (*text == "H" || *text == "h") {
+    plane = PatternPlane::kH;
+  } else {
+    return "--plane " + *text + ": must be E or H";
+  }
+  return "";
+}
+
+std::string ReadStackCount(const CliArgs& args, int& count) {
+  std::optional<double> given;
+  std::string error;
+  if (!ReadNumberOption(args, "stack", given, error)) return error;
+  if (!given) return "";
+  if (!(*given >= 1 && *given <= kMaxStackCount && *given == std::floor(*given))) {
+    return "--stack " + MessageNumber(*given) + ": must be a whole number from 1 to 8";
+  }
+  count = static_cast<int>(*given);
+  return "";
+}
+
+std::string ReadHeights(const CliArgs& args, PatternSettings& settings, bool stackGiven) {
+  const std::optional<std::vector<double>> heights = NumberList(*args.Value("heights"));
+  if (!heights) return "--heights " + *args.Value("heights") + ": must be numbers separated by commas";
+  const int count = static_cast<int>(heights->size());
+  if (count > kMaxStackCount) return "--heights: at most 8 antennas";
+  if (stackGiven && count != settings.stackCount) {
+    return "--heights gives " + MessageNumber(count) + " heights for --stack " + MessageNumber(settings.stackCount);
+  }
+  settings.stackCount = count;
+  for (int j = 1; j <= count; ++j) {
+    const double height = (*heights)[static_cast<size_t>(j - 1)];
+    if (height == 0) return "--heights: the height of antenna " + MessageNumber(j) + " must not be 0";
+    settings.stackHeights[static_cast<size_t>(j)] = height;
+  }
+  return "";
+}
+
+CliStatus RunPatternCommand(const CliRequest& request) {
+  double typed = 0;
+  PatternSettings settings;
+  std::string error = ReadFrequencyOption(request.args, "freq", request.loaded.geometry, typed);
+  if (error.empty()) error = ReadPatternSettings(request.args, settings);
+  if (!error.empty()) return UsageError("pattern: " + error);
+
+  const PatternFrequency frequency = NormalizePatternFrequency(typed);
+  EngineTables engine(request.loaded.design.maxElements);
+  PatternResults pattern(PatternArraySizeFor(request.screenRows));
+  ComputePattern(request.loaded.geometry, frequency.frequency, settings, engine, pattern);
+  switch (request.format) {
+    case OutputFormat::kText:
+      request.out << PatternText(pattern);
+      break;
+    case OutputFormat::kJson:
+      request.out << PatternJson(frequency.frequency, settings.plane, pattern) << '\n';
+      break;
+    case OutputFormat::kCsv:
+      request.out << PatternCsv(pattern);
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string ReadPatternSettings(const CliArgs& args, PatternSettings& settings) {
+  std::string error = ReadPlane(args, settings.plane);
+  if (error.empty()) error = ReadStackCount(args, settings.stackCount);
+  if (!error.empty()) return error;
+  settings.groundOn = args.Has("ground");
+  if (settings.groundOn) {
+    if (settings.plane != PatternPlane::kH) return "--ground: ground patterns are computed in the H-plane only";
+    if (args.Has("spacing")) return "--spacing is for free space; over ground give --heights";
+    if (!args.Has("heights")) return "--ground needs --heights H1,H2,... (wavelengths)";
+    return ReadHeights(args, settings, args.Has("stack"));
+  }
+  if (args.Has("heights")) return "--heights needs --ground";
+  std::optional<double> spacing;
+  if (!ReadNumberOption(args, "spacing", spacing, error)) return error;
+  if (settings.stackCount == 1) {
+    if (spacing) return "--spacing needs --stack 2 or more";
+    return "";
+  }
+  if (!spacing) return "--stack " + MessageNumber(settings.stackCount) + " needs --spacing WL";
+  if (*spacing == 0) return "--spacing must not be 0";
+  settings.stackSpacing = *spacing;
+  return "";
+}
+
+std::string PatternText(const PatternResults& pattern) {
+  std::string text = "DEGREES  GAIN (dBi)\n";
+  for (int degree = 0; degree <= kLastDegree; ++degree) {
+    text += FormatPicture(degree, "#######") + FormatPicture(pattern.gain[static_cast<size_t>(degree)], "#####.##") +
+            '\n';
+  }
+  return text + "Pattern maximum " + FormatPicture(pattern.max, "####.##") + " dBi at " +
+         FormatPicture(pattern.maxAngle, "###.##") + " degrees elevation\n";
+}
+
+std::string PatternJson(double frequency, PatternPlane plane, const PatternResults& pattern) {
+  const std::vector<double> gain(pattern.gain.begin(), pattern.gain.begin() + kLastDegree + 1);
+  JsonObject json;
+  json.Number("frequency", frequency)
+      .String("plane", plane == PatternPlane::kE ? "E" : "H")
+      .Numbers("pattern_gain", gain)
+      .Number("pattern_max", pattern.max)
+      .Number("pattern_max_angle", pattern.maxAngle);
+  return json.Text();
+}
+
+std::string PatternCsv(const PatternResults& pattern) {
+  std::string text = "angle,gain\n";
+  for (int degree = 0; degree <= kLastDegree; ++degree) {
+    text += JsonNumber(degree) + ',' + JsonNumber(pattern.gain[static_cast<size_t>(degree)]) + '\n';
+  }
+  return text;
+}
+
+const CliCommand& PatternCommand() {
+  static const CliCommand command{
+      "pattern",
+      "radiation pattern: the gain at every whole degree of the E- or H-plane",
+      "FILE.INP [--freq MHZ] --plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...]",
+      "Computes the pattern as the polar and linear plots receive it: the gain in dBi at\n"
+      "0 to 180 degrees (E-plane: from the boom forward through the elements' direction to\n"
+      "the back; H-plane: elevation from the forward horizon), then the highest gain met and\n"
+      "its elevation. A stack of identical antennas lies across the boom, --spacing\n"
+      "wavelengths apart, in free space; over perfect ground (H-plane only) each antenna\n"
+      "stands at its own height in wavelengths. The frequency is taken to three decimals.",
+      {
+          {"freq", "MHZ", "frequency; default: the band guessed from the reflector"},
+          {"plane", "E|H", "E-plane (the plane of the elements) or H-plane (vertical, through the boom)"},
+          {"stack", "N", "number of stacked antennas, 1 to 8; default 1 (over ground: the number of heights)"},
+          {"spacing", "WL", "free space: wavelengths between stacked antennas (not 0)"},
+          {"ground", "", "over perfect ground (H-plane only); needs --heights"},
+          {"heights", "H1,...", "over ground: each antenna's height in wavelengths (not 0)"},
+      },
+      RunPatternCommand,
+  };
+  return command;
+}
+
+}  // namespace beamlab

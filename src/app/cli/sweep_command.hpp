@@ -1,0 +1,29 @@
+// beamlab-cli sweep: the frequency sweep's results table, with the VSWR column and the
+// normalized radiation resistance for a centre frequency on one of the steps.
+#pragma once
+
+#include <string>
+
+#include "app/cli/cli_command.hpp"
+#include "engine/sweep_tables.hpp"
+#include "operations/sweep_run.hpp"
+#include "operations/sweep_settings.hpp"
+
+namespace beamlab {
+
+struct SweepResult {
+  explicit SweepResult(int maxSteps) : tables(maxSteps) {}
+  SweepTables tables;
+  SweepSettings settings;
+  bool vswr = false;  // a centre was accepted: the VSWR row, centre step and resistance are filled
+};
+
+const CliCommand& SweepCommand();
+
+// The title row, one row per step as the sweep screen shows it (with the VSWR column when
+// there is one), then the normalized radiation resistance line.
+std::string SweepTableText(const SweepResult& result);
+std::string SweepJson(const SweepResult& result);
+std::string SweepCsv(const SweepResult& result);
+
+}  // namespace beamlab

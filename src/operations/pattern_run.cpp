@@ -1,0 +1,29 @@
+#include "operations/pattern_run.hpp"
+
+#include "design/numbers.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kShortScreenRows = 25;
+constexpr double kFrequencyNudge = 1e-7;
+constexpr double kPatternStartMax = -49;
+
+}  // namespace
+
+int PatternArraySizeFor(int screenRows) { return screenRows == kShortScreenRows ? 181 : 361; }
+
+PatternFrequency NormalizePatternFrequency(double frequency) {
+  const std::string text = KeepDecimals(NumberText(frequency + kFrequencyNudge), 3);
+  return {NumericValue(text), text};
+}
+
+void ComputePattern(const EngineGeometry& geometry, double frequency, PatternSettings& settings,
+                    EngineTables& engine, PatternResults& pattern) {
+  settings.endAngle = kWholePlaneEndAngle;
+  pattern.max = kPatternStartMax;
+  RunEngine(geometry, frequency, settings, engine, pattern);
+}
+
+}  // namespace beamlab

@@ -1,0 +1,32 @@
+// The computation behind the pattern commands: the frequency as they take it, and one run
+// of the engine over the whole plane for the chosen plane, stack and environment.
+#pragma once
+
+#include <string>
+
+#include "design/design.hpp"
+#include "engine/engine.hpp"
+
+namespace beamlab {
+
+inline constexpr double kWholePlaneEndAngle = 181;
+inline constexpr int kMaxStackCount = 8;
+
+// Upper index of the pattern arrays: 181 on the 25-row display, 361 on the taller ones.
+int PatternArraySizeFor(int screenRows);
+
+struct PatternFrequency {
+  double frequency;  // MHz, as the pattern is computed
+  std::string text;  // its number text with at most three decimals, as the plots print it
+};
+
+// The typed frequency nudged up by 1e-7 MHz and cut to three decimals, so that 14.175
+// stays 14.175 (text " 14.175") and 7 becomes 7 (text " 7.000").
+PatternFrequency NormalizePatternFrequency(double frequency);
+
+// Runs the engine over the whole plane at `frequency` with `settings` (end angle set to
+// the whole plane), starting the maximum at -49 dBi.
+void ComputePattern(const EngineGeometry& geometry, double frequency, PatternSettings& settings,
+                    EngineTables& engine, PatternResults& pattern);
+
+}  // namespace beamlab

@@ -1,0 +1,49 @@
+#include "operations/sweep_table_text.hpp"
+
+#include "design/numbers.hpp"
+#include "engine/vs.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kFrequencyColumn = 3;
+constexpr int kGainColumn = 15;
+constexpr int kFrontToBackColumn = 27;
+constexpr int kImpedanceColumn = 47;
+
+}  // namespace
+
+std::vector<ColumnText> SweepTitleTexts() {
+  return {{2, "FREQ (mHz)"}, {15, "GAIN (dBi)"}, {29, "F/B (dB)"}, {47, "IMPEDANCE (ohms)"}};
+}
+
+std::vector<ColumnText> SweepRowTexts(const SweepTables& tables, int k) {
+  const size_t step = static_cast<size_t>(k);
+  return {
+      {kFrequencyColumn, FormatPicture(tables.gain[kSweepFrequencyRow][step], "###.###")},
+      {kGainColumn, FormatPicture(tables.gain[kSweepGainRow][step], "###.##")},
+      {kFrontToBackColumn, FormatPicture(tables.gain[kSweepFrontToBackRow][step], "###.##")},
+      {kImpedanceColumn, tables.impedanceText[step]},
+  };
+}
+
+ColumnText SweepVswrTitleText() { return {kSweepVswrColumn + 1, "VSWR"}; }
+
+ColumnText SweepVswrText(const SweepTables& tables, int k) {
+  return {kSweepVswrColumn, VswrText(tables.gain[kSweepVswrRow][static_cast<size_t>(k)])};
+}
+
+std::string LineOfTexts(const std::vector<ColumnText>& texts) {
+  std::string line;
+  for (const ColumnText& text : texts) {
+    const size_t start = static_cast<size_t>(text.column - 1);
+    if (line.size() < start + text.text.size()) line.resize(start + text.text.size(), ' ');
+    line.replace(start, text.text.size(), text.text);
+  }
+  const size_t end = line.find_last_not_of(' ');
+  line.resize(end == std::string::npos ? 0 : end + 1);
+  return line;
+}
+
+}  // namespace beamlab

@@ -1,0 +1,38 @@
+// The sweep's results table as the screen lays it out: the title row, each step's row and
+// the VSWR column, as texts with the columns they are printed at.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/sweep_tables.hpp"
+
+namespace beamlab {
+
+// A text and the screen column (counted from 1) where it starts.
+struct ColumnText {
+  int column;
+  std::string text;
+};
+
+inline constexpr int kSweepVswrColumn = 68;
+inline constexpr int kNormalizedResistanceColumn = 3;
+
+// "FREQ (mHz)", "GAIN (dBi)", "F/B (dB)", "IMPEDANCE (ohms)" on the title row.
+std::vector<ColumnText> SweepTitleTexts();
+
+// Step k: frequency "###.###" at column 3, gain "###.##" at 15, front-to-back "###.##" at
+// 27 and the impedance text at 47.
+std::vector<ColumnText> SweepRowTexts(const SweepTables& tables, int k);
+
+// "VSWR" above the VSWR column.
+ColumnText SweepVswrTitleText();
+
+// Step k's VSWR ("##.##" below 100, "###.#" above) at column 68.
+ColumnText SweepVswrText(const SweepTables& tables, int k);
+
+// The texts put on one blank line in order (a later one overwrites an earlier one), without
+// the blanks after the last.
+std::string LineOfTexts(const std::vector<ColumnText>& texts);
+
+}  // namespace beamlab
