@@ -1,0 +1,162 @@
+#include "ui_kit/alert_box.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "ui_kit/kit_box.hpp"
+#include "ui_kit/pointer_events.hpp"
+#include "ui_kit/push_button.hpp"
+
+namespace beamlab {
+
+namespace {
+struct AlertButton {
+  int number;  // position of the label, 1..3
+  std::string label;
+  int column = 0;
+};
+
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+bool IsCancel(const std::string& label) {
+  std::string word;
+  for (char c : label) {
+    if (c != ' ') word += Upper(c);
+  }
+  return word == "CANCEL";
+}
+
+std::vector<AlertButton> ButtonsOf(const std::array<std::string, 3>& labels) {
+  if (labels[0].empty()) return {{1, "OK"}};
+  std::vector<AlertButton> buttons;
+  for (int i = 0; i < 3; ++i) {
+    if (!labels[static_cast<size_t>(i)].empty()) buttons.push_back({i + 1, labels[static_cast<size_t>(i)]});
+  }
+  return buttons;
+}
+
+int ButtonsWidth(const std::vector<AlertButton>& buttons) {
+  int width = 0;
+  for (const AlertButton& button : buttons) width += ButtonWidth(button.label);
+  return width + static_cast<int>(buttons.size()) + 1;
+}
+
+// Spreads the buttons evenly over the row `inside.left..inside.right`.
+void PlaceButtons(std::vector<AlertButton>& buttons, const Rect& inside) {
+  const int count = static_cast<int>(buttons.size());
+  int faces = 0;
+  for (const AlertButton& button : buttons) faces += ButtonWidth(button.label);
+  const int gap = std::max(1, (inside.Width() - faces) / (count + 1));
+  int column = inside.left + std::max(0, inside.Width() - faces - gap * (count - 1)) / 2;
+  for (AlertButton& button : buttons) {
+    button.column = column;
+    column += ButtonWidth(button.label) + gap;
+  }
+}
+
+int ButtonAt(const std::vector<AlertButton>& buttons, int row, int column, int buttonRow) {
+  if (row != buttonRow) return -1;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (column >= buttons[i].column && column < buttons[i].column + ButtonWidth(buttons[i].label)) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+}  // namespace
+
+std::vector<std::string> AlertLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : text) {
+    if (c == '|') {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+int RunAlertBox(Console& console, WindowStack& windows, const DialogLook& look, const AlertRequest& request) {
+  TextScreen& screen = console.Screen();
+  const KeptScreenState kept(screen);
+  std::vector<AlertButton> buttons = ButtonsOf(request.labels);
+  const std::vector<std::string> lines = AlertLines(request.text);
+  int widest = ButtonsWidth(buttons);
+  for (const std::string& line : lines) widest = std::max(widest, static_cast<int>(line.size()));
+
+  KitWindow box;
+  box.handle = WindowStack::kAlertHandle;
+  box.inside = PlaceBox(request.inside, widest, screen.Rows());
+  box.textFore = look.textFore;
+  box.textBack = look.textBack;
+  box.frameFore = look.frameFore;
+  box.frameBack = look.frameBack;
+  box.frameHighlight = look.frameHighlight;
+  box.modal = true;
+  box.frame = 2;
+  windows.Open(box);
+  const Rect inside = box.inside;
+  const int printMode = request.mode == 3 || request.mode == 4 ? request.mode : 1;
+  for (const std::string& line : lines) windows.Print(printMode, line);
+  PlaceButtons(buttons, inside);
+
+  int cancel = 0;
+  for (const AlertButton& button : buttons) {
+    if (cancel == 0 && IsCancel(button.label)) cancel = button.number;
+  }
+  const int count = static_cast<int>(buttons.size());
+  int highlighted = 0;
+  int result = -1;
+  while (result < 0) {
+    for (int i = 0; i < count; ++i) {
+      const AlertButton& button = buttons[static_cast<size_t>(i)];
+      const bool lit = i == highlighted;
+      DrawButton(screen, inside.bottom, button.column, button.label, lit ? look.focusFore : look.textFore,
+                 lit ? look.focusBack : look.textBack);
+    }
+    const std::optional<InputEvent> event = console.NextEvent(true);
+    if (!event) continue;
+    if (event->kind == InputEvent::Kind::kMouse) {
+      if (!IsLeftPress(*event)) continue;
+      const int pressed = ButtonAt(buttons, event->mouse.row, event->mouse.column, inside.bottom);
+      const bool outside = !inside.Grown(1).Contains(event->mouse.row, event->mouse.column);
+      if (pressed < 0 && !outside) continue;
+      if (pressed >= 0) {
+        highlighted = pressed;
+        DrawButton(screen, inside.bottom, buttons[static_cast<size_t>(pressed)].column,
+                   buttons[static_cast<size_t>(pressed)].label, look.focusFore, look.focusBack);
+      }
+      const MouseState released = AwaitRelease(console);
+      if (outside) {
+        result = cancel;
+      } else if (ButtonAt(buttons, released.row, released.column, inside.bottom) == pressed) {
+        result = buttons[static_cast<size_t>(pressed)].number;
+      }
+      continue;
+    }
+    const Key& key = event->key;
+    const int code = ScanCode(key);
+    if (code == scan::kShiftTab || code == scan::kLeft) {
+      highlighted = (highlighted + count - 1) % count;
+    } else if (code == scan::kRight || key == Key(1, kTab)) {
+      highlighted = (highlighted + 1) % count;
+    } else if (key == Key(1, kEnter) || key == " ") {
+      result = buttons[static_cast<size_t>(highlighted)].number;
+    } else if (key == Key(1, kEscape)) {
+      result = cancel;
+    } else if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0]))) {
+      const auto starts = [&](const AlertButton& button) { return Upper(button.label[0]) == Upper(key[0]); };
+      if (std::count_if(buttons.begin(), buttons.end(), starts) == 1) {
+        result = std::find_if(buttons.begin(), buttons.end(), starts)->number;
+      }
+    }
+  }
+  windows.Close(WindowStack::kAlertHandle);
+  return result;
+}
+
+}  // namespace beamlab

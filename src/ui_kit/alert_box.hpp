@@ -1,0 +1,26 @@
+// The alert box: lines of text and up to three buttons; returns the button chosen.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ui_kit/console.hpp"
+#include "ui_kit/dialog_look.hpp"
+#include "ui_kit/window_stack.hpp"
+
+namespace beamlab {
+
+struct AlertRequest {
+  int mode = 4;  // print mode of the lines (WinPrint)
+  std::string text;  // lines separated by "|"
+  Rect inside;
+  std::array<std::string, 3> labels;
+};
+
+// The lines of an alert text: split at "|", a trailing "|" adding no line.
+std::vector<std::string> AlertLines(const std::string& text);
+
+int RunAlertBox(Console& console, WindowStack& windows, const DialogLook& look, const AlertRequest& request);
+
+}  // namespace beamlab

@@ -1,0 +1,83 @@
+// Dialog controls: push buttons and edit fields placed in windows, and the loop that runs the
+// current window's controls until an event.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui_kit/console.hpp"
+#include "ui_kit/dialog_look.hpp"
+#include "ui_kit/window_stack.hpp"
+
+namespace beamlab {
+
+namespace dialog_event {
+inline constexpr int kButton = 1;
+inline constexpr int kEditField = 2;
+inline constexpr int kEnter = 6;
+inline constexpr int kTab = 7;
+inline constexpr int kShiftTab = 8;
+inline constexpr int kEscape = 9;
+}  // namespace dialog_event
+
+struct PushButton {
+  int handle = 0;
+  int window = 0;
+  int state = 1;  // 2: the default button
+  std::string text;
+  int row = 1;  // inside the window
+  int column = 1;
+};
+
+struct EditField {
+  int handle = 0;
+  int window = 0;
+  std::string text;
+  int row = 1;  // inside the window
+  int column = 1;
+  int fore = 0;
+  int back = 7;
+  int visibleLength = 1;
+  int maxLength = 1;
+  int cursor = 0;  // index in text of the character under the cursor
+  int scroll = 0;  // index of the first character shown
+  bool overwrite = false;
+};
+
+class DialogControls {
+ public:
+  DialogControls(Console& console, WindowStack& windows, const DialogLook& look)
+      : console_(console), windows_(windows), look_(look) {}
+
+  void Clear();
+  void OpenButton(PushButton button);
+  void OpenEditField(EditField field);
+  // Forgets the controls of a window that closed.
+  void CloseWindowControls(int window);
+
+  int Run(int focusButton, int focusField);
+  int Event(int what) const;
+  std::string FieldText(int handle) const;
+
+ private:
+  PushButton* FindButton(int handle);
+  EditField* FindField(int handle);
+  // The inside of a control's window (the whole screen for controls opened without one).
+  Rect InsideOf(int window) const;
+  void DrawButtonOf(const PushButton& button, bool focused);
+  void DrawField(EditField& field, bool focused);
+  // Acts on a key for the focused field; false when the key is not an editing key.
+  bool EditKey(EditField& field, const Key& key);
+  int Finish(int event, int button, int field);
+
+  Console& console_;
+  WindowStack& windows_;
+  const DialogLook& look_;
+  std::vector<PushButton> buttons_;
+  std::vector<EditField> fields_;
+  int event_ = 0;
+  int eventButton_ = 0;
+  int eventField_ = 0;
+};
+
+}  // namespace beamlab

@@ -1,0 +1,67 @@
+// The window table: framed windows in the order they were opened, each keeping the screen
+// cells it covers, so that closing any of them restores the screen exactly.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui_kit/screen_cells.hpp"
+#include "ui_kit/text_screen.hpp"
+
+namespace beamlab {
+
+struct KitWindow {
+  int handle = 0;
+  Rect inside;  // the frame lies one cell outside
+  int textFore = 7;
+  int textBack = 0;
+  int frameFore = 7;
+  int frameBack = 0;
+  int frameHighlight = 15;
+  bool movable = false;
+  bool closable = false;
+  bool resizable = false;
+  bool modal = false;
+  int frame = 1;  // 1 single, 2 double, other: no lines
+  std::string title;
+  int cursorRow = 1;  // inside the window
+  int cursorColumn = 1;
+  std::vector<TextCell> under;  // what the frame and inside covered before
+};
+
+class WindowStack {
+ public:
+  // The kit's own boxes use handles above the callers' 1..10.
+  static constexpr int kAlertHandle = 11;
+  static constexpr int kListHandle = 12;
+
+  explicit WindowStack(TextScreen& screen) : screen_(screen) {}
+
+  // Whether a window of this inside fits: frame within columns 1..80 and rows 2..Rows()-1.
+  bool Fits(const Rect& inside) const;
+  // Opens `window` on top (closing an open window of the same handle first), draws its frame,
+  // title and cleared inside, and selects its text colours. False when it does not fit.
+  bool Open(KitWindow window);
+  void Close(int handle);
+  // Forgets every window without touching the screen.
+  void Clear() { stack_.clear(); }
+
+  int Current() const { return stack_.empty() ? 0 : stack_.back().handle; }
+  const KitWindow* Find(int handle) const;
+  KitWindow* Top() { return stack_.empty() ? nullptr : &stack_.back(); }
+
+  // The area the current window's text goes to (the whole screen without a window).
+  Rect CurrentInside() const;
+  void Locate(int row, int column);
+  void Print(int mode, const std::string& text);
+  void Box(int top, int left, int bottom, int right);
+  void Rule(int row);
+
+ private:
+  void Draw(const KitWindow& window);
+  void SelectColours();
+  TextScreen& screen_;
+  std::vector<KitWindow> stack_;  // bottom to top
+};
+
+}  // namespace beamlab
