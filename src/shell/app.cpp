@@ -1,0 +1,43 @@
+#include "shell/app.hpp"
+
+namespace beamlab {
+
+namespace {
+constexpr int kStartMaxElements = 21;
+}  // namespace
+
+App::App(Console& consoleRef)
+    : console(consoleRef),
+      kit(consoleRef),
+      maxElements(kStartMaxElements),
+      design(kStartMaxElements),
+      geometry(kStartMaxElements),
+      tables(kStartMaxElements),
+      patternResults(DisplayState{}.patternArraySize),
+      directoryList(kDirectoryListSize + 1) {}
+
+void AllocateTables(App& app) {
+  const std::string unitCode = app.design.unitCode;
+  app.design = Design(app.maxElements);
+  app.design.unitCode = unitCode;
+  ApplyUnits(app.design);
+  app.geometry = EngineGeometry(app.maxElements);
+  app.tables = EngineTables(app.maxElements);
+  app.patternResults = PatternResults(app.display.patternArraySize);
+  app.directoryList.assign(kDirectoryListSize + 1, std::string());
+  app.elementListNames.assign(static_cast<size_t>(app.maxElements) + 1, std::string());
+  for (int element = 1; element <= app.maxElements; ++element) {
+    app.elementListNames[static_cast<size_t>(element)] = ElementListName(element);
+  }
+}
+
+void ClearDesign(App& app) {
+  ClearDesign(app.design);
+  // The sweep of another design must not be graphed for this one.
+  app.design.fullSweepDone = false;
+  app.maximize = MaximizeState{};
+  app.patternResults.maxAngle = 0;
+  app.kit.SetListChoice(0);
+}
+
+}  // namespace beamlab

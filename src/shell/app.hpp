@@ -1,0 +1,49 @@
+// The application state: the one design, the engine's tables, the operation state, the display
+// state and the kit, created once when the program starts and passed to every procedure.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/design.hpp"
+#include "engine/engine.hpp"
+#include "operations/maximize_state.hpp"
+#include "shell/display_state.hpp"
+#include "ui_kit/console.hpp"
+#include "ui_kit/kit.hpp"
+
+namespace beamlab {
+
+inline constexpr int kDirectoryListSize = 80;
+
+struct App {
+  explicit App(Console& console);
+
+  Console& console;
+  Kit kit;
+  DisplayState display;
+  int maxElements;  // the display's element limit (text rows - 4)
+
+  // Sized for maxElements by AllocateTables. The sweep tables and the sweep settings of the
+  // frequency sweep sit beside the engine's tables.
+  Design design;
+  EngineGeometry geometry;
+  EngineTables tables;
+  PatternSettings patternSettings;
+  PatternResults patternResults;
+  MaximizeState maximize;
+  std::vector<std::string> elementListNames;  // 1..maxElements, entry 0 empty
+  std::vector<std::string> directoryList;     // 1..kDirectoryListSize
+};
+
+// Sizes the design, the engine's tables and the pattern arrays for the display just set up
+// (app.maxElements, app.display.patternArraySize), keeping the unit system, and fills the
+// element list names.
+void AllocateTables(App& app);
+
+// Empties the design and the operation state kept per design: frequencies and band edges,
+// maximize state, the angle handed to the polar plot and the element last chosen in a list.
+// The unit system stays.
+void ClearDesign(App& app);
+
+}  // namespace beamlab

@@ -1,0 +1,13 @@
+// The error box: a beep, then the message in a small alert with a single OK button.
+#pragma once
+
+#include <string>
+
+#include "shell/app.hpp"
+
+namespace beamlab {
+
+// Beeps and shows "  " + message + " |" on rows 7 to 9, centred on column 40.
+void ErrorBox(App& app, const std::string& message);
+
+}  // namespace beamlab

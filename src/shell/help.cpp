@@ -1,0 +1,36 @@
+#include "shell/help.hpp"
+
+#include "shell/help_topics.hpp"
+
+namespace beamlab {
+
+namespace {
+constexpr int kLeftAligned = 1;
+}  // namespace
+
+void ShowHelpTopic(App& app, int number) {
+  const HelpTopic* topic = HelpTopicByNumber(number);
+  if (topic == nullptr) return;
+  app.kit.AlertBox(kLeftAligned, HelpTopicText(*topic), topic->top, topic->left, topic->bottom, topic->right, "",
+                   "", "");
+}
+
+void HelpKey(App& app) {
+  TextScreen& screen = app.console.Screen();
+  const int row = screen.CursorRow();
+  const int column = screen.CursorColumn();
+  const bool cursorVisible = screen.CursorVisible();
+  const int fore = screen.Fore();
+  const int back = screen.Back();
+  screen.SetCursorVisible(false);
+  ShowHelpTopic(app, app.display.helpContext);
+  screen.SetColor(fore, back);
+  screen.Locate(row, column);
+  screen.SetCursorVisible(cursorVisible);
+}
+
+void InstallHelpKey(App& app) {
+  app.console.SetHelpHandler([&app] { HelpKey(app); });
+}
+
+}  // namespace beamlab

@@ -1,0 +1,18 @@
+// Context help: the F1 handler and the showing of one help topic in its alert box.
+#pragma once
+
+#include "shell/app.hpp"
+
+namespace beamlab {
+
+// Shows help topic `number` (1..11) until it is dismissed; other numbers show nothing.
+void ShowHelpTopic(App& app, int number);
+
+// The F1 handler: hides the text cursor and shows the topic of HelpContext (nothing for 0);
+// afterwards the interrupted activity finds the cursor and colours as it left them.
+void HelpKey(App& app);
+
+// Registers HelpKey as the console's F1 handler.
+void InstallHelpKey(App& app);
+
+}  // namespace beamlab

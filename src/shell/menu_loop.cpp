@@ -1,0 +1,56 @@
+#include "shell/menu_loop.hpp"
+
+#include <exception>
+
+#include "shell/commands.hpp"
+#include "shell/error_box.hpp"
+#include "shell/main_screen.hpp"
+#include "shell/menus.hpp"
+#include "shell/quit_question.hpp"
+#include "ui_kit/keys.hpp"
+#include "ui_kit/menu_bar.hpp"
+
+namespace beamlab {
+
+namespace {
+constexpr int kExitItem = 7;
+constexpr int kLastWindowHandle = 10;
+}  // namespace
+
+void RunWrappedCommand(App& app, int menu, int item) {
+  ShowTextCursor(app);
+  app.kit.SetListChoice(0);
+  try {
+    RunCommand(app, menu, item);
+  } catch (const MenuBarTooLong&) {
+    throw;
+  } catch (const std::exception& fault) {
+    // The abandoned command's windows are closed and F1 works again before the user is told.
+    for (int handle = 1; handle <= kLastWindowHandle; ++handle) app.kit.CloseWin(handle);
+    app.console.SetHelpTrapping(true);
+    NormalColours(app);
+    ErrorBox(app, fault.what());
+  }
+  NormalColours(app);
+  app.display.helpContext = kHelpUsing;
+}
+
+void MenuLoop(App& app) {
+  for (;;) {
+    app.display.quitRequested = false;
+    StatusHint(app, kHintAlt);
+    while (!app.display.quitRequested) {
+      const Key key = app.kit.ReadMenuKey();
+      // Ctrl-C asks to leave as Exit does, with the same questions, so nothing is lost.
+      if (key == Key(1, kCtrlC)) RunWrappedCommand(app, menu::kFiles, kExitItem);
+      while (app.kit.MenuChoice(2) != 0) {
+        const int menuNumber = app.kit.MenuChoice(0);
+        const int itemNumber = app.kit.MenuChoice(1);
+        RunWrappedCommand(app, menuNumber, itemNumber);
+      }
+    }
+    if (QuitQuestion(app)) return;
+  }
+}
+
+}  // namespace beamlab

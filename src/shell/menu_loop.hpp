@@ -1,0 +1,17 @@
+// The menu loop: the kit reads keys and mouse, and every menu choice or shortcut runs one
+// command inside the command wrapper, which also catches a fault that abandons the command.
+#pragma once
+
+#include "shell/app.hpp"
+
+namespace beamlab {
+
+// Runs menu choices until the user has asked to quit and confirmed it.
+void MenuLoop(App& app);
+
+// The command wrapper: text cursor shown and the list choice forgotten before the command;
+// a fault inside it abandons the command and tells the user why in an error box; afterwards
+// the normal colours and HelpContext 6.
+void RunWrappedCommand(App& app, int menu, int item);
+
+}  // namespace beamlab

@@ -1,0 +1,11 @@
+// The interactive program: start-up, then the menu loop until the user quits.
+#pragma once
+
+#include "ui_kit/console.hpp"
+
+namespace beamlab {
+
+// Runs the whole program on `console`; returns the exit status.
+int RunProgram(Console& console);
+
+}  // namespace beamlab

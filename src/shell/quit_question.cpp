@@ -1,0 +1,34 @@
+#include "shell/quit_question.hpp"
+
+#include "shell/main_screen.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kAnswerYes = 2;  // buttons "NO", "YES"
+
+// The offer to save the design in memory before the program ends; true when it is to end.
+// The save question and the design file writer come with the file dialogs; until then the
+// program ends without saving.
+bool OfferSaveBeforeQuit(App&) { return true; }
+
+}  // namespace
+
+bool QuitQuestion(App& app) {
+  ShowTextCursor(app);
+  StatusHint(app, kHintTab);
+  if (app.kit.AlertBox(4, "Quit?", 9, 25, 11, 55, "NO", "YES", "") != kAnswerYes) return false;
+  if (app.design.elementCount == 0) return true;
+  return OfferSaveBeforeQuit(app);
+}
+
+void EndProgram(App& app) {
+  app.kit.HidePointer();
+  TextScreen& screen = app.console.Screen();
+  screen.SetColor(7, 0);
+  screen.Reset(25);
+  app.console.Present();
+}
+
+}  // namespace beamlab

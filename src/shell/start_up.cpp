@@ -1,0 +1,96 @@
+#include "shell/start_up.hpp"
+
+#include <string>
+
+#include "shell/gk3.hpp"
+#include "shell/help.hpp"
+#include "shell/main_screen.hpp"
+#include "shell/menus.hpp"
+#include "shell/quit_question.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kCentred = 4;
+constexpr double kNotCompatiblePauseSeconds = 2;
+
+constexpr const char* kWelcomeText =
+    "Welcome to BEAMLAB 3.0|"
+    "A Program for|"
+    "Designing and Analyzing the Performance of|"
+    "Yagi/Uda Antennas|"
+    "by the BEAMLAB team|";
+
+// Steps 3 and 4: units, a 25-row screen, fresh menus and windows, the monochrome scheme.
+void ResetForQuestions(App& app) {
+  app.design.unitCode.assign(1, 'E');
+  ApplyUnits(app.design);
+  app.display.screenRows = 25;
+  app.kit.InitMenus();
+  app.kit.InitWindows();
+  app.kit.ShowPointer();
+  ApplyScheme(app, false);
+}
+
+// Asks until answered with a button; 0 when the user quit instead.
+template <typename Ask>
+int AskUntilAnswered(App& app, Ask ask) {
+  for (;;) {
+    const int answer = ask();
+    if (answer != 0) return answer;
+    if (QuitQuestion(app)) return 0;
+  }
+}
+
+int AskDisplayChoice(App& app) {
+  return AskUntilAnswered(app, [&app] {
+    app.display.helpContext = kHelpDisplay;
+    ShowTextCursor(app);
+    StatusLine(app);
+    StatusHint(app, kHintTab);
+    return app.kit.AlertBox(kCentred, kWelcomeText, 11, 10, 17, 70, "Color", "Mono", "");
+  });
+}
+
+int AskMonitorType(App& app) {
+  return AskUntilAnswered(app, [&app] {
+    StatusHint(app, kHintTab);
+    return app.kit.AlertBox(kCentred, "Type of Monitor", 9, 20, 11, 60, "CGA", "EGA", "VGA");
+  });
+}
+
+// The display the user chose cannot be shown: say so, then start over from the questions.
+void ReportNotCompatible(App& app) {
+  TextScreen& screen = app.console.Screen();
+  screen.SetColor(7, 0);
+  screen.Reset(25);
+  screen.Locate(2, 1);
+  screen.Print(std::string("System not compatible with ") + DisplaySetupFor(app.display.monitorType)->name + " ...");
+  Beep(app.console);
+  // The key that cuts the pause short only ends it; it does not answer the next question.
+  if (app.console.Pause(kNotCompatiblePauseSeconds)) app.console.ReadKey(false);
+}
+
+}  // namespace
+
+bool StartUp(App& app) {
+  InstallHelpKey(app);
+  for (;;) {
+    ResetForQuestions(app);
+    app.display.displayChoice = AskDisplayChoice(app);
+    if (app.display.displayChoice == 0) return false;
+    app.display.monitorType = AskMonitorType(app);
+    if (app.display.monitorType == 0) return false;
+    app.display.helpContext = kHelpUsing;
+    BuildMenus(app);
+    if (ApplyDisplayChoice(app)) break;
+    ReportNotCompatible(app);
+  }
+  app.display.monitorType = 0;
+  StatusLine(app);
+  AllocateTables(app);
+  return true;
+}
+
+}  // namespace beamlab
