@@ -2,9 +2,10 @@
 // operation remembers, and the step that judges one trial and chooses the next.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+
+#include "operations/maximize_state.hpp"
 
 namespace beamlab {
 
@@ -31,35 +32,10 @@ const MaximizeItem& MaximizeItemFor(int item);
 // "Maximizing Driver element for Forward Gain" for an element's list name.
 std::string MaximizeTitle(const std::string& elementName, const MaximizeItem& item);
 
-// One trial dimension evaluated at the lower VSWR, maximizing and upper VSWR frequency (1..3).
-struct TrialResult {
-  std::array<double, 4> gain{};
-  std::array<double, 4> frontToBack{};
-  std::array<std::string, 4> impedanceText;
-  std::array<double, 4> vswr{};
-};
-
 // A row of the maximize table: a dimension and what it gave.
 struct MaximizeRow {
   double dimension;
   TrialResult result;
-};
-
-struct MaximizeState {
-  int quantity = kMaximizeNothing;  // MaxQuantity
-  int dimension = 0;                // MaxDimension
-  int element = 0;                  // MaxElement
-  int iteration = 0;                // MaxIteration: 1 judges the starting dimension
-  bool fineSteps = false;
-  int stepDirection = 1;            // +1: the dimension is made smaller; -1: larger
-  double stepFactor = 1;
-  int stopCode = 0;
-  double maxValue = 0;              // the maximized quantity of the trial being judged
-  double startValue = 0;
-  double previousValue = 0;         // of the last trial compared against
-  std::string startText;            // the cell as it was before the first trial
-  TrialResult best;                 // of the last trial that another trial followed
-  bool sameCenter = false;          // a maximize has run at the centre frequency kept
 };
 
 enum class MaximizeClose {

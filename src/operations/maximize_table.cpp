@@ -1,7 +1,7 @@
 #include "operations/maximize_table.hpp"
 
 #include "design/numbers.hpp"
-#include "operations/column_text.hpp"
+#include "operations/sweep_table_text.hpp"
 
 namespace beamlab {
 
@@ -10,48 +10,42 @@ std::string MaximizeFrequencyText(double maximizingFrequency) {
 }
 
 std::string MaximizeHeaderText(const std::array<double, 4>& bandFreqs) {
-  return ColumnText()
-      .At(3, "Dimension")
-      .At(15, "Gain (dBi)")
-      .At(27, "F/B (dB)")
-      .At(42, "Impedance")
-      .At(56, FormatPicture(bandFreqs[1], "####.###"))
-      .At(64, FormatPicture(bandFreqs[2], "####.###"))
-      .At(72, FormatPicture(bandFreqs[3], "####.###"))
-      .Text();
+  return LineOfTexts({
+      {3, "Dimension"},
+      {15, "Gain (dBi)"},
+      {27, "F/B (dB)"},
+      {42, "Impedance"},
+      {56, FormatPicture(bandFreqs[1], "####.###")},
+      {64, FormatPicture(bandFreqs[2], "####.###")},
+      {72, FormatPicture(bandFreqs[3], "####.###")},
+  });
 }
 
 std::string MaximizeRowText(const MaximizeRow& row) {
   const TrialResult& r = row.result;
-  return ColumnText()
-      .At(4, FormatPicture(row.dimension, "###.####"))
-      .At(15, FormatPicture(r.gain[2], "###.##"))
-      .At(27, FormatPicture(r.frontToBack[2], "###.##"))
-      .At(40, r.impedanceText[2])
-      .At(58, FormatPicture(r.vswr[1], "###.##"))
-      .At(66, FormatPicture(r.vswr[2], "###.##"))
-      .At(74, FormatPicture(r.vswr[3], "###.##"))
-      .Text();
+  return LineOfTexts({
+      {4, FormatPicture(row.dimension, "###.####")},
+      {15, FormatPicture(r.gain[2], "###.##")},
+      {27, FormatPicture(r.frontToBack[2], "###.##")},
+      {40, r.impedanceText[2]},
+      {58, FormatPicture(r.vswr[1], "###.##")},
+      {66, FormatPicture(r.vswr[2], "###.##")},
+      {74, FormatPicture(r.vswr[3], "###.##")},
+  });
 }
 
 std::string MaximizeSummaryHeaderText() {
-  return ColumnText()
-      .At(2, "FREQ (mHz)")
-      .At(15, "GAIN (dBi)")
-      .At(29, "F/B (dB)")
-      .At(47, "IMPEDANCE (ohms)")
-      .At(76, "VSWR")
-      .Text();
+  return LineOfTexts({{2, "FREQ (mHz)"}, {15, "GAIN (dBi)"}, {29, "F/B (dB)"}, {47, "IMPEDANCE (ohms)"}, {76, "VSWR"}});
 }
 
 std::string MaximizeSummaryRowText(const std::array<double, 4>& bandFreqs, const TrialResult& best, int k) {
-  return ColumnText()
-      .At(4, FormatPicture(bandFreqs[k], "###.###"))
-      .At(15, FormatPicture(best.gain[k], "###.##"))
-      .At(27, FormatPicture(best.frontToBack[k], "###.##"))
-      .At(47, best.impedanceText[k])
-      .At(74, FormatPicture(best.vswr[k], "###.##"))
-      .Text();
+  return LineOfTexts({
+      {4, FormatPicture(bandFreqs[k], "###.###")},
+      {15, FormatPicture(best.gain[k], "###.##")},
+      {27, FormatPicture(best.frontToBack[k], "###.##")},
+      {47, best.impedanceText[k]},
+      {74, FormatPicture(best.vswr[k], "###.##")},
+  });
 }
 
 std::string MaximizeOfferText(double offeredDimension) {

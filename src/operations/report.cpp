@@ -1,8 +1,10 @@
 #include "operations/report.hpp"
 
+#include <vector>
+
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
-#include "operations/column_text.hpp"
+#include "operations/sweep_table_text.hpp"
 
 namespace beamlab {
 
@@ -13,7 +15,21 @@ constexpr char kFormFeed = 12;
 // The time line puts the file name so that "FILE: NAME" ends in column 77.
 constexpr int kFileNameEndColumn = 66;
 
+constexpr int kPrintZoneWidth = 14;
+
 std::string Rule() { return std::string(kRuleWidth, '-'); }
+
+// Items printed one after another, each from the start of the next print zone (columns 1,
+// 15, 29, ...) that the line has not passed yet.
+std::string ZoneLine(const std::vector<std::string>& items) {
+  std::string line;
+  for (const std::string& item : items) {
+    const size_t zones = (line.size() + kPrintZoneWidth - 1) / kPrintZoneWidth;
+    line.resize(zones * kPrintZoneWidth, ' ');
+    line += item;
+  }
+  return line;
+}
 
 // A value 0..99 as two digits with a leading zero.
 std::string TwoDigits(int value) {
@@ -39,22 +55,22 @@ bool FirstElementIsDirector(const Design& design) {
 }
 
 std::string ElementLine(const Design& design, int element) {
-  ColumnText line;
+  std::string name;
   if (element == 1) {
-    line.Then(FirstElementIsDirector(design) ? "Director" : "Reflector:");
+    name = FirstElementIsDirector(design) ? "Director" : "Reflector:";
   } else if (element == 2) {
-    line.Then("Driven Ele.:");
+    name = "Driven Ele.:";
   } else {
-    line.Then("Director #:" + NumberText(element - 2) + " ");
+    name = "Director #:" + NumberText(element - 2) + " ";
   }
-  line.At(18, FormatPicture(CellValue(design, element, kLengthColumn), "####.####"));
-  if (element == 1) {
-    line.At(45, NumberText(0) + " ");
-  } else {
-    line.At(38, FormatPicture(CellValue(design, element, kSpacingColumn), "####.####"));
-  }
-  line.At(59, FormatPicture(CellValue(design, element, kDiameterColumn), "###.#####"));
-  return line.Text();
+  const std::string spacing = element == 1 ? NumberText(0) + " "
+                                           : FormatPicture(CellValue(design, element, kSpacingColumn), "####.####");
+  return LineOfTexts({
+      {1, name},
+      {18, FormatPicture(CellValue(design, element, kLengthColumn), "####.####")},
+      {element == 1 ? 45 : 38, spacing},
+      {59, FormatPicture(CellValue(design, element, kDiameterColumn), "###.#####")},
+  });
 }
 
 }  // namespace
@@ -81,34 +97,24 @@ std::string ReportPage(const Design& design, const SweepTables& tables, const st
   line(DateText(now));
   line(TimeLine(design, now));
   line(Rule());
-  line(ColumnText()
-           .NextZone("ELEMENT:")
-           .NextZone("LENGTH (" + lengthUnit + ")")
-           .NextZone("SPACING FROM " + std::string(FirstElementIsDirector(design) ? "DIR." : "REF.") + " (" +
-                     lengthUnit + ")")
-           .NextZone("ELEMENT DIA. (" + std::string(units.diameterUnit) + ")")
-           .Text());
+  const std::string reference = FirstElementIsDirector(design) ? "DIR." : "REF.";
+  line(ZoneLine({"ELEMENT:", "LENGTH (" + lengthUnit + ")", "SPACING FROM " + reference + " (" + lengthUnit + ")",
+                 "ELEMENT DIA. (" + std::string(units.diameterUnit) + ")"}));
   for (int element = 1; element <= design.elementCount; ++element) line(ElementLine(design, element));
   line(Rule());
   line("Normalized Radiation Resistance at " +
        CentreFrequencyText(tables.impedance[kSweepFrequencyRow][tables.centerStep]) + " mHz is" +
        FormatPicture(tables.normalizedResistance, "####.##") + " Ohms");
   line(Rule());
-  line(ColumnText()
-           .At(1, "FREQ (mHz)")
-           .At(15, "GAIN (dBi)")
-           .At(30, "F/B (dB)")
-           .At(44, "IMPEDANCE (ohms)")
-           .At(67, "VSWR")
-           .Text());
+  line(LineOfTexts({{1, "FREQ (mHz)"}, {15, "GAIN (dBi)"}, {30, "F/B (dB)"}, {44, "IMPEDANCE (ohms)"}, {67, "VSWR"}}));
   for (int k = 1; k <= tables.stepCount; ++k) {
-    line(ColumnText()
-             .At(1, FormatPicture(tables.gain[kSweepFrequencyRow][k], "###.###"))
-             .At(15, FormatPicture(tables.gain[kSweepGainRow][k], "###.##"))
-             .At(30, FormatPicture(tables.gain[kSweepFrontToBackRow][k], "###.##"))
-             .At(44, tables.impedanceText[k])
-             .At(66, FormatPicture(tables.gain[kSweepVswrRow][k], "##.##"))
-             .Text());
+    line(LineOfTexts({
+        {1, FormatPicture(tables.gain[kSweepFrequencyRow][k], "###.###")},
+        {15, FormatPicture(tables.gain[kSweepGainRow][k], "###.##")},
+        {30, FormatPicture(tables.gain[kSweepFrontToBackRow][k], "###.##")},
+        {44, tables.impedanceText[k]},
+        {66, FormatPicture(tables.gain[kSweepVswrRow][k], "##.##")},
+    }));
   }
   page += Rule() + kFormFeed;
   return page;

@@ -1,26 +1,9 @@
-#include "operations/column_text.hpp"
+#include "operations/maximize_table.hpp"
 
 #include <gtest/gtest.h>
 
-#include "operations/maximize_table.hpp"
-
 namespace beamlab {
 namespace {
-
-TEST(ColumnText, ItemsStartAtTheirColumns) {
-  EXPECT_EQ(ColumnText().At(3, "ab").At(7, "c").Text(), "  ab  c");
-  // An item meeting a longer one before it follows after a blank instead of overwriting.
-  EXPECT_EQ(ColumnText().At(1, "abcdef").At(4, "X").Text(), "abcdef X");
-  EXPECT_EQ(ColumnText().At(1, "abc").At(4, "X").Text(), "abcX");
-}
-
-TEST(ColumnText, PrintZonesAreFourteenColumnsWide) {
-  EXPECT_EQ(ColumnText().NextZone("A").NextZone("B").Text(), "A" + std::string(13, ' ') + "B");
-  // Ending just before a zone starts leaves the next item at that zone; one column later
-  // it moves on to the zone after.
-  EXPECT_EQ(ColumnText().NextZone(std::string(14, 'x')).NextZone("B").Text().find('B'), 14u);
-  EXPECT_EQ(ColumnText().NextZone(std::string(15, 'x')).NextZone("B").Text().find('B'), 28u);
-}
 
 TEST(MaximizeTable, TextsAtTheirColumns) {
   TrialResult trial;
