@@ -55,6 +55,7 @@ CliStatus RunSweepCommand(const CliRequest& request) {
   const SweepEnd end =
       RunSweep(request.loaded.design, request.loaded.geometry, plan, settings, tables, engine, pattern, {});
 
+  result.rows = end == SweepEnd::kSingleRow ? 1 : tables.stepCount;
   if (end != SweepEnd::kSingleRow) {
     const double centerFrequency = center ? *center : DefaultCenterFrequency(settings);
     tables.centerStep = CenterStepFor(centerFrequency, settings, tables);
@@ -94,7 +95,7 @@ std::string SweepTableText(const SweepResult& result) {
   std::vector<ColumnText> title = SweepTitleTexts();
   if (result.vswr) title.push_back(SweepVswrTitleText());
   std::string text = LineOfTexts(title) + '\n';
-  for (int k = 1; k <= tables.stepCount; ++k) {
+  for (int k = 1; k <= result.rows; ++k) {
     std::vector<ColumnText> row = SweepRowTexts(tables, k);
     if (result.vswr) row.push_back(SweepVswrText(tables, k));
     text += LineOfTexts(row) + '\n';
@@ -111,7 +112,7 @@ std::string SweepTableText(const SweepResult& result) {
 std::string SweepJson(const SweepResult& result) {
   const SweepTables& tables = result.tables;
   std::vector<JsonObject> steps;
-  for (int k = 1; k <= tables.stepCount; ++k) {
+  for (int k = 1; k <= result.rows; ++k) {
     const size_t s = static_cast<size_t>(k);
     JsonObject step;
     step.Number("frequency", tables.gain[kSweepFrequencyRow][s])
@@ -135,7 +136,7 @@ std::string SweepCsv(const SweepResult& result) {
   const SweepTables& tables = result.tables;
   std::string text = "frequency,forward_gain,front_to_back,r,x,impedance_text";
   text += result.vswr ? ",vswr\n" : "\n";
-  for (int k = 1; k <= tables.stepCount; ++k) {
+  for (int k = 1; k <= result.rows; ++k) {
     const size_t s = static_cast<size_t>(k);
     text += JsonNumber(tables.gain[kSweepFrequencyRow][s]) + ',' + JsonNumber(tables.gain[kSweepGainRow][s]) + ',' +
             JsonNumber(tables.gain[kSweepFrontToBackRow][s]) + ',' +

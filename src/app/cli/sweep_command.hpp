@@ -15,6 +15,7 @@ struct SweepResult {
   explicit SweepResult(int maxSteps) : tables(maxSteps) {}
   SweepTables tables;
   SweepSettings settings;
+  int rows = 0;       // rows computed: the step count, or 1 for an increment of 0
   bool vswr = false;  // a centre was accepted: the VSWR row, centre step and resistance are filled
 };
 

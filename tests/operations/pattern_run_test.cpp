@@ -1,0 +1,56 @@
+#include "operations/pattern_run.hpp"
+
+#include <gtest/gtest.h>
+
+#include "../common/quoted_value.hpp"
+
+namespace beamlab {
+namespace {
+
+TEST(NormalizePatternFrequency, KeepsThreeDecimals) {
+  const struct {
+    double typed;
+    double frequency;
+    const char* text;
+  } cases[] = {
+      {14.175, 14.175, " 14.175"},
+      {7, 7, " 7.000"},
+      {28.12345, 28.123, " 28.123"},
+      {144.9999999, 145, " 145"},
+  };
+  for (const auto& c : cases) {
+    const PatternFrequency normalized = NormalizePatternFrequency(c.typed);
+    EXPECT_EQ(normalized.frequency, c.frequency) << c.typed;
+    EXPECT_EQ(normalized.text, c.text) << c.typed;
+  }
+}
+
+TEST(PatternArraySizeFor, FollowsTheDisplay) {
+  EXPECT_EQ(PatternArraySizeFor(25), 181);
+  EXPECT_EQ(PatternArraySizeFor(43), 361);
+  EXPECT_EQ(PatternArraySizeFor(50), 361);
+}
+
+TEST(ComputePattern, WholePlaneFromAFreshMaximum) {
+  const EngineGeometry geometry = testing::ThreeElementYagi();
+  EngineTables engine(46);
+  PatternResults pattern(361);
+  pattern.max = 99;
+  PatternSettings settings;
+  settings.plane = PatternPlane::kH;
+  ComputePattern(geometry, testing::kThreeElementFrequency, settings, engine, pattern);
+  EXPECT_EQ(settings.endAngle, kWholePlaneEndAngle);
+  EXPECT_ROUNDS_TO(pattern.gain[0], "7.52");
+  EXPECT_ROUNDS_TO(pattern.gain[90], "-1.13");
+  EXPECT_ROUNDS_TO(pattern.gain[180], "-22.15");
+  EXPECT_ROUNDS_TO(pattern.max, "7.52");
+
+  settings.groundOn = true;
+  settings.stackHeights[1] = 1;
+  ComputePattern(geometry, testing::kThreeElementFrequency, settings, engine, pattern);
+  EXPECT_ROUNDS_TO(pattern.max, "13.35");
+  EXPECT_ROUNDS_TO(pattern.maxAngle, "14");
+}
+
+}  // namespace
+}  // namespace beamlab

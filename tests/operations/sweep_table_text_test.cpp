@@ -1,0 +1,52 @@
+#include "operations/sweep_table_text.hpp"
+
+#include <gtest/gtest.h>
+
+namespace beamlab {
+namespace {
+
+// Step 1 of a table filled by hand: 14.1 MHz, 7.52 dBi, 29.66 dB, 38.58 - j46.59 ohms.
+SweepTables OneStep(double vswr) {
+  SweepTables tables(21);
+  tables.stepCount = 1;
+  tables.gain[kSweepFrequencyRow][1] = 14.1;
+  tables.gain[kSweepGainRow][1] = 7.52;
+  tables.gain[kSweepFrontToBackRow][1] = 29.66;
+  tables.gain[kSweepVswrRow][1] = vswr;
+  tables.impedanceText[1] = " 38.58-j46.59";
+  return tables;
+}
+
+TEST(SweepTableText, TitleRowAtItsColumns) {
+  std::vector<ColumnText> title = SweepTitleTexts();
+  title.push_back(SweepVswrTitleText());
+  const std::string line = LineOfTexts(title);
+  EXPECT_EQ(line.find("FREQ (mHz)"), 1u);
+  EXPECT_EQ(line.find("GAIN (dBi)"), 14u);
+  EXPECT_EQ(line.find("F/B (dB)"), 28u);
+  EXPECT_EQ(line.find("IMPEDANCE (ohms)"), 46u);
+  EXPECT_EQ(line.find("VSWR"), 68u);
+}
+
+TEST(SweepTableText, RowAsTheScreenShowsIt) {
+  const SweepTables tables = OneStep(1.59);
+  std::vector<ColumnText> row = SweepRowTexts(tables, 1);
+  EXPECT_EQ(LineOfTexts(row), "   14.100       7.52       29.66               38.58-j46.59");
+  row.push_back(SweepVswrText(tables, 1));
+  EXPECT_EQ(LineOfTexts(row), "   14.100       7.52       29.66               38.58-j46.59         1.59");
+}
+
+TEST(SweepTableText, VswrFormatChangesAtOneHundred) {
+  EXPECT_EQ(SweepVswrText(OneStep(123.4), 1).text, "123.4");
+  EXPECT_EQ(SweepVswrText(OneStep(99.5), 1).text, "99.50");
+  EXPECT_EQ(SweepVswrText(OneStep(1), 1).column, 68);
+}
+
+TEST(SweepTableText, LaterTextsOverwriteEarlierOnes) {
+  EXPECT_EQ(LineOfTexts({{1, "abcdef"}, {3, "XY"}}), "abXYef");
+  EXPECT_EQ(LineOfTexts({{5, "  "}}), "");
+  EXPECT_EQ(LineOfTexts({}), "");
+}
+
+}  // namespace
+}  // namespace beamlab
