@@ -9,6 +9,14 @@ std::string MaximizeFrequencyText(double maximizingFrequency) {
   return " at" + FormatPicture(maximizingFrequency, "####.###") + " mHz";
 }
 
+std::string MaximizeTitleLine(const std::string& title, double maximizingFrequency) {
+  return LineOfTexts({
+      {kMaximizeTitleColumn, title},
+      {static_cast<int>(title.size()) + kMaximizeTitleColumn, MaximizeFrequencyText(maximizingFrequency)},
+      {kVswrAtColumn, kVswrAtText},
+  });
+}
+
 std::string MaximizeHeaderText(const std::array<double, 4>& bandFreqs) {
   return LineOfTexts({
       {3, "Dimension"},

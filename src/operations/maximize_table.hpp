@@ -11,10 +11,15 @@ namespace beamlab {
 
 inline constexpr const char* kNoImprovementText = " No improvement from starting dimension ";
 
+inline constexpr int kMaximizeTitleColumn = 3;
+
 // Row 2 after the title, from column (title length) + 3: " at  14.200 mHz".
 std::string MaximizeFrequencyText(double maximizingFrequency);
 inline constexpr int kVswrAtColumn = 67;
 inline constexpr const char* kVswrAtText = "VSWR at";
+
+// The whole of row 2 once the maximize runs: title, maximizing frequency and "VSWR at".
+std::string MaximizeTitleLine(const std::string& title, double maximizingFrequency);
 
 // Row 3: the column titles and the three frequencies.
 std::string MaximizeHeaderText(const std::array<double, 4>& bandFreqs);
