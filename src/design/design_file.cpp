@@ -123,7 +123,7 @@ FileOutcome ReadRecords(Design& design, Source& source, const std::string& name)
     const long long rounded = count > -1 && count < design.maxElements + 1 ? RoundHalfEven(count) : -1;
     if (rounded < 0 || rounded > design.maxElements) {
       keepNothing();
-      return {kFileSaved, count < 0 ? kBadCountMessage : kTooManyElementsMessage};
+      return {.error = count < 0 ? kBadCountMessage : kTooManyElementsMessage};
     }
     EmptyCells(design);
     design.elementCount = static_cast<int>(rounded);
@@ -141,7 +141,7 @@ FileOutcome ReadRecords(Design& design, Source& source, const std::string& name)
   if (source.Failed()) {
     const int error = errno;
     keepNothing();
-    return {kFileSaved, FileErrorMessage(error)};
+    return {.error = FileErrorMessage(error)};
   }
   return {};
 }
@@ -179,14 +179,15 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
 int ReplaceFile(const std::filesystem::path& target, const std::string& text) {
   struct stat existing {};
   const bool targetExists = ::stat(target.c_str(), &existing) == 0;
+  if (targetExists && S_ISDIR(existing.st_mode)) return EISDIR;
   if (targetExists && ::access(target.c_str(), W_OK) != 0) return errno;
 
   std::filesystem::path temporary;
   const int descriptor = CreateTemporary(target, temporary);
   if (descriptor < 0) return errno;
-  bool ok = (!targetExists || S_ISDIR(existing.st_mode) ||
-             ::fchmod(descriptor, existing.st_mode & 07777) == 0) &&
-            WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
+  // The new file keeps the permissions of the one it replaces.
+  bool ok = (!targetExists || ::fchmod(descriptor, existing.st_mode & 07777) == 0) && WriteAll(descriptor, text) &&
+            ::fsync(descriptor) == 0;
   int error = ok ? 0 : errno;
   if (::close(descriptor) != 0 && ok) {
     ok = false;
@@ -253,7 +254,7 @@ std::string DesignFileText(const Design& design, const std::tm& date) {
 FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file, const std::tm& date,
                         const OverwriteQuestion& askOverwrite) {
   const std::string name = file.filename().string();
-  if (IsBadFileName(name)) return {kFileSaved, "Bad filename"};
+  if (IsBadFileName(name)) return {.error = "Bad filename"};
 
   // The listing holds at most 80 names, so a target beyond them is looked up directly.
   const std::filesystem::path directory = file.parent_path().empty() ? "." : file.parent_path();
@@ -263,7 +264,7 @@ FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file,
   std::error_code ignored;
   if (!exists && listed.moreExist) exists = std::filesystem::is_regular_file(file, ignored);
   if (exists && !(askOverwrite && askOverwrite(OverwriteQuestionText(name)))) {
-    return {kOverwriteRefused, ""};
+    return {.result = kOverwriteRefused, .error = {}};
   }
 
   // A link is replaced by writing to the file it leads to.
@@ -271,10 +272,10 @@ FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file,
   if (std::filesystem::is_symlink(target, ignored)) {
     std::error_code error;
     target = std::filesystem::canonical(target, error);
-    if (error) return {kFileSaved, FileErrorMessage(error.value())};
+    if (error) return {.error = FileErrorMessage(error.value())};
   }
   const int error = ReplaceFile(target, DesignFileText(design, date));
-  if (error != 0) return {kFileSaved, FileErrorMessage(error)};
+  if (error != 0) return {.error = FileErrorMessage(error)};
   return {};
 }
 
@@ -283,7 +284,7 @@ FileOutcome ReadDesign(Design& design, const std::filesystem::path& file) {
   if (handle == nullptr) {
     const int error = errno;
     ClearDesign(design);
-    return {kFileSaved, FileErrorMessage(error)};
+    return {.error = FileErrorMessage(error)};
   }
   FileSource source(handle);
   FileOutcome outcome = ReadRecords(design, source, file.filename().string());

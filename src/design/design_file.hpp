@@ -15,8 +15,8 @@ inline constexpr const char* kProductTag = "BEAMLAB 3.0";
 inline constexpr const char* kTooManyElementsMessage = "File Unusable with CGA";
 inline constexpr const char* kBadCountMessage = "Bad element count";
 
-inline constexpr int kFileSaved = 0;             // saved, or failed with a message
-inline constexpr int kOverwriteRefused = 2;
+inline constexpr int kFileSaved = 0;         // saved (or loaded), or failed with a message
+inline constexpr int kOverwriteRefused = 2;  // the user kept the existing file
 
 // What a load or save came to. `error` holds the text for the error box; empty when there
 // is nothing to show.

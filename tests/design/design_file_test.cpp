@@ -272,6 +272,14 @@ TEST_F(DesignFileTest, FailedSaveKeepsThePreviousFile) {
   }
   fs::permissions(dir_, fs::perms::owner_all);
   EXPECT_EQ(ListDesignFiles(dir_).names, std::vector<std::string>{"KEEP.INP"}) << "no temporary file left";
+
+  fs::permissions(dir_ / "KEEP.INP", fs::perms::owner_read);
+  const FileOutcome readOnlyFile = Save(ThreeElementExample(), "KEEP.INP", [](const std::string&) { return true; });
+  if (writesRefused) {
+    EXPECT_EQ(readOnlyFile.error, "Path/file access error");
+    EXPECT_EQ(ReadRaw("KEEP.INP"), "previous");
+  }
+  EXPECT_EQ(ListDesignFiles(dir_).names, std::vector<std::string>{"KEEP.INP"}) << "no temporary file left";
 }
 
 TEST_F(DesignFileTest, WriterErrors) {
