@@ -65,7 +65,7 @@ class Kit {
 
   // The current window's handle, 0 when none is open.
   int CurrentWindow() const { return windows_.Current(); }
-  // The open window `handle`, or nullptr.
+  // The open window `handle`, or nullptr; valid until the next window is opened or closed.
   const KitWindow* Window(int handle) const { return windows_.Find(handle); }
 
   // ---- Alerts and lists --------------------------------------------------------------------
@@ -153,7 +153,8 @@ class Kit {
   // Places the titles on row 1 from column 2. Throws MenuBarTooLong ("Menu bar longer than
   // screen!  Cannot function!") when they do not fit in 80 columns.
   void LayoutMenuBar() { menus_.LayoutMenuBar(); }
-  // Draws row 1 in the menu colours: the whole row, then the titles.
+  // Draws row 1 in the menu colours: the whole row, then the titles. Like ReadMenuKey, it lays
+  // the bar out first when titles were defined since the last layout (and may throw as that does).
   void DrawMenuBar() { menus_.DrawMenuBar(); }
   // Reads the next key or mouse action (waiting for it) and acts on it: an Alt+letter opens the
   // menu with that access letter, a left click on a title opens that menu, the shortcut of an
