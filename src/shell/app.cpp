@@ -1,18 +1,21 @@
 #include "shell/app.hpp"
 
+#include "operations/display_size.hpp"
+
 namespace beamlab {
 
 namespace {
-constexpr int kStartMaxElements = 21;
+constexpr int kStartRows = 25;
 }  // namespace
 
 App::App(Console& consoleRef)
     : console(consoleRef),
       kit(consoleRef),
-      maxElements(kStartMaxElements),
-      design(kStartMaxElements),
-      geometry(kStartMaxElements),
-      tables(kStartMaxElements),
+      maxElements(MaxElementsFor(kStartRows)),
+      design(maxElements),
+      geometry(maxElements),
+      tables(maxElements),
+      sweepTables(MaxStepsFor(kStartRows)),
       patternResults(DisplayState{}.patternArraySize),
       directoryList(kDirectoryListSize + 1) {}
 
@@ -23,6 +26,7 @@ void AllocateTables(App& app) {
   ApplyUnits(app.design);
   app.geometry = EngineGeometry(app.maxElements);
   app.tables = EngineTables(app.maxElements);
+  app.sweepTables = SweepTables(MaxStepsFor(app.display.screenRows));
   app.patternResults = PatternResults(app.display.patternArraySize);
   app.directoryList.assign(kDirectoryListSize + 1, std::string());
   app.elementListNames.assign(static_cast<size_t>(app.maxElements) + 1, std::string());
@@ -35,6 +39,7 @@ void ClearDesign(App& app) {
   ClearDesign(app.design);
   // The sweep of another design must not be graphed for this one.
   app.design.fullSweepDone = false;
+  ClearSweepSettings(app.sweepSettings);
   app.maximize = MaximizeState{};
   app.patternResults.maxAngle = 0;
   app.kit.SetListChoice(0);

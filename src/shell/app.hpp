@@ -7,7 +7,9 @@
 
 #include "design/design.hpp"
 #include "engine/engine.hpp"
+#include "engine/sweep_tables.hpp"
 #include "operations/maximize_state.hpp"
+#include "operations/sweep_settings.hpp"
 #include "shell/display_state.hpp"
 #include "ui_kit/console.hpp"
 #include "ui_kit/kit.hpp"
@@ -24,11 +26,12 @@ struct App {
   DisplayState display;
   int maxElements;  // the display's element limit (text rows - 4)
 
-  // Sized for maxElements by AllocateTables. The sweep tables and the sweep settings of the
-  // frequency sweep sit beside the engine's tables.
+  // Sized for the display by AllocateTables.
   Design design;
   EngineGeometry geometry;
   EngineTables tables;
+  SweepTables sweepTables;
+  SweepSettings sweepSettings;
   PatternSettings patternSettings;
   PatternResults patternResults;
   MaximizeState maximize;
@@ -36,13 +39,13 @@ struct App {
   std::vector<std::string> directoryList;     // 1..kDirectoryListSize
 };
 
-// Sizes the design, the engine's tables and the pattern arrays for the display just set up
-// (app.maxElements, app.display.patternArraySize), keeping the unit system, and fills the
-// element list names.
+// Sizes the design and the engine's tables for app.maxElements elements, the sweep tables for
+// ScreenRows - 4 steps and the pattern arrays for PatternArraySize, keeping the unit system,
+// and fills the element list names.
 void AllocateTables(App& app);
 
-// Empties the design and the operation state kept per design: frequencies and band edges,
-// maximize state, the angle handed to the polar plot and the element last chosen in a list.
+// Empties the design and the operation state kept per design: the frequency text, band edges
+// and centre frequency, the maximize state, the angle handed to the polar plot and the element last chosen in a list.
 // The unit system stays.
 void ClearDesign(App& app);
 

@@ -31,6 +31,7 @@ void HelpKey(App& app) {
 
 void InstallHelpKey(App& app) {
   app.console.SetHelpHandler([&app] { HelpKey(app); });
+  app.console.SetHelpTrapping(true);
 }
 
 }  // namespace beamlab

@@ -12,7 +12,7 @@ void ShowHelpTopic(App& app, int number);
 // afterwards the interrupted activity finds the cursor and colours as it left them.
 void HelpKey(App& app);
 
-// Registers HelpKey as the console's F1 handler.
+// Registers HelpKey as the console's F1 handler and switches F1 trapping on.
 void InstallHelpKey(App& app);
 
 }  // namespace beamlab

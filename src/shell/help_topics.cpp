@@ -1,6 +1,7 @@
 #include "shell/help_topics.hpp"
 
 #include <array>
+#include <string_view>
 
 namespace beamlab {
 
@@ -10,17 +11,14 @@ namespace {
 const std::array<HelpTopic, kHelpTopicCount> kTopics = {{
     {7, 9, 21, 67,
      {"General Information:",
-      "|No single Yagi design is best for every purpose.",
-      "Forward gain, front-to-back ratio and bandwidth are",
-      "traded against one another: pushing one of them to",
-      "its limit costs something in the others.",
-      "|A two-element Yagi tuned for the most gain has a much",
-      "narrower VSWR bandwidth than one tuned a little away",
-      "from that point.",
-      "|Be wary of designs whose feed resistance is below",
-      "10 ohms. Conductor and matching losses grow as the",
-      "resistance falls and eat up the extra gain that the",
-      "lossless calculation promises."}},
+      "|No single Yagi design is best for every need. Forward",
+      "gain, front-to-back ratio and bandwidth trade against",
+      "one another: pushing one to its limit costs the others.",
+      "|Maximizing the gain of a two-element Yagi, for example,",
+      "narrows its VSWR bandwidth sharply.",
+      "|Avoid designs whose feed resistance is below 10 ohms:",
+      "conductor and matching losses grow as it falls and eat",
+      "up the extra gain the lossless calculation promises."}},
     {3, 4, 22, 76,
      {"VSWR, IMPEDANCE, and BANDWIDTH:",
       "|The centre VSWR frequency is where a gamma match, or any other",
@@ -95,7 +93,7 @@ const std::array<HelpTopic, kHelpTopicCount> kTopics = {{
       "elements of varying diameter can read them too."}},
     {3, 4, 10, 76,
      {"Display Selection:",
-      "Choose Color for a colour display or Mono for a monochrome one.",
+      "|Choose Color for a colour display or Mono for a monochrome one.",
       "Screen-print utilities may not copy colour graphics; F12 or Ctrl-P",
       "saves a shown plot as a PNG picture in the current directory. The",
       "Display menu switches colour and monochrome without a restart."}},
@@ -133,7 +131,14 @@ const HelpTopic* HelpTopicByNumber(int number) {
 
 std::string HelpTopicText(const HelpTopic& topic) {
   std::string text;
-  for (const char* line : topic.lines) {
+  for (std::string_view line : topic.lines) {
+    // One blank keeps each line off the box's left frame; the empty line is a blank too, as
+    // the kit prints nothing for an empty line.
+    if (line.starts_with('|')) {
+      text += " |";
+      line.remove_prefix(1);
+    }
+    text += ' ';
     text += line;
     text += '|';
   }

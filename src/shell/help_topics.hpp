@@ -16,7 +16,7 @@ struct HelpTopic {
 // Topic 1..11 (the Help menu item and the HelpContext value); nullptr outside that range.
 const HelpTopic* HelpTopicByNumber(int number);
 
-// The topic as alert text: every line ended by the "|" line break.
+// The topic as alert text: every line after one blank, ended by the "|" line break.
 std::string HelpTopicText(const HelpTopic& topic);
 
 }  // namespace beamlab

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "operations/display_size.hpp"
 #include "shell/current_directory.hpp"
 #include "shell/menus.hpp"
 #include "ui_kit/screen_cells.hpp"
@@ -84,7 +85,7 @@ bool ApplyDisplayChoice(App& app) {
   if (const DisplaySetup* setup = DisplaySetupFor(display.monitorType)) {
     if (!app.console.Display().SupportsRows(setup->screenRows)) return false;
     display.screenRows = setup->screenRows;
-    app.maxElements = setup->maxElements;
+    app.maxElements = MaxElementsFor(setup->screenRows);
     display.patternArraySize = setup->patternArraySize;
     display.graphicsMode =
         display.displayChoice == kDisplayColor ? setup->colorGraphicsMode : setup->monoGraphicsMode;

@@ -17,11 +17,11 @@ constexpr int kExitItem = 7;
 constexpr int kLastWindowHandle = 10;
 }  // namespace
 
-void RunWrappedCommand(App& app, int menu, int item) {
+void CommandWrapper(App& app, const std::function<void()>& command) {
   ShowTextCursor(app);
   app.kit.SetListChoice(0);
   try {
-    RunCommand(app, menu, item);
+    command();
   } catch (const MenuBarTooLong&) {
     throw;
   } catch (const std::exception& fault) {
@@ -33,6 +33,10 @@ void RunWrappedCommand(App& app, int menu, int item) {
   }
   NormalColours(app);
   app.display.helpContext = kHelpUsing;
+}
+
+void RunWrappedCommand(App& app, int menu, int item) {
+  CommandWrapper(app, [&app, menu, item] { RunCommand(app, menu, item); });
 }
 
 void MenuLoop(App& app) {

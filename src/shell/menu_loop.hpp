@@ -2,6 +2,8 @@
 // command inside the command wrapper, which also catches a fault that abandons the command.
 #pragma once
 
+#include <functional>
+
 #include "shell/app.hpp"
 
 namespace beamlab {
@@ -12,6 +14,9 @@ void MenuLoop(App& app);
 // The command wrapper: text cursor shown and the list choice forgotten before the command;
 // a fault inside it abandons the command and tells the user why in an error box; afterwards
 // the normal colours and HelpContext 6.
+void CommandWrapper(App& app, const std::function<void()>& command);
+
+// RunCommand of `menu`, `item` inside the command wrapper.
 void RunWrappedCommand(App& app, int menu, int item);
 
 }  // namespace beamlab

@@ -1,0 +1,122 @@
+# Helpers for the end-to-end scenarios: a program runs in a detached tmux session (80 columns
+# by 25 rows unless asked otherwise), the scenario types keys and mouse actions into it and
+# reads its screen back. Every check that fails ends the scenario with exit status 1 and
+# prints the screen. Use:
+#   . "$source_dir/tests/e2e/lib.sh"
+#   e2e_init NAME                      # once, a tmux server of the scenario's own
+#   e2e_start [-y ROWS] PROGRAM ARGS   # TERM=tmux-256color, LANG=C.UTF-8
+#   e2e_wait_for [-x] TEXT [SECONDS]   # until TEXT is on the screen (-x: as a whole line)
+#   e2e_keys F5 BTab M-f C-x ...       # tmux key names
+#   e2e_mouse_press COLUMN ROW [left|right]; e2e_mouse_release COLUMN ROW
+#   e2e_capture [-e]                   # the screen, with its colours when -e
+#   e2e_wait_exit [SECONDS]            # until the program ends; prints "status N" or "signal N"
+
+E2E_SOCKET=""
+E2E_TMP=""
+E2E_SESSION=scenario
+E2E_TIMEOUT=10
+
+# A tmux server named after the scenario and this shell's process, removed with its
+# temporary directory ($E2E_TMP) however the script ends.
+e2e_init() {
+  E2E_SOCKET="beamlab-$1-$$"
+  E2E_TMP=$(mktemp -d)
+  trap e2e_stop EXIT
+}
+
+e2e_stop() {
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  [ -z "$E2E_TMP" ] || rm -rf "$E2E_TMP"
+}
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  echo "---- screen ----" >&2
+  e2e_capture >&2 || true
+  echo "----------------" >&2
+  exit 1
+}
+
+# Starts the program in a new session, ending the scenario's previous one. The pane stays
+# when the program ends, so that its exit and its modes can still be read (its screen then
+# has moved up a line for tmux's "Pane is dead" notice).
+e2e_start() {
+  local rows=25
+  if [ "$1" = -y ]; then
+    rows=$2
+    shift 2
+  fi
+  e2e_tmux kill-session -t "$E2E_SESSION" 2>/dev/null || true
+  local command
+  command=$(printf '%q ' "$@")
+  e2e_tmux new-session -d -s "$E2E_SESSION" -x 80 -y "$rows" \
+    "env -u LC_ALL TERM=tmux-256color LANG=C.UTF-8 $command" \; set-option -t "$E2E_SESSION" remain-on-exit on
+}
+
+e2e_capture() { e2e_tmux capture-pane -p -t "$E2E_SESSION" "$@"; }
+
+# The value of a tmux format for the scenario's pane, e.g. '#{alternate_on}'.
+e2e_format() { e2e_tmux display-message -p -t "$E2E_SESSION" "$1"; }
+
+# True when TEXT is on the screen; with -x only as a whole line (blanks around it ignored).
+e2e_screen_has() {
+  local whole=""
+  if [ "$1" = -x ]; then
+    whole=1
+    shift
+  fi
+  if [ -n "$whole" ]; then
+    e2e_capture | sed -e 's/^ *//' -e 's/ *$//' | grep -qxF -- "$1"
+  else
+    e2e_capture | grep -qF -- "$1"
+  fi
+}
+
+e2e_wait_for() {
+  local option=()
+  if [ "$1" = -x ]; then
+    option=(-x)
+    shift
+  fi
+  local text=$1 seconds=${2:-$E2E_TIMEOUT}
+  local deadline=$((SECONDS + seconds))
+  until e2e_screen_has "${option[@]}" "$text"; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "\"$text\" did not appear within $seconds s"
+    sleep 0.05
+  done
+}
+
+e2e_keys() { e2e_tmux send-keys -t "$E2E_SESSION" "$@"; }
+
+# Bytes as the terminal would send them, in hexadecimal.
+e2e_bytes() { e2e_tmux send-keys -t "$E2E_SESSION" -H "$@"; }
+
+# Mouse reports in the X10 form: Escape [ M, the button (32 + 0 left, 2 right, 3 released),
+# then 32 + the column and 32 + the row, counted from 1.
+e2e_mouse() {
+  e2e_bytes 1b 5b 4d "$(printf '%x' "$1")" "$(printf '%x' $((32 + $2)))" "$(printf '%x' $((32 + $3)))"
+}
+e2e_mouse_press() {
+  local button=32
+  [ "${3:-left}" = right ] && button=34
+  e2e_mouse "$button" "$1" "$2"
+}
+e2e_mouse_release() { e2e_mouse 35 "$1" "$2"; }
+
+e2e_wait_exit() {
+  local seconds=${1:-$E2E_TIMEOUT}
+  local deadline=$((SECONDS + seconds))
+  until [ "$(e2e_format '#{pane_dead}')" = 1 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the program did not end within $seconds s"
+    sleep 0.05
+  done
+  local signal
+  signal=$(e2e_format '#{pane_dead_signal}')
+  if [ -n "$signal" ]; then
+    echo "signal $signal"
+  else
+    echo "status $(e2e_format '#{pane_dead_status}')"
+  fi
+}

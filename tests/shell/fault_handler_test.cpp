@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/engine.hpp"
+#include "shell/error_box.hpp"
+#include "shell/menu_loop.hpp"
+#include "shell_fixture.hpp"
+
+namespace beamlab {
+namespace {
+
+class FaultHandler : public ShellTest {
+ protected:
+  void SetUp() override { StartUpAs("C"); }
+};
+
+TEST_F(FaultHandler, AnEngineFaultAbandonsTheCommandAndShowsItsReason) {
+  backend.Press(kEnterKey);  // OK in the error box
+  CommandWrapper(app, [&] {
+    app.display.helpContext = kHelpGraph;
+    console.Screen().SetColor(0, 7);
+    app.kit.OpenWin(1, 10, 20, 12, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Sweep");
+    throw EngineFault("element 3 is a whole wavelength long");
+  });
+  const int box = backend.FindShown("  element 3 is a whole wavelength long");
+  ASSERT_GE(box, 0);
+  EXPECT_EQ(backend.bells, (std::vector<std::pair<int, int>>{{900, 11}, {800, 11}}));
+  EXPECT_EQ(app.display.helpContext, kHelpUsing);
+  EXPECT_EQ(console.Screen().Fore(), 15);
+  EXPECT_EQ(console.Screen().Back(), 1);
+  EXPECT_EQ(app.kit.CurrentWindow(), 0);
+  EXPECT_TRUE(console.HelpTrapping());
+  EXPECT_TRUE(backend.ScriptDone());
+}
+
+TEST_F(FaultHandler, ErrorBoxIsCentredOnRows7To9WithOneOkButton) {
+  backend.Press(kEnterKey);
+  const std::string message = "Something went wrong";
+  ErrorBox(app, message);
+  const int shown = backend.FindShown(message);
+  ASSERT_GE(shown, 0);
+  const std::string& screen = backend.shown[static_cast<size_t>(shown)];
+  std::vector<std::string> rows;
+  for (size_t start = 0, end; (end = screen.find('\n', start)) != std::string::npos; start = end + 1) {
+    rows.push_back(screen.substr(start, end - start));
+  }
+  // "  Something went wrong |" is 24 characters: h = 12, columns 27 to 53.
+  EXPECT_EQ(rows[6].substr(26, 22), "  " + message);
+  EXPECT_NE(rows[8].find("< OK >"), std::string::npos);
+  EXPECT_EQ(rows[8].find("CANCEL"), std::string::npos);
+  EXPECT_EQ(Beeps(), 1);
+}
+
+TEST_F(FaultHandler, AnyStandardExceptionIsHandledAndTheMenuLoopGoesOn) {
+  backend.Press(kEnterKey);
+  ScriptQuit();
+  CommandWrapper(app, [] { throw std::out_of_range("step index out of range"); });
+  EXPECT_GE(backend.FindShown("step index out of range"), 0);
+  MenuLoop(app);
+  EXPECT_TRUE(backend.ScriptDone());
+}
+
+}  // namespace
+}  // namespace beamlab

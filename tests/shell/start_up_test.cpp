@@ -1,0 +1,174 @@
+#include "shell/start_up.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "shell/program.hpp"
+#include "shell_fixture.hpp"
+
+namespace beamlab {
+namespace {
+
+constexpr const char* kWelcome = "Welcome to BEAMLAB 3.0";
+
+TEST_F(ShellTest, WelcomeBoxShowsItsFiveLinesAndTwoButtons) {
+  StartUpAs("C");
+  const int welcome = backend.FindShown(kWelcome);
+  ASSERT_GE(welcome, 0);
+  const std::string& screen = backend.shown[static_cast<size_t>(welcome)];
+  for (const char* line : {"A Program for", "Designing and Analyzing the Performance of", "Yagi/Uda Antennas",
+                           "by the BEAMLAB team", "Color", "Mono"}) {
+    EXPECT_NE(screen.find(line), std::string::npos) << line;
+  }
+  EXPECT_GE(backend.FindShown("Type of Monitor", welcome + 1), 0);
+}
+
+TEST_F(ShellTest, EscInTheWelcomeBoxAsksQuitAndNoShowsTheWelcomeAgain) {
+  backend.Press(kEscKey);
+  backend.Press(kEnterKey);  // "NO" is highlighted first
+  backend.Press(kEscKey);
+  backend.Type("Y");
+  EXPECT_FALSE(StartUp(app));
+  const int first = backend.FindShown(kWelcome);
+  const int quit = backend.FindShown("Quit?", first + 1);
+  const int again = backend.FindShown(kWelcome, quit + 1);
+  ASSERT_GE(first, 0);
+  ASSERT_GT(quit, first);
+  ASSERT_GT(again, quit);
+  EXPECT_GT(backend.FindShown("Quit?", again + 1), again);
+  EXPECT_EQ(backend.FindShown("Type of Monitor"), -1);
+}
+
+TEST_F(ShellTest, EscAtTheMonitorQuestionAsksQuitAndNoAsksTheMonitorAgain) {
+  backend.Type("M");
+  backend.Press(kEscKey);
+  backend.Type("N");
+  backend.Type("E");
+  ASSERT_TRUE(StartUp(app));
+  const int quit = backend.FindShown("Quit?");
+  ASSERT_GT(quit, 0);
+  EXPECT_GT(backend.FindShown("Type of Monitor", quit + 1), quit);
+  EXPECT_EQ(backend.FindShown(kWelcome, quit + 1), -1);
+  EXPECT_EQ(app.display.screenRows, 43);
+}
+
+// What each answer to the two questions sets up.
+struct SetupCase {
+  const char* display;
+  const char* monitor;
+  int rows;
+  int maxElements;
+  int patternArraySize;
+  int graphicsMode;
+  bool color;
+};
+
+class DisplaySetUp : public ShellTest, public ::testing::WithParamInterface<SetupCase> {};
+
+TEST_P(DisplaySetUp, SizesEverythingFromTheMonitor) {
+  const SetupCase& c = GetParam();
+  StartUpAs(c.display, c.monitor);
+  EXPECT_EQ(app.display.screenRows, c.rows);
+  EXPECT_EQ(console.Screen().Rows(), c.rows);
+  EXPECT_EQ(app.maxElements, c.maxElements);
+  EXPECT_EQ(app.design.maxElements, c.maxElements);
+  EXPECT_EQ(static_cast<int>(app.design.elements.size()), c.maxElements + 1);
+  EXPECT_EQ(app.sweepTables.maxSteps, c.rows - 4);
+  EXPECT_EQ(static_cast<int>(app.patternResults.gain.size()), c.patternArraySize + 1);
+  EXPECT_EQ(app.display.patternArraySize, c.patternArraySize);
+  EXPECT_EQ(app.display.graphicsMode, c.graphicsMode);
+  EXPECT_EQ(app.display.colorDisplay, c.color);
+  EXPECT_EQ(app.display.normalFore, 15);
+  EXPECT_EQ(app.display.normalBack, c.color ? 1 : 0);
+  EXPECT_EQ(app.display.accentColor, c.color ? 4 : 0);
+  EXPECT_EQ(app.display.monitorType, 0);
+  EXPECT_EQ(app.display.helpContext, 6);
+  EXPECT_EQ(app.design.unitCode, "E");
+  EXPECT_EQ(app.elementListNames[static_cast<size_t>(c.maxElements)], ElementListName(c.maxElements));
+  EXPECT_EQ(Cell(3, 10).back, c.color ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitors, DisplaySetUp,
+                         ::testing::Values(SetupCase{"C", "C", 25, 21, 181, 2, true},
+                                           SetupCase{"M", "C", 25, 21, 181, 2, false},
+                                           SetupCase{"C", "E", 43, 39, 361, 9, true},
+                                           SetupCase{"M", "E", 43, 39, 361, 10, false},
+                                           SetupCase{"C", "V", 50, 46, 361, 12, true},
+                                           SetupCase{"M", "V", 50, 46, 361, 11, false}));
+
+TEST_F(ShellTest, VgaOnA25RowDisplayIsNotCompatibleAndStartsOver) {
+  backend.maxRows = 25;
+  backend.Type("CV");
+  backend.Type(" ");  // ends the pause; it must not answer the welcome box
+  backend.Type("MC");
+  ASSERT_TRUE(StartUp(app));
+  const int refused = backend.FindShown("System not compatible with VGA ...");
+  ASSERT_GT(refused, 0);
+  const std::string& screen = backend.shown[static_cast<size_t>(refused)];
+  EXPECT_EQ(screen.find("System not compatible with VGA ..."), screen.find('\n') + 1);  // row 2, column 1
+  EXPECT_GT(backend.FindShown(kWelcome, refused + 1), refused);
+  EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(app.display.screenRows, 25);
+  EXPECT_EQ(app.maxElements, 21);
+  EXPECT_FALSE(app.display.colorDisplay);
+}
+
+TEST_F(ShellTest, NotCompatibleLineIsGreyOnBlackOnA25RowScreen) {
+  backend.maxRows = 43;
+  backend.Type("MV");
+  backend.Type(" ");
+  backend.Press(kEscKey);
+  backend.Type("Y");
+  EXPECT_FALSE(StartUp(app));
+  const int refused = backend.FindShown("System not compatible with VGA ...");
+  ASSERT_GT(refused, 0);
+  // The pause showed the 25-row screen with the line on row 2.
+  const std::string& screen = backend.shown[static_cast<size_t>(refused)];
+  EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 25);
+}
+
+TEST_F(ShellTest, F1InTheWelcomeBoxShowsDisplaySelectionHelp) {
+  backend.Press(FunctionKey(1));
+  backend.Press(kEnterKey);  // closes the help box
+  backend.Type("CC");
+  ASSERT_TRUE(StartUp(app));
+  const int welcome = backend.FindShown(kWelcome);
+  const int help = backend.FindShown("Display Selection:");
+  ASSERT_GE(welcome, 0);
+  EXPECT_GT(help, welcome);
+  EXPECT_GT(backend.FindShown("Type of Monitor", help + 1), help);
+}
+
+TEST(RunProgram, StartsUpRunsTheMenuLoopAndRestoresTheScreenOnExit) {
+  RecordingBackend backend;
+  Console console(backend);
+  backend.Type("CE");
+  backend.Press(Key(1, kCtrlX));
+  backend.Type("Y");
+  EXPECT_EQ(RunProgram(console), 0);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_GE(backend.FindShown("Quit?"), 0);
+  EXPECT_EQ(console.Screen().Rows(), 25);
+  EXPECT_EQ(console.Screen().Fore(), 7);
+  EXPECT_EQ(console.Screen().Back(), 0);
+  EXPECT_EQ(console.Screen().At(1, 1).back, 0);
+}
+
+TEST(RunProgram, CtrlCAsksTheQuitQuestionLikeExit) {
+  RecordingBackend backend;
+  Console console(backend);
+  backend.Type("MC");
+  backend.Press(Key(1, kCtrlC));
+  backend.Press(kEnterKey);  // NO: the program goes on
+  backend.Press(Key(1, kCtrlC));
+  backend.Type("Y");
+  EXPECT_EQ(RunProgram(console), 0);
+  const int first = backend.FindShown("Quit?");
+  ASSERT_GE(first, 0);
+  EXPECT_GT(backend.FindShown("Quit?", first + 1), first);
+  EXPECT_TRUE(backend.ScriptDone());
+}
+
+}  // namespace
+}  // namespace beamlab
