@@ -1,23 +1,20 @@
 #include "shell/commands.hpp"
 
 #include "design/units.hpp"
+#include "shell/element_table.hpp"
+#include "shell/file_dialogs.hpp"
 #include "shell/help.hpp"
 #include "shell/help_topics.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/menus.hpp"
+#include "shell/new_design.hpp"
 
 namespace beamlab {
 
 namespace {
 
 // Commands whose operations join the program later: each runs its whole command here.
-void LoadDesignCommand(App&) {}
-void NewDesignCommand(App&) {}
-void SaveCommand(App&) {}
-void SaveAsCommand(App&) {}
-void ChangeDirectoryCommand(App&) {}
 void FrequencySweepCommand(App&) {}
-void EditDimensionsCommand(App&) {}
 void PrintResultsCommand(App&) {}
 void ScaleDesignCommand(App&) {}
 void PolarPlotCommand(App&) {}
@@ -32,7 +29,7 @@ void FilesCommand(App& app, int item) {
   StatusHint(app, kHintAlt);
   switch (item) {
     case 1:
-      LoadDesignCommand(app);
+      LoadCommand(app);
       break;
     case 2:
       NewDesignCommand(app);
@@ -41,10 +38,11 @@ void FilesCommand(App& app, int item) {
       SaveCommand(app);
       break;
     case 4:
-      SaveAsCommand(app);
+      SaveAsDialog(app);
       break;
     case 5:
-      ChangeDirectoryCommand(app);
+      app.display.helpContext = kHelpFiles;
+      ChangeDirectoryDialog(app);
       break;
     case 7:
       app.display.quitRequested = true;
@@ -60,7 +58,7 @@ void OptionsCommand(App& app, int item) {
       FrequencySweepCommand(app);
       break;
     case 2:
-      EditDimensionsCommand(app);
+      ElementTableScreen(app);
       break;
     case 3:
       PrintResultsCommand(app);

@@ -1,5 +1,6 @@
 #include "shell/quit_question.hpp"
 
+#include "shell/file_dialogs.hpp"
 #include "shell/main_screen.hpp"
 
 namespace beamlab {
@@ -8,11 +9,6 @@ namespace {
 
 constexpr int kAnswerYes = 2;  // buttons "NO", "YES"
 
-// The offer to save the design in memory before the program ends; true when it is to end.
-// The save question and the design file writer come with the file dialogs; until then the
-// program ends without saving.
-bool OfferSaveBeforeQuit(App&) { return true; }
-
 }  // namespace
 
 bool QuitQuestion(App& app) {
@@ -20,7 +16,7 @@ bool QuitQuestion(App& app) {
   StatusHint(app, kHintTab);
   if (app.kit.AlertBox(4, "Quit?", 9, 25, 11, 55, "NO", "YES", "") != kAnswerYes) return false;
   if (app.design.elementCount == 0) return true;
-  return OfferSaveBeforeQuit(app);
+  return SaveBeforeQuit(app);
 }
 
 void EndProgram(App& app) {

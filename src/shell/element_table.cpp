@@ -1,0 +1,195 @@
+#include "shell/element_table.hpp"
+
+#include <string>
+
+#include "design/numbers.hpp"
+#include "shell/gk3.hpp"
+#include "shell/main_screen.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kLabelColumn = 3;
+constexpr int kFirstSpacingColumn = 51;  // element 1's fixed spacing, " 0"
+constexpr int kLengthHeaderColumn = 23;
+constexpr int kSpacingHeaderColumn = 42;
+constexpr int kDiameterHeaderColumn = 64;
+constexpr int kLabelWidth = 9;  // "Reflector"
+
+void PrintAt(TextScreen& screen, int row, int column, const std::string& text) {
+  screen.Locate(row, column);
+  screen.Print(text);
+}
+
+// Every opening starts the analysis afresh: one antenna in free space, no frequency chosen,
+// no maximize running.
+void ResetForOpening(App& app) {
+  PatternSettings& settings = app.patternSettings;
+  settings.stackSpacing = 0;
+  settings.groundOn = false;
+  settings.plane = PatternPlane::kE;
+  settings.endAngle = 0;
+  app.maximize.quantity = 0;
+}
+
+void DrawHeader(App& app) {
+  TextScreen& screen = app.console.Screen();
+  app.kit.HidePointer();
+  screen.SetColor(0, app.display.normalFore);
+  PrintAt(screen, kHeaderRow, 1, std::string(TextScreen::kColumns, ' '));
+  PrintAt(screen, kHeaderRow, kLabelColumn, "ELEMENT ");
+  PrintAt(screen, kHeaderRow, kLengthHeaderColumn, LengthHeader(app.design));
+  PrintAt(screen, kHeaderRow, kSpacingHeaderColumn, SpacingHeader(app.design));
+  PrintAt(screen, kHeaderRow, kDiameterHeaderColumn, DiameterHeader(app.design));
+  app.kit.ShowPointer();
+  NormalColours(app);
+}
+
+void DrawRows(App& app) {
+  TextScreen& screen = app.console.Screen();
+  const Design& design = app.design;
+  NormalColours(app);
+  for (int element = 1; element <= design.elementCount; ++element) {
+    const int row = element + 2;
+    PrintAt(screen, row, kLabelColumn, ElementRowLabel(design, element));
+    for (int column = kLengthColumn; column <= kDiameterColumn; ++column) {
+      if (element == 1 && column == kSpacingColumn) {
+        PrintAt(screen, row, kFirstSpacingColumn, NumberText(0));
+      } else {
+        PrintAt(screen, row, CellScreenColumn(column), CellDisplayText(CellText(design, element, column), column));
+      }
+    }
+  }
+}
+
+// Rows 3 to the last work row blank, after a design is discarded.
+void ClearTableArea(App& app) {
+  NormalColours(app);
+  for (int row = kFirstTableRow; row < app.display.screenRows; ++row) ClearRow(app, row);
+}
+
+// The user leaves the table: Esc (or a click below it) or moving past the last cell.
+struct Leaving {
+  bool withEscape = false;
+};
+
+// The design check on leaving. True when the table is done with (the design converted, or
+// discarded after Esc); false when it is incomplete and editing goes on.
+bool Validate(App& app, Leaving leaving) {
+  Design& design = app.design;
+  TextScreen& screen = app.console.Screen();
+  screen.SetCursorVisible(false);
+  if (CheckDesign(design).ok) {
+    BuildGeometry(design, app.geometry);
+    if (FirstElementIsDirector(design)) {
+      NormalColours(app);
+      std::string label = ElementRowLabel(design, 1);
+      label.resize(kLabelWidth, ' ');
+      PrintAt(screen, kFirstTableRow, kLabelColumn, label);
+    }
+    StatusHint(app, kHintAlt);
+    return true;
+  }
+  if (leaving.withEscape) {
+    ClearTableArea(app);
+    ClearDesign(app);
+    StatusHint(app, kHintAlt);
+    return true;
+  }
+  return false;
+}
+
+void EditTable(App& app) {
+  Design& design = app.design;
+  TextScreen& screen = app.console.Screen();
+  const int count = design.elementCount;
+  TableCell cell{kFirstTableRow, kLengthColumn};
+  Leaving leaving;
+  bool incomplete = false;
+
+  for (;;) {
+    if (cell.row == LeftTableRow(count)) {
+      if (Validate(app, leaving)) return;
+      incomplete = true;
+      cell = {kFirstTableRow, kLengthColumn};
+      leaving = {};
+      continue;
+    }
+    const int element = cell.row - 2;
+    std::string text = CellText(design, element, cell.column);
+    int row = cell.row;
+    int column = CellScreenColumn(cell.column);
+    screen.Locate(row, column);
+    FieldEditor(app.console, row, column, kTableCellWidth, NumericChars, text, CellDecimals(cell.column),
+                app.display.normalFore, app.display.normalBack);
+
+    if (text == kFieldEscape) {
+      app.kit.ShowPointer();
+      StatusHint(app, kHintAlt);
+      screen.SetCursorVisible(false);
+      leaving.withEscape = true;
+      cell.row = LeftTableRow(count);
+      continue;
+    }
+    if (text == kFieldCellClicked) {
+      app.kit.ShowPointer();
+      cell = ClickedCell(row, column, count);
+      if (cell.row == LeftTableRow(count)) {
+        StatusHint(app, kHintAlt);
+        leaving.withEscape = true;
+      }
+      continue;
+    }
+    if (const std::optional<TableMove> move = NavigationMove(text)) {
+      RedisplayCell(app, cell);
+      cell = MoveInTable(cell, *move, count);
+      continue;
+    }
+    // Del clears the cell; any other result but Enter without change is the new text.
+    if (text == "S") {
+      SetCellText(design, element, cell.column, "");
+    } else if (text != kFieldUnchanged) {
+      SetCellText(design, element, cell.column, text);
+    }
+    RedisplayCell(app, cell);
+    if (incomplete) {
+      if (Validate(app, leaving)) return;
+      cell = {kFirstTableRow, kLengthColumn};
+    } else {
+      cell = MoveInTable(cell, TableMove::kAdvance, count);
+    }
+  }
+}
+
+}  // namespace
+
+void RedisplayCell(App& app, TableCell cell) {
+  TextScreen& screen = app.console.Screen();
+  app.kit.HidePointer();
+  NormalColours(app);
+  const int column = CellScreenColumn(cell.column);
+  PrintAt(screen, cell.row, column, std::string(kCellWidth, ' '));
+  PrintAt(screen, cell.row, column, CellDisplayText(CellText(app.design, cell.row - 2, cell.column), cell.column));
+  app.kit.ShowPointer();
+}
+
+void ElementTableScreen(App& app) {
+  Design& design = app.design;
+  app.display.helpContext = kHelpElements;
+  if (!design.tableReady && app.scaleRatio == 0) {
+    for (int element = 1; element <= design.elementCount; ++element) {
+      SetCellText(design, element, kDiameterColumn, design.defaultDiameter);
+    }
+  }
+  ResetForOpening(app);
+  design.tableReady = true;
+  RedrawMainScreen(app);
+  StatusHint(app, kHintEsc);
+  design.frequency = 0;
+  DrawHeader(app);
+  DrawRows(app);
+  EditTable(app);
+}
+
+}  // namespace beamlab

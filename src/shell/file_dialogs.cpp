@@ -1,0 +1,229 @@
+#include "shell/file_dialogs.hpp"
+
+#include <filesystem>
+
+#include "design/design_file.hpp"
+#include "design/design_file_list.hpp"
+#include "design/numbers.hpp"
+#include "shell/current_directory.hpp"
+#include "shell/directory_change.hpp"
+#include "shell/element_table.hpp"
+#include "shell/error_box.hpp"
+#include "shell/gk3.hpp"
+#include "shell/main_screen.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kDialogWindow = 1;
+constexpr int kDirectoryField = 1;
+constexpr int kOkButton = 1;
+constexpr const char* kUnnamedFile = "NONAME.INP";
+constexpr const char* kDesignExtension = ".INP";
+constexpr const char* kSaveAsPrompt = "Enter Filename [.INP] ";
+constexpr int kSaveAsRow = 12;
+constexpr int kFileNameWidth = 8;
+// The directory field shows 23 characters and scrolls; it holds a whole path of this system.
+constexpr int kDirectoryVisibleLength = 23;
+constexpr int kDirectoryMaxLength = 4096;
+// Shown on the status line, over the help key (F1 is off while the list is up).
+constexpr const char* kListCutNote = "Only the first 80 files listed";
+
+// Buttons by position.
+constexpr int kFirstButton = 1;
+constexpr int kSecondButton = 2;
+constexpr int kThirdButton = 3;
+
+bool AskOverwrite(App& app, const std::string& question) {
+  Beep(app.console);
+  app.kit.CloseWin(kDialogWindow);
+  return app.kit.AlertBox(4, question, 11, 20, 13, 60, "YES", "NO", "") == kFirstButton;
+}
+
+// The no-files box; "CHANGE DIRECTORY" runs that dialog.
+void NoDesignFiles(App& app) {
+  ShowTextCursor(app);
+  StatusHint(app, kHintTab);
+  const int answer = app.kit.AlertBox(4, "No .INP files could be found.", 10, 10, 12, 70, "OK", "CHANGE DIRECTORY",
+                                      "CANCEL");
+  app.kit.CloseWin(kDialogWindow);
+  if (answer == kSecondButton) ChangeDirectoryDialog(app);
+}
+
+// The chosen entry of the directory list, 0 when the list was cancelled.
+int ChooseDesignFile(App& app, const DesignFileList& files) {
+  const int count = static_cast<int>(files.names.size());
+  for (int index = 1; index <= kDirectoryListSize; ++index) {
+    app.directoryList[static_cast<size_t>(index)] = index <= count ? files.names[static_cast<size_t>(index - 1)] : "";
+  }
+  StatusHint(app, kHintTab);
+  if (files.moreExist) {
+    TextScreen& screen = app.console.Screen();
+    screen.SetColor(0, app.display.normalFore);
+    screen.Locate(app.display.screenRows, 2);
+    screen.Print(std::string(kStatusHintColumn - 3, ' '));
+    screen.Locate(app.display.screenRows, 2);
+    screen.Print(kListCutNote);
+    NormalColours(app);
+  }
+  app.console.SetHelpTrapping(false);
+  const int chosen = app.kit.ChooseFromList(app.directoryList, count);
+  app.console.SetHelpTrapping(true);
+  if (files.moreExist) StatusLine(app);
+  return chosen;
+}
+
+// The save-as prompt and its 8-character field: the name typed, in capitals.
+std::string AskFileName(App& app, int left) {
+  TextScreen& screen = app.console.Screen();
+  screen.Locate(kSaveAsRow, left + 3);
+  screen.Print(kSaveAsPrompt);
+  int row = 0;
+  int column = 0;
+  std::string name;
+  FieldEditor(app.console, row, column, kFileNameWidth, FileNameChars, name, 0, app.display.normalFore,
+              app.display.normalBack);
+  return name;
+}
+
+}  // namespace
+
+SaveOutcome SaveDesign(App& app, const std::string& name) {
+  const FileOutcome outcome = WriteDesign(app.design, std::filesystem::path(name), app.console.Now(),
+                                          [&app](const std::string& question) { return AskOverwrite(app, question); });
+  if (!outcome.error.empty()) {
+    ErrorBox(app, outcome.error);
+    return {outcome.result, false};
+  }
+  return {outcome.result, outcome.result != kOverwriteRefused};
+}
+
+bool LoadDialog(App& app) {
+  const DesignFileList files = ListDesignFiles(".");
+  if (files.names.empty()) {
+    NoDesignFiles(app);
+    return false;
+  }
+  for (;;) {
+    const int chosen = ChooseDesignFile(app, files);
+    if (chosen == 0) return false;
+    const FileOutcome outcome = ReadDesign(app.design, app.directoryList[static_cast<size_t>(chosen)]);
+    if (outcome.error.empty()) return true;
+    ErrorBox(app, outcome.error);
+  }
+}
+
+void LoadCommand(App& app) {
+  app.display.helpContext = kHelpFiles;
+  ClearDesign(app);
+  if (!LoadDialog(app)) return;
+  app.display.helpContext = kHelpGeneral;
+  ApplyUnits(app.design);
+  app.design.tableReady = true;
+  ElementTableScreen(app);
+}
+
+void SaveCommand(App& app) {
+  app.display.helpContext = kHelpFiles;
+  StatusHint(app, kHintEsc);
+  SaveDesign(app, app.design.fileName);
+  RedrawMainScreen(app);
+  StatusHint(app, kHintAlt);
+}
+
+void SaveAsDialog(App& app) {
+  const int length = static_cast<int>(std::string(kSaveAsPrompt).size());
+  const int left = 35 - static_cast<int>(RoundHalfEven(length / 2.0));
+  const int right = length + left + 13;
+  for (;;) {
+    app.display.helpContext = kHelpFiles;
+    StatusHint(app, kHintEsc);
+    app.console.Screen().SetColor(0, app.display.normalFore);
+    app.kit.OpenWin(kDialogWindow, 11, left, 13, right, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Save as");
+    app.kit.WinLocate(2, 4);
+    app.kit.WinPrint(4, "");
+    std::string name = AskFileName(app, left);
+    // An empty name would make the file ".INP": the user is asked again.
+    while (name.empty()) {
+      Beep(app.console);
+      name = AskFileName(app, left);
+    }
+    if (name == kFieldEscape || name == kFieldUnchanged) {
+      app.kit.ShowPointer();
+      app.kit.CloseWin(kDialogWindow);
+      StatusHint(app, kHintAlt);
+      return;
+    }
+    name += kDesignExtension;
+    const SaveOutcome outcome = SaveDesign(app, name);
+    app.design.fileName = name;
+    StatusHint(app, kHintAlt);
+    app.kit.CloseWin(kDialogWindow);
+    app.kit.ShowPointer();
+    RedrawMainScreen(app);
+    if (outcome.result != kOverwriteRefused) return;
+  }
+}
+
+void ChangeDirectoryDialog(App& app) {
+  for (;;) {
+    StatusHint(app, kHintEsc);
+    const CurrentDirectory current = ReadCurrentDirectory();
+    app.kit.OpenWin(kDialogWindow, 8, 20, 15, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Change DIR");
+    app.kit.WinLocate(2, 4);
+    app.kit.WinPrint(4, "Enter new drive/directory specs.:");
+    app.kit.WinBox(3, 4, 5, 38);
+    app.kit.OpenEditField(kDirectoryField, current.drive + current.path, 4, 5, 0, 0, kDirectoryVisibleLength,
+                          kDirectoryMaxLength);
+    app.kit.WinRule(7);
+    app.kit.OpenButton(kOkButton, 2, "OK", 8, 17);
+
+    bool buttonFocused = false;
+    bool finished = false;
+    while (!finished) {
+      const int event = app.kit.RunDialog(buttonFocused ? kOkButton : 0, kDirectoryField);
+      switch (event) {
+        case dialog_event::kButton:
+        case dialog_event::kEnter:
+          finished = true;
+          break;
+        case dialog_event::kEditField:
+          buttonFocused = false;
+          break;
+        case dialog_event::kTab:
+        case dialog_event::kShiftTab:
+          buttonFocused = !buttonFocused;
+          break;
+        case dialog_event::kEscape:
+          app.kit.CloseWin(kDialogWindow);
+          StatusHint(app, kHintAlt);
+          return;
+        default:
+          break;
+      }
+    }
+    const std::string message = ChangeDirectory(app.kit.EditFieldText(kDirectoryField));
+    app.kit.CloseWin(kDialogWindow);
+    if (message.empty()) {
+      StatusLine(app);
+      StatusHint(app, kHintAlt);
+      return;
+    }
+    ShowTextCursor(app);
+    ErrorBox(app, message);
+  }
+}
+
+bool SaveBeforeQuit(App& app) {
+  const std::string name = app.design.fileName.empty() ? kUnnamedFile : app.design.fileName;
+  StatusHint(app, kHintTab);
+  const int answer = app.kit.AlertBox(4, "Save " + name, 9, 22, 11, 58, "YES", "NO", "CANCEL");
+  if (answer == kThirdButton) return false;
+  if (answer != kFirstButton) return true;
+  // A save that failed keeps the program going, so that the design can still be saved elsewhere.
+  const SaveOutcome outcome = SaveDesign(app, name);
+  return outcome.written || outcome.result == kOverwriteRefused;
+}
+
+}  // namespace beamlab

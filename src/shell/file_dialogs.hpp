@@ -1,0 +1,44 @@
+// The dialogs around design files: loading one from the list of the current directory,
+// saving under the design's name or a new one, changing the current directory, and the offer
+// to save before the program ends.
+#pragma once
+
+#include <string>
+
+#include "shell/app.hpp"
+
+namespace beamlab {
+
+// Files -> Load: the design is emptied, a file is chosen and read, and the element table
+// opens with it. Nothing more happens when no file was read.
+void LoadCommand(App& app);
+
+// Files -> Save: the design written under its own name.
+void SaveCommand(App& app);
+
+// Lists the design files of the current directory and reads the one the user picks; true
+// when a file was read. An empty directory offers the change-directory dialog instead.
+bool LoadDialog(App& app);
+
+// Asks for a name (8 characters, ".INP" added) and saves the design under it; the name
+// becomes the design's file name. A refused overwrite asks for another name.
+void SaveAsDialog(App& app);
+
+// Asks for a new current directory, starting from the current one; a failed change tells why
+// and asks again.
+void ChangeDirectoryDialog(App& app);
+
+// Writes the design to `name` in the current directory, asking before replacing a file of
+// that name and showing any failure in the error box. Returns WriteDesign's result
+// (kOverwriteRefused when the user said NO) and whether the file was written.
+struct SaveOutcome {
+  int result;
+  bool written;
+};
+SaveOutcome SaveDesign(App& app, const std::string& name);
+
+// The question after "Quit?" with a design in memory: save it first (under its name, or
+// NONAME.INP), leave without saving, or go on. True when the program is to end.
+bool SaveBeforeQuit(App& app);
+
+}  // namespace beamlab

@@ -1,0 +1,136 @@
+#include "shell/new_design.hpp"
+
+#include "design/numbers.hpp"
+#include "shell/element_table.hpp"
+#include "shell/gk3.hpp"
+#include "shell/main_screen.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kDialogWindow = 1;
+constexpr int kPromptRow = 13;
+constexpr int kPromptColumn = 23;
+constexpr int kCountWidth = 2;
+constexpr int kDiameterWidth = 9;
+constexpr int kDiameterDecimals = 4;
+
+// Buttons of the questions, by their position.
+constexpr int kFirstButton = 1;   // "OK"
+constexpr int kSecondButton = 2;  // "CHANGE" or "NO"
+
+// The dialog window of the element count and the new diameter: black on white, modal, a
+// single frame.
+void OpenPromptWindow(App& app, int right, const std::string& title) {
+  app.kit.OpenWin(kDialogWindow, 12, 20, 14, right, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, title);
+  app.kit.WinLocate(2, 4);
+  app.kit.WinPrint(4, "");
+}
+
+// A prompt at row 13, column 23, then the field editor right after it.
+std::string AskNumber(App& app, const std::string& prompt, int width, int decimals) {
+  TextScreen& screen = app.console.Screen();
+  screen.Locate(kPromptRow, kPromptColumn);
+  screen.Print(prompt);
+  int row = 0;
+  int column = 0;
+  std::string text;
+  FieldEditor(app.console, row, column, width, NumericChars, text, decimals, app.display.normalFore,
+              app.display.normalBack);
+  return text;
+}
+
+// The number of elements; false when the user gave up with Esc.
+bool AskElementCount(App& app) {
+  for (;;) {
+    ClearDesign(app);
+    RedrawMainScreen(app);
+    app.kit.ShowPointer();
+    OpenPromptWindow(app, 61, "New design");
+    app.display.helpContext = kHelpNone;
+    const std::string typed =
+        AskNumber(app, "Total Number of Elements (Max =" + NumberText(app.maxElements) + ") ", kCountWidth, 0);
+    if (typed == kFieldEscape) {
+      app.kit.ShowPointer();
+      app.kit.CloseWin(kDialogWindow);
+      StatusHint(app, kHintAlt);
+      return false;
+    }
+    const int count = NewElementCount(typed, app.maxElements);
+    if (count != 0) {
+      app.design.elementCount = count;
+      return true;
+    }
+  }
+}
+
+// A diameter of the user's own for every element; false when the user gave up with Esc.
+bool AskNewDiameter(App& app) {
+  OpenPromptWindow(app, 62, "");
+  const std::string prompt = std::string("Enter new diameter value (") + CurrentUnits(app.design).diameterUnit + ") ";
+  for (;;) {
+    const std::string typed = AskNumber(app, prompt, kDiameterWidth, kDiameterDecimals);
+    app.kit.ConfinePointer(1, 1, app.display.screenRows, TextScreen::kColumns);
+    if (typed == kFieldEscape) {
+      app.kit.ShowPointer();
+      StatusHint(app, kHintAlt);
+      app.kit.CloseWin(kDialogWindow);
+      return false;
+    }
+    if (NewDiameterAccepted(typed)) {
+      app.design.diameterChanged = true;
+      app.design.defaultDiameter = typed;
+      app.kit.CloseWin(kDialogWindow);
+      return true;
+    }
+    Beep(app.console);
+  }
+}
+
+}  // namespace
+
+int NewElementCount(const std::string& typed, int maxElements) {
+  const double value = NumericValue(typed);
+  if (!(value > 0 && value <= maxElements + 1)) return 0;
+  const long long count = RoundHalfEven(value);
+  return count < 2 || count > maxElements ? 0 : static_cast<int>(count);
+}
+
+bool NewDiameterAccepted(const std::string& typed) { return NumericValue(typed) > 0; }
+
+void NewDesign(App& app) {
+  if (!AskElementCount(app)) return;
+  app.kit.CloseWin(kDialogWindow);
+  app.display.helpContext = kHelpElements;
+  StatusHint(app, kHintTab);
+  const Design& design = app.design;
+  const int answer = app.kit.AlertBox(
+      4, "Use Default Element Diameter = " + design.defaultDiameter + " " + CurrentUnits(design).diameterUnit, 12,
+      18, 14, 63, "OK", "NO", "CANCEL");
+  app.kit.CloseWin(kDialogWindow);
+  if (answer == kFirstButton || (answer == kSecondButton && AskNewDiameter(app))) {
+    ElementTableScreen(app);
+    return;
+  }
+  if (answer != kSecondButton) StatusHint(app, kHintAlt);
+}
+
+void NewDesignCommand(App& app) {
+  app.display.helpContext = kHelpNone;
+  RedrawMainScreen(app);
+  StatusHint(app, kHintEsc);
+  ApplyUnits(app.design);
+  StatusHint(app, kHintTab);
+  const int answer = app.kit.AlertBox(4, std::string("Use Dimensions in ") + CurrentUnits(app.design).unitName, 9,
+                                      20, 11, 60, "OK", "CHANGE", "CANCEL");
+  if (answer == kFirstButton) {
+    NewDesign(app);
+  } else if (answer == kSecondButton) {
+    ClearDesign(app);
+    RedrawMainScreen(app);
+  }
+  StatusHint(app, kHintAlt);
+}
+
+}  // namespace beamlab
