@@ -8,13 +8,13 @@
 #include "shell/main_screen.hpp"
 #include "shell/menus.hpp"
 #include "shell/new_design.hpp"
+#include "shell/sweep_screen.hpp"
 
 namespace beamlab {
 
 namespace {
 
 // Commands whose operations join the program later: each runs its whole command here.
-void FrequencySweepCommand(App&) {}
 void PrintResultsCommand(App&) {}
 void ScaleDesignCommand(App&) {}
 void PolarPlotCommand(App&) {}
