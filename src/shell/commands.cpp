@@ -6,6 +6,7 @@
 #include "shell/help.hpp"
 #include "shell/help_topics.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/maximize_screen.hpp"
 #include "shell/menus.hpp"
 #include "shell/new_design.hpp"
 #include "shell/sweep_screen.hpp"
@@ -22,7 +23,6 @@ void LinearPlotCommand(App&) {}
 void SmithChartCommand(App&, int /*variant: 0 plain, 1 normalized*/) {}
 void GraphOfResultsCommand(App&) {}
 void DisplayAntennaCommand(App&) {}
-void MaximizeCommand(App&, int /*item 1..4: quantity and dimension*/) {}
 
 void FilesCommand(App& app, int item) {
   if (item < 1 || item > 7 || item == 6) return;
