@@ -9,6 +9,8 @@
 #include "shell/maximize_screen.hpp"
 #include "shell/menus.hpp"
 #include "shell/new_design.hpp"
+#include "shell/report_screen.hpp"
+#include "shell/scale_screen.hpp"
 #include "shell/sweep_screen.hpp"
 
 namespace beamlab {
@@ -16,8 +18,6 @@ namespace beamlab {
 namespace {
 
 // Commands whose operations join the program later: each runs its whole command here.
-void PrintResultsCommand(App&) {}
-void ScaleDesignCommand(App&) {}
 void PolarPlotCommand(App&) {}
 void LinearPlotCommand(App&) {}
 void SmithChartCommand(App&, int /*variant: 0 plain, 1 normalized*/) {}
