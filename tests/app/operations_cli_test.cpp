@@ -216,7 +216,7 @@ TEST_F(OperationsCli, ScaleRefusals) {
 
 TEST_F(OperationsCli, ReportPrintsThePageOfTheReportOperation) {
   const CliRun run = Run({"report", reference_, "--start", "14", "--step", ".025", "--center", "14.175", "--header",
-                          "Tri-band test"});
+                          "Tri band test"});
   ASSERT_EQ(run.code, kExitOk) << run.err;
   LoadedDesign loaded = Load();
   SweepTables tables(46);
@@ -228,7 +228,7 @@ TEST_F(OperationsCli, ReportPrintsThePageOfTheReportOperation) {
   ASSERT_EQ(tables.centerStep, 8);
   VswrStage(tables);
   std::tm now{};
-  std::vector<std::string> expected = Lines(ReportPage(loaded.design, tables, std::string("TRI-BAND TEST"), now));
+  std::vector<std::string> expected = Lines(ReportPage(loaded.design, tables, std::string("TRI BAND TEST"), now));
   std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), expected.size());
   // Everything but the date and time lines.
@@ -248,6 +248,8 @@ TEST_F(OperationsCli, ReportRefusals) {
   EXPECT_EQ(Run({"report", reference_, "--json"}).err, "beamlab-cli: report: prints the page only (no --json or --csv)\n");
   EXPECT_EQ(Run({"report", reference_, "--header", std::string(61, 'x')}).err,
             "beamlab-cli: report: --header: at most 60 characters\n");
+  EXPECT_EQ(Run({"report", reference_, "--header", "Tri-band"}).err,
+            "beamlab-cli: report: --header: the Header field does not take the character '-'\n");
 }
 
 }  // namespace

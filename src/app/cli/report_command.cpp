@@ -11,12 +11,13 @@
 #include "operations/pattern_run.hpp"
 #include "operations/report.hpp"
 #include "operations/sweep_run.hpp"
+#include "shell/gk3.hpp"
 
 namespace beamlab {
 
 namespace {
 
-// The Header field holds up to 60 characters and gives them back in capitals.
+// The Header field holds up to 60 characters of its set and gives them back in capitals.
 constexpr size_t kHeaderWidth = 60;
 
 std::string ReadHeader(const CliArgs& args, std::optional<std::string>& header) {
@@ -25,7 +26,9 @@ std::string ReadHeader(const CliArgs& args, std::optional<std::string>& header) 
   if (text->size() > kHeaderWidth) return "--header: at most 60 characters";
   std::string capitals;
   for (const char c : *text) {
-    if (c < ' ' || c > '~') return "--header: printable characters only";
+    if (TextChars.find(c) == std::string_view::npos) {
+      return std::string("--header: the Header field does not take the character '") + c + "'";
+    }
     capitals += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   header = capitals;
