@@ -22,6 +22,8 @@ constexpr double kFineLengthStep = 0.002;
 constexpr double kFineSpacingStep = 0.008;
 // Below any real gain or F/B, so that the first fine trial always counts as better.
 constexpr double kFineStartValue = -99;
+// Of a trial's three frequencies, the one the quantity is maximized at.
+constexpr int kMaximizingFrequency = 2;
 
 double StepSize(const MaximizeState& state) {
   if (state.dimension == kMaximizeLength) return state.fineSteps ? kFineLengthStep : kCoarseLengthStep;
@@ -71,7 +73,8 @@ void StartMaximize(MaximizeState& state, const MaximizeItem& item, int element) 
 IterationOutcome IterationStep(MaximizeState& state, const std::string& trialText, const TrialResult& trial) {
   IterationOutcome outcome;
   const double dimension = NumericValue(trialText);
-  state.maxValue = state.quantity == kMaximizeGain ? trial.gain[2] : trial.frontToBack[2];
+  state.maxValue = state.quantity == kMaximizeGain ? trial.gain[kMaximizingFrequency]
+                                                   : trial.frontToBack[kMaximizingFrequency];
   state.stopCode = 0;
   SetStepFactor(state);
   const auto next = [&](double value) {
@@ -81,7 +84,8 @@ IterationOutcome IterationStep(MaximizeState& state, const std::string& trialTex
 
   bool judgeAgainstPrevious = state.iteration > 3;
   if (state.iteration == 1) {
-    // The starting dimension: the first trial makes it smaller.
+    // The starting dimension: the first trial makes it smaller. A first trial exactly as good
+    // as the start is then judged against the start itself.
     state.stepDirection = 1;
     SetStepFactor(state);
     state.startValue = state.maxValue;

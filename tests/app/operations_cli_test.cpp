@@ -148,6 +148,8 @@ TEST_F(OperationsCli, MaximizeRefusals) {
       {{"--item", "1", "--element", "2"}, "beamlab-cli: maximize: --freq is needed\n"},
       {{"--item", "1", "--element", "2", "--freq", "14.1", "--lower", "14.2"},
        "beamlab-cli: maximize: --lower 14.2: must not be above --freq\n"},
+      {{"--item", "1", "--element", "2", "--freq", "14.1", "--lower", "0"},
+       "beamlab-cli: maximize: --lower 0: must be above 0 MHz\n"},
       {{"--item", "1", "--element", "2", "--freq", "14.1", "--upper", "14"},
        "beamlab-cli: maximize: --upper 14: must not be below --freq\n"},
   };

@@ -150,6 +150,14 @@ TEST(MaximizeIteration, TheCloseJudgesTheOfferedDimensionNotTheLastTrial) {
   EXPECT_NEAR(run.last.offeredDimension, NumericValue(run.trials[run.trials.size() - 2]), 1e-12);
 }
 
+TEST(MaximizeIteration, AFirstTrialAsGoodAsTheStartClosesOnTheStart) {
+  const Search run = Simulate("10", [](double) { return 7.5; });
+  ASSERT_EQ(run.trials.size(), 2u);
+  ASSERT_EQ(run.last.close, MaximizeClose::kOffer);
+  EXPECT_DOUBLE_EQ(run.last.offeredDimension, 10);
+  EXPECT_EQ(AnsweredCellText(run.state, run.last, false), "10");
+}
+
 TEST(MaximizeIteration, TheBestRowIsTheTrialBeforeTheClose) {
   const Search run = Simulate("10", [](double d) { return d > 9.95 ? 10 : 10.5 + (9.95 - d) * 0.001; });
   EXPECT_DOUBLE_EQ(run.state.best.gain[2], 10.5 + (9.95 - 9.9) * 0.001);

@@ -32,8 +32,8 @@ std::string ReadWholeOption(const CliArgs& args, std::string_view name, int most
 }
 
 // The maximizing, lower and upper frequencies as the maximize's prompts take them: the band
-// edges follow the maximizing frequency, a lower frequency above it or an upper one below it
-// is refused.
+// edges follow the maximizing frequency; a lower frequency above it (or not above 0) and an
+// upper one below it are refused.
 std::string ReadBand(const CliArgs& args, Design& design, const EngineGeometry& geometry, SweepSettings& settings) {
   std::optional<double> center;
   std::optional<double> lower;
@@ -52,6 +52,7 @@ std::string ReadBand(const CliArgs& args, Design& design, const EngineGeometry& 
   SetBandEdges(settings, design.frequency, geometry);
   if (lower) {
     if (*lower > *center) return "--lower " + MessageNumber(*lower) + ": must not be above --freq";
+    if (!(*lower > 0)) return "--lower " + MessageNumber(*lower) + ": must be above 0 MHz";
     band[kLowerBandEdge] = *lower;
   }
   if (upper) {
