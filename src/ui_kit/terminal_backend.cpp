@@ -106,10 +106,8 @@ TerminalBackend::TerminalBackend() {
   mouseinterval(0);
   SetUpColors();
 
-  firstLines_ = LINES;
-  firstColumns_ = COLS;
   const std::string screenLeave = ScreenLeaveSequence();
-  const std::string sizeLeave = ResizeRequest(firstLines_, firstColumns_);
+  const std::string sizeLeave = ResizeRequest(LINES, COLS);
   leave.screenLeave = screenLeave;
   leave.modesLeave = kModesLeave;
   leave.sizeLeave = sizeLeave;

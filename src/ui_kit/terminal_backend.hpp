@@ -82,8 +82,6 @@ class TerminalBackend : public Backend {
 
   MouseState mouse_;
   std::deque<InputEvent> pending_;  // input read while waiting for a resize
-  int firstLines_ = 0;              // the terminal's size when the program started
-  int firstColumns_ = 0;
   SizeRequest lastRequest_;
   std::chrono::steady_clock::time_point bellQuietUntil_{};
 };

@@ -49,9 +49,14 @@ expect_restored() {
   if e2e_screen_has "BEAMLAB terminal probe"; then e2e_fail "$how: the probe's screen is still shown"; fi
 }
 
-# ---- Screen: characters, colours, the size question
-start_probe 25 50
+# ---- Screen: characters, colours, the size question (tmux ignores the request for 50
+# rows; a key typed while the probe waits for the resize is kept)
+start_probe 25 50 &
+sleep 0.3
+e2e_keys z
+wait $!
 e2e_screen_has "ROWS 25 YES  ROWS 50 NO" || e2e_fail "a 25-row terminal must take 25 rows and refuse 50"
+e2e_wait_for -x "#1 KEY 'z'"
 e2e_screen_has "→ ← ↑ ↓ √ ° ± ½ ░▒▓█ ☺☻♥♦♣♠ é ü ß π Σ ∞ ⌂" || e2e_fail "CP437 symbols wrong"
 e2e_screen_has "┌─┬─┐ ├─┼─┤ └─┴─┘ ╔═╦═╗ ╠═╬═╣ ╚═╩═╝" || e2e_fail "CP437 box drawing wrong"
 colours=$(e2e_capture -e)
@@ -61,7 +66,7 @@ for expected in $'\e[93m\e[44m╔═' $'\e[30m\e[107m READY' $'\e[44m  1 ' $'\e[
 done
 
 # ---- Keys: tmux key name, then what the probe must have received
-n=0
+n=1
 for entry in F1:F1 F5:F5 F10:F10 F11:F11 F12:F12 Up:UP Down:DOWN Left:LEFT Right:RIGHT Home:HOME End:END \
   PPage:PGUP NPage:PGDN IC:INS DC:DEL BTab:BTAB Tab:9 Enter:13 BSpace:8 M-f:ALT-F M-x:ALT-X C-x:24 C-c:3 \
   Escape:27 a:"'a'" é:"'é'"; do
@@ -108,5 +113,12 @@ for signal in TERM:143 HUP:129 SEGV:139; do
   kill -s "${signal%%:*}" "$(probe_pid)"
   expect_restored "SIG${signal%%:*}" "${signal#*:}"
 done
+
+# ---- A locale without UTF-8 still shows CP437's symbols
+e2e_start env LC_ALL=C sh "$E2E_TMP/run"
+e2e_wait_for READY
+e2e_screen_has "┌─┬─┐ ├─┼─┤ └─┴─┘ ╔═╦═╗ ╠═╬═╣ ╚═╩═╝" || e2e_fail "CP437 box drawing wrong in the C locale"
+e2e_keys q
+expect_restored "C locale" 0
 
 echo "terminal keys, mouse, screen and restore: OK"

@@ -1,0 +1,67 @@
+#include "shell/app.hpp"
+
+#include <gtest/gtest.h>
+
+#include "shell_fixture.hpp"
+
+namespace beamlab {
+namespace {
+
+TEST_F(ShellTest, ClearDesignEmptiesTheDesignAndItsOperationState) {
+  StartUpAs("C");
+  Design& design = app.design;
+  design.unitCode = "M";
+  ApplyUnits(design);
+  design.elementCount = 3;
+  SetCellText(design, 2, kLengthColumn, "10.2");
+  design.fileName = "BEAM.INP";
+  design.frequency = 14.1;
+  design.diameterChanged = design.tableReady = design.resultsReady = design.fullSweepDone = true;
+  app.sweepSettings.freqText = " 14.1";
+  app.sweepSettings.bandFreqs = {0, 14, 14.1, 14.35};
+  app.sweepSettings.lastCenterFreq = 14.1;
+  app.maximize = {2, 7, true};
+  app.patternResults.maxAngle = 12;
+  app.kit.SetListChoice(4);
+
+  ClearDesign(app);
+
+  EXPECT_EQ(design.elementCount, 0);
+  EXPECT_EQ(CellText(design, 2, kLengthColumn), "");
+  EXPECT_EQ(design.fileName, "");
+  EXPECT_EQ(design.frequency, 0);
+  EXPECT_FALSE(design.diameterChanged || design.tableReady || design.resultsReady || design.fullSweepDone);
+  EXPECT_EQ(app.sweepSettings.freqText, "");
+  EXPECT_EQ(app.sweepSettings.bandFreqs, (std::array<double, 4>{}));
+  EXPECT_EQ(app.sweepSettings.lastCenterFreq, 0);
+  EXPECT_EQ(app.maximize.quantity, 0);
+  EXPECT_EQ(app.maximize.iteration, 0);
+  EXPECT_FALSE(app.maximize.sameCenter);
+  EXPECT_EQ(app.patternResults.maxAngle, 0);
+  EXPECT_EQ(app.kit.ListChoice(), 0);
+  EXPECT_EQ(design.unitCode, "M");
+  EXPECT_EQ(design.defaultDiameter, "2.2225");
+}
+
+TEST_F(ShellTest, AllocateTablesKeepsTheUnitSystem) {
+  app.design.unitCode = "I";
+  app.maxElements = 39;
+  app.display.screenRows = 43;
+  app.display.patternArraySize = 361;
+  AllocateTables(app);
+  EXPECT_EQ(app.design.unitCode, "I");
+  EXPECT_EQ(app.design.unitIndex, 3);
+  EXPECT_EQ(app.design.maxElements, 39);
+  EXPECT_EQ(app.geometry.halfLength.size(), 40u);
+  EXPECT_EQ(app.tables.currentRe.size(), 40u);
+  EXPECT_EQ(app.sweepTables.maxSteps, 39);
+  EXPECT_EQ(app.patternResults.gain.size(), 362u);
+  EXPECT_EQ(app.directoryList.size(), 81u);
+  ASSERT_EQ(app.elementListNames.size(), 40u);
+  EXPECT_EQ(app.elementListNames[0], "");
+  EXPECT_EQ(app.elementListNames[1], "Reflector");
+  EXPECT_EQ(app.elementListNames[13], "Director # 11");
+}
+
+}  // namespace
+}  // namespace beamlab
