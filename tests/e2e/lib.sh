@@ -25,7 +25,11 @@ e2e_init() {
 }
 
 e2e_stop() {
+  local socket_path
+  socket_path=$(tmux -L "$E2E_SOCKET" display-message -p '#{socket_path}' 2>/dev/null || true)
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  # A server that was killed leaves its socket file behind.
+  [ -z "$socket_path" ] || rm -f "$socket_path"
   [ -z "$E2E_TMP" ] || rm -rf "$E2E_TMP"
 }
 
