@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "shell/commands.hpp"
-#include "shell_fixture.hpp"
+#include "design_screen_fixture.hpp"
 
 namespace beamlab {
 namespace {
 
-using ElementTable = ShellTest;
+using ElementTable = DesignScreenTest;
 
 // The 3-element design typed into a fresh table: lengths, the two spacings, Enter through
 // the default diameters.
@@ -34,9 +34,9 @@ TEST_F(ElementTable, NewDesignTypedThroughTheTableIsConvertedOnLeaving) {
   EXPECT_NEAR(app.geometry.halfLength[1], 17.6 * 0.1524, 1e-6);
   EXPECT_NEAR(app.geometry.position[3], 9.1 * 0.3048, 1e-6);
   EXPECT_NEAR(app.geometry.radius[2], 0.875 * 0.0127, 1e-6);
-  EXPECT_EQ(Text(3, 3, 11), "Reflector");
-  EXPECT_EQ(Text(5, 22, 31), "  15.8000 ");
-  EXPECT_EQ(Text(app.display.screenRows, kStatusHintColumn, kStatusHintColumn + 8), "Hit <ALT>");
+  EXPECT_EQ(Row(3, 3, 11), "Reflector");
+  EXPECT_EQ(Row(5, 22, 31), "  15.8000 ");
+  EXPECT_EQ(Row(app.display.screenRows, kStatusHintColumn, kStatusHintColumn + 8), "Hit <ALT>");
   EXPECT_FALSE(console.Screen().CursorVisible());
 }
 
@@ -48,18 +48,18 @@ TEST_F(ElementTable, ShowsHeaderLabelsAndCellsInTheirFormats) {
   Escape();
   ElementTableScreen(app);
 
-  EXPECT_EQ(Text(2), "  ELEMENT             LENGTH (ft.)       SPAC. TO REF. (ft.)   ELE. DIA. (in.)  ");
+  EXPECT_EQ(Row(2), "  ELEMENT             LENGTH (ft.)       SPAC. TO REF. (ft.)   ELE. DIA. (in.)  ");
   EXPECT_EQ(console.Screen().At(2, 3).back, app.display.normalFore);
-  EXPECT_EQ(Text(3, 3, 11), "Reflector");
-  EXPECT_EQ(Text(3, 51, 52), " 0");
-  EXPECT_EQ(Text(3, 66, 76), "%1000.0000 ");
-  EXPECT_EQ(Text(4, 3, 8), "Driven");
-  EXPECT_EQ(Text(4, 21, 43), " %12345.000            ");
-  EXPECT_EQ(Text(4, 44, 52), "   2.0000");
-  EXPECT_EQ(Text(5, 3, 13), "Director  1");
-  EXPECT_EQ(Text(14, 3, 13), "Director 10");
-  EXPECT_EQ(Text(16, 3, 13), "Director 12");
-  EXPECT_EQ(Text(17, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(Row(3, 3, 11), "Reflector");
+  EXPECT_EQ(Row(3, 51, 52), " 0");
+  EXPECT_EQ(Row(3, 66, 76), "%1000.0000 ");
+  EXPECT_EQ(Row(4, 3, 8), "Driven");
+  EXPECT_EQ(Row(4, 21, 43), " %12345.000            ");
+  EXPECT_EQ(Row(4, 44, 52), "   2.0000");
+  EXPECT_EQ(Row(5, 3, 13), "Director  1");
+  EXPECT_EQ(Row(14, 3, 13), "Director 10");
+  EXPECT_EQ(Row(16, 3, 13), "Director 12");
+  EXPECT_EQ(Row(17, 1, 80), std::string(80, ' '));
 }
 
 struct MoveCase {
@@ -71,7 +71,7 @@ struct MoveCase {
 
 void PrintTo(const MoveCase& move, std::ostream* out) { *out << move.name; }
 
-class ElementTableMoves : public ShellTest, public ::testing::WithParamInterface<MoveCase> {};
+class ElementTableMoves : public DesignScreenTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(ElementTableMoves, TheTypedValueLandsInTheCellReached) {
   SetThreeElements();
@@ -116,7 +116,7 @@ TEST_F(ElementTable, DelEmptiesTheCellAndMovesOn) {
   EXPECT_THROW(ElementTableScreen(app), ScriptExhausted);
   EXPECT_EQ(CellText(app.design, 2, kLengthColumn), "");
   EXPECT_EQ(CellText(app.design, 2, kSpacingColumn), "5");
-  EXPECT_EQ(Text(4, 22, 31), "   0.0000 ");
+  EXPECT_EQ(Row(4, 22, 31), "   0.0000 ");
 }
 
 TEST_F(ElementTable, MovingPastTheLastCellConverts) {
@@ -155,7 +155,7 @@ TEST_F(ElementTable, EscWithAnIncompleteTableDiscardsTheDesign) {
   ElementTableScreen(app);
   EXPECT_EQ(app.design.elementCount, 0);
   EXPECT_EQ(app.design.fileName, "");
-  for (int row = 3; row < app.display.screenRows; ++row) EXPECT_EQ(Text(row), std::string(80, ' ')) << row;
+  for (int row = 3; row < app.display.screenRows; ++row) EXPECT_EQ(Row(row), std::string(80, ' ')) << row;
 }
 
 TEST_F(ElementTable, EscWithACompleteTableKeepsAndConvertsIt) {
@@ -176,8 +176,8 @@ TEST_F(ElementTable, TwoElementsWithElementTwoBehindShowDirectorOnRowThree) {
   Escape();
   ElementTableScreen(app);
   EXPECT_EQ(CellText(app.design, 2, kSpacingColumn), "-0.1");
-  EXPECT_EQ(Text(3, 3, 12), "Director  ");
-  EXPECT_EQ(Text(4, 44, 52), "  -0.1000");
+  EXPECT_EQ(Row(3, 3, 12), "Director  ");
+  EXPECT_EQ(Row(4, 44, 52), "  -0.1000");
 }
 
 TEST_F(ElementTable, AClickMovesToTheCellAndAClickBelowLeaves) {
@@ -248,7 +248,7 @@ TEST_F(ElementTable, RedisplayCellShowsTheValueInItsField) {
   console.Screen().Locate(4, 44);
   console.Screen().Print("xxxxxxxxxxxx");
   RedisplayCell(app, {4, kSpacingColumn});
-  EXPECT_EQ(Text(4, 44, 55), "   4.2000 xx");
+  EXPECT_EQ(Row(4, 44, 55), "   4.2000 xx");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(MaximizeScreen, ThePositionOfTheReflectorIsRefused) {
   EXPECT_EQ(ShownRow(refused, 25).substr(20, 39), kReflectorRefusalText);
   EXPECT_EQ(ShownRow(refused, 25).substr(0, 20), std::string(20, ' '));
   EXPECT_EQ(Beeps(), 1);
-  EXPECT_EQ(backend.TimesShown("Director # 1"), 2);  // the list, offered again
+  EXPECT_EQ(TimesShown("Director # 1"), 2);  // the list, offered again
   EXPECT_NE(Row(25, 2, 33).find("BEAMLAB 3.01"), std::string::npos);
 }
 

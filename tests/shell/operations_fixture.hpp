@@ -1,18 +1,18 @@
-// The shell fixture with the 14.175 MHz reference Yagi in metres loaded and converted, as
+// The started program with the 14.175 MHz reference Yagi in metres loaded and converted, as
 // the element table leaves it, for the screens of the design operations.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "shell_fixture.hpp"
+#include "design_screen_fixture.hpp"
 
 namespace beamlab {
 
-class OperationsScreenTest : public ShellTest {
+class OperationsScreenTest : public DesignScreenTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
+    DesignScreenTest::SetUp();
     app.design.unitCode = "M";
     ApplyUnits(app.design);
     SetDesign({{"10.67", "0", "2.54"}, {"10.17", "2.44", "2.54"}, {"9.6", "5.18", "2.54"}});

@@ -151,7 +151,7 @@ TEST_F(SweepScreen, EscAtTheIncrementAsksForTheStartAgain) {
   Escape();  // element table
   RunCommand(app, 2, 1);
   EXPECT_TRUE(backend.ScriptDone());
-  EXPECT_EQ(backend.TimesShown("Starting Frequency (mHz)"), 2);
+  EXPECT_EQ(TimesShown("Starting Frequency (mHz)"), 2);
   const int again = LastShown("Starting Frequency (mHz)");
   EXPECT_EQ(ShownRow(again, 12).substr(51, 9), "   14.100");
 }

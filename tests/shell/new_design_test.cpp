@@ -1,0 +1,126 @@
+#include "shell/new_design.hpp"
+
+#include <gtest/gtest.h>
+
+#include "shell/commands.hpp"
+#include "shell/menus.hpp"
+#include "design_screen_fixture.hpp"
+
+namespace beamlab {
+namespace {
+
+using NewDesignTest = DesignScreenTest;
+
+constexpr int kFilesMenu = 1;
+constexpr int kNewDesignItem = 2;
+
+TEST_F(NewDesignTest, RefusedCountsAskAgainWithoutABeep) {
+  for (const char* refused : {"1\r", "0\r", "22\r", "\r", "-5\r", ".\r"}) {
+    backend.bells.clear();
+    Enter();         // Use Dimensions in: OK
+    Type(refused);
+    Type("2\r");     // asked again: accepted
+    Escape();        // the default-diameter question: CANCEL
+    RunCommand(app, kFilesMenu, kNewDesignItem);
+    EXPECT_TRUE(backend.ScriptDone()) << refused;
+    EXPECT_EQ(app.design.elementCount, 2) << refused;
+    EXPECT_EQ(Beeps(), 0) << refused;
+  }
+}
+
+TEST_F(NewDesignTest, TheCountPromptNamesTheLimitInItsWindow) {
+  Enter();
+  EXPECT_THROW(RunCommand(app, kFilesMenu, kNewDesignItem), ScriptExhausted);
+  EXPECT_EQ(Row(13, 23, 58), "Total Number of Elements (Max = 21) ");
+  EXPECT_EQ(Row(11, 20, 61).find("New design") != std::string::npos, true);
+  EXPECT_EQ(app.display.helpContext, kHelpNone);
+}
+
+TEST_F(NewDesignTest, EscAtTheCountLeavesNoDesign) {
+  SetThreeElements();
+  Enter();
+  Escape();
+  RunCommand(app, kFilesMenu, kNewDesignItem);
+  EXPECT_EQ(app.design.elementCount, 0);
+  EXPECT_EQ(app.kit.MenuItemState(menu::kUnits, 0), 1);
+}
+
+TEST_F(NewDesignTest, TheQuestionsNameTheUnitSystem) {
+  app.design.unitCode = "M";
+  ApplyUnits(app.design);
+  Enter();
+  Type("2\r");
+  Escape();
+  RunCommand(app, kFilesMenu, kNewDesignItem);
+  EXPECT_TRUE(EverShown("Use Dimensions in Meters / Cm.   "));
+  EXPECT_TRUE(EverShown("Use Default Element Diameter = 2.2225 Cm"));
+}
+
+TEST_F(NewDesignTest, ChangeEmptiesTheDesignSoThatUnitsCanChange) {
+  SetThreeElements();
+  RedrawMainScreen(app);
+  EXPECT_EQ(app.kit.MenuItemState(menu::kUnits, 0), 0);
+  Tab();
+  Enter();  // CHANGE
+  RunCommand(app, kFilesMenu, kNewDesignItem);
+  EXPECT_EQ(app.design.elementCount, 0);
+  EXPECT_EQ(app.kit.MenuItemState(menu::kUnits, 0), 1);
+}
+
+TEST_F(NewDesignTest, CancelKeepsTheDesign) {
+  SetThreeElements();
+  Escape();
+  RunCommand(app, kFilesMenu, kNewDesignItem);
+  EXPECT_EQ(app.design.elementCount, 3);
+  EXPECT_EQ(CellText(app.design, 1, kLengthColumn), "17.6");
+}
+
+TEST_F(NewDesignTest, CancelAtTheDiameterQuestionKeepsTheCountWithEmptyCells) {
+  Enter();
+  Type("3\r");
+  Tab();
+  Tab();
+  Enter();  // CANCEL
+  RunCommand(app, kFilesMenu, kNewDesignItem);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(app.design.elementCount, 3);
+  EXPECT_EQ(CellText(app.design, 1, kDiameterColumn), "");
+  EXPECT_FALSE(app.design.tableReady);
+  EXPECT_TRUE(EverShown("Use Default Element Diameter = 0.875 in."));
+}
+
+TEST_F(NewDesignTest, ANewDiameterMustBePositiveAndFillsEveryElement) {
+  Enter();
+  Type("2\r");
+  Tab();
+  Enter();             // NO: a diameter of the user's own
+  Type("0\r");         // no entry: refused with a beep
+  Type("-1\r");        // refused with a beep
+  Type("1.25\r");
+  Type("10\r\r9\r2\r\r");  // the table: lengths, element 2's spacing, Enter over the diameters
+  RunCommand(app, kFilesMenu, kNewDesignItem);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(Beeps(), 2);
+  EXPECT_TRUE(EverShown("Enter new diameter value (in.) "));
+  EXPECT_TRUE(app.design.diameterChanged);
+  EXPECT_EQ(app.design.defaultDiameter, "1.25");
+  EXPECT_EQ(CellText(app.design, 1, kDiameterColumn), "1.25");
+  EXPECT_EQ(CellText(app.design, 2, kDiameterColumn), "1.25");
+  EXPECT_EQ(app.geometry.count, 2);
+}
+
+TEST_F(NewDesignTest, EscAtTheNewDiameterGoesBackWithTheCount) {
+  Enter();
+  Type("4\r");
+  Tab();
+  Enter();
+  Escape();
+  RunCommand(app, kFilesMenu, kNewDesignItem);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(app.design.elementCount, 4);
+  EXPECT_EQ(CellText(app.design, 1, kDiameterColumn), "");
+  EXPECT_EQ(app.kit.CurrentWindow(), 0);
+}
+
+}  // namespace
+}  // namespace beamlab
