@@ -10,6 +10,7 @@
 #   e2e_mouse_press COLUMN ROW [left|right]; e2e_mouse_release COLUMN ROW
 #   e2e_capture [-e]                   # the screen, with its colours when -e
 #   e2e_wait_exit [SECONDS]            # until the program ends; prints "status N" or "signal N"
+#                                      # (a status above 128 is read as that signal)
 
 E2E_SOCKET=""
 E2E_TMP=""
@@ -53,10 +54,13 @@ e2e_start() {
     shift 2
   fi
   e2e_tmux kill-session -t "$E2E_SESSION" 2>/dev/null || true
-  local command
+  local command status_file
   command=$(printf '%q ' "$@")
+  status_file=$(printf '%q' "$E2E_TMP/exit-status")
+  rm -f "$E2E_TMP/exit-status"
   e2e_tmux new-session -d -s "$E2E_SESSION" -x 80 -y "$rows" \
-    "env -u LC_ALL TERM=tmux-256color LANG=C.UTF-8 $command" \; set-option -t "$E2E_SESSION" remain-on-exit on
+    "env -u LC_ALL TERM=tmux-256color LANG=C.UTF-8 $command; echo \$? > $status_file" \
+    \; set-option -t "$E2E_SESSION" remain-on-exit on
 }
 
 e2e_capture() { e2e_tmux capture-pane -p -t "$E2E_SESSION" "$@"; }
@@ -109,18 +113,20 @@ e2e_mouse_press() {
 }
 e2e_mouse_release() { e2e_mouse 35 "$1" "$2"; }
 
+# The shell that runs the program keeps its exit status in a file: tmux does not always
+# collect the exit of a pane's process (the pane dies with no status, its process a zombie).
 e2e_wait_exit() {
   local seconds=${1:-$E2E_TIMEOUT}
   local deadline=$((SECONDS + seconds))
-  until [ "$(e2e_format '#{pane_dead}')" = 1 ]; do
+  until [ "$(e2e_format '#{pane_dead}')" = 1 ] && [ -s "$E2E_TMP/exit-status" ]; do
     [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the program did not end within $seconds s"
     sleep 0.05
   done
-  local signal
-  signal=$(e2e_format '#{pane_dead_signal}')
-  if [ -n "$signal" ]; then
-    echo "signal $signal"
+  local status
+  status=$(cat "$E2E_TMP/exit-status")
+  if [ "$status" -gt 128 ]; then
+    echo "signal $((status - 128))"
   else
-    echo "status $(e2e_format '#{pane_dead_status}')"
+    echo "status $status"
   fi
 }
