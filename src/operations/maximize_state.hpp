@@ -1,12 +1,35 @@
-// What the maximize command keeps between its steps and across commands.
+// What the maximize operation keeps: the item and element it works on, the iteration's
+// counters, step and values, and the centre frequency kept for the next maximize.
 #pragma once
+
+#include <array>
+#include <string>
 
 namespace beamlab {
 
+// One trial dimension evaluated at the lower VSWR, maximizing and upper VSWR frequency (1..3).
+struct TrialResult {
+  std::array<double, 4> gain{};
+  std::array<double, 4> frontToBack{};
+  std::array<std::string, 4> impedanceText;
+  std::array<double, 4> vswr{};
+};
+
 struct MaximizeState {
-  int quantity = 0;          // 0 = no maximize running, 1 = forward gain, 2 = front-to-back
-  int iteration = 0;         // evaluations so far
-  bool sameCenter = false;   // the last maximize's frequencies still stand
+  int quantity = 0;                 // MaxQuantity: 0 none running, 1 forward gain, 2 front-to-back
+  int dimension = 0;                // MaxDimension: 1 length, 2 spacing (the cell's column)
+  int element = 0;                  // MaxElement
+  int iteration = 0;                // MaxIteration: 1 judges the starting dimension
+  bool fineSteps = false;
+  int stepDirection = 1;            // +1: the dimension is made smaller; -1: larger
+  double stepFactor = 1;
+  int stopCode = 0;                 // 1 another trial follows, 2 the maximize is over
+  double maxValue = 0;              // the maximized quantity of the trial being judged
+  double startValue = 0;
+  double previousValue = 0;         // of the last trial compared against
+  std::string startText;            // the cell as it was before the first trial
+  TrialResult best;                 // of the last trial that another trial followed
+  bool sameCenter = false;          // the last maximize's frequencies still stand
 };
 
 }  // namespace beamlab

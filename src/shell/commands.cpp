@@ -6,23 +6,23 @@
 #include "shell/help.hpp"
 #include "shell/help_topics.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/maximize_screen.hpp"
 #include "shell/menus.hpp"
 #include "shell/new_design.hpp"
+#include "shell/report_screen.hpp"
+#include "shell/scale_screen.hpp"
+#include "shell/sweep_screen.hpp"
 
 namespace beamlab {
 
 namespace {
 
 // Commands whose operations join the program later: each runs its whole command here.
-void FrequencySweepCommand(App&) {}
-void PrintResultsCommand(App&) {}
-void ScaleDesignCommand(App&) {}
 void PolarPlotCommand(App&) {}
 void LinearPlotCommand(App&) {}
 void SmithChartCommand(App&, int /*variant: 0 plain, 1 normalized*/) {}
 void GraphOfResultsCommand(App&) {}
 void DisplayAntennaCommand(App&) {}
-void MaximizeCommand(App&, int /*item 1..4: quantity and dimension*/) {}
 
 void FilesCommand(App& app, int item) {
   if (item < 1 || item > 7 || item == 6) return;

@@ -20,7 +20,9 @@ TEST_F(ShellTest, ClearDesignEmptiesTheDesignAndItsOperationState) {
   app.sweepSettings.freqText = " 14.1";
   app.sweepSettings.bandFreqs = {0, 14, 14.1, 14.35};
   app.sweepSettings.lastCenterFreq = 14.1;
-  app.maximize = {2, 7, true};
+  app.maximize.quantity = 2;
+  app.maximize.iteration = 7;
+  app.maximize.sameCenter = true;
   app.patternResults.maxAngle = 12;
   app.kit.SetListChoice(4);
 

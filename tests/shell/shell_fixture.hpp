@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class RecordingBackend : public HeadlessBackend {
     std::string text;
     for (int row = 1; row <= screen.Rows(); ++row) text += screen.RowText(row) + "\n";
     shown.push_back(text);
+    if (onPresent) onPresent(screen);
   }
   // Index of the first screen shown from `from` on that contains `text`; -1 when none.
   int FindShown(const std::string& text, int from = 0) const {
@@ -29,6 +31,8 @@ class RecordingBackend : public HeadlessBackend {
     return -1;
   }
   std::vector<std::string> shown;
+  // Sees each screen shown, cells and colours included.
+  std::function<void(const TextScreen&)> onPresent;
 };
 
 inline Key AltKey(char letter) { return ExtendedKey(AltScanCode(letter)); }

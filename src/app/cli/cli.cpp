@@ -4,7 +4,10 @@
 #include <optional>
 
 #include "app/cli/analyze_command.hpp"
+#include "app/cli/maximize_command.hpp"
 #include "app/cli/pattern_command.hpp"
+#include "app/cli/report_command.hpp"
+#include "app/cli/scale_command.hpp"
 #include "app/cli/sweep_command.hpp"
 #include "engine/engine.hpp"
 #include "operations/display_size.hpp"
@@ -27,11 +30,15 @@ const std::vector<CliOption>& CommonOptions() {
 }
 
 std::string OptionLines(const std::vector<CliOption>& options) {
+  const auto leftText = [](const CliOption& option) {
+    std::string left = option.shortName != 0 ? std::string("-") + option.shortName + ", " : "";
+    return left + "--" + std::string(option.name);
+  };
   size_t width = 0;
-  for (const CliOption& option : options) width = std::max(width, option.name.size() + option.valueName.size() + 1);
+  for (const CliOption& option : options) width = std::max(width, leftText(option).size() + option.valueName.size() - 1);
   std::string text;
   for (const CliOption& option : options) {
-    std::string left = "--" + std::string(option.name);
+    std::string left = leftText(option);
     if (!option.valueName.empty()) left += " " + std::string(option.valueName);
     text += "  " + left + std::string(width + 5 - left.size(), ' ') + std::string(option.help) + "\n";
   }
@@ -100,6 +107,9 @@ const std::vector<const CliCommand*>& CliCommands() {
       &AnalyzeCommand(),
       &SweepCommand(),
       &PatternCommand(),
+      &MaximizeCommand(),
+      &ScaleCommand(),
+      &ReportCommand(),
   };
   return commands;
 }

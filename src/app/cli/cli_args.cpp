@@ -15,6 +15,13 @@ const CliOption* FindOption(const std::vector<CliOption>& options, std::string_v
   return nullptr;
 }
 
+const CliOption* FindShortOption(const std::vector<CliOption>& options, char shortName) {
+  for (const CliOption& option : options) {
+    if (shortName != 0 && option.shortName == shortName) return &option;
+  }
+  return nullptr;
+}
+
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // Sign, digits with at most one point (at least one digit), then an optional E exponent.
@@ -49,7 +56,11 @@ CliParse ParseCliArgs(const std::vector<std::string>& arguments, const std::vect
   CliParse parse;
   bool optionsEnded = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
+    std::string argument = arguments[i];
+    // "-x" stands for the long name of the option whose short name is x.
+    if (!optionsEnded && argument.size() == 2 && argument[0] == '-') {
+      if (const CliOption* option = FindShortOption(options, argument[1])) argument = "--" + std::string(option->name);
+    }
     if (optionsEnded || argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
       if (argument == "--") {
         optionsEnded = true;

@@ -14,6 +14,7 @@ struct CliOption {
   std::string_view name;       // without the leading "--"
   std::string_view valueName;  // e.g. "MHZ"; empty for a flag
   std::string_view help;
+  char shortName = 0;          // e.g. 'o' for "-o"; 0 = none
 };
 
 // What was given: the positional arguments and the options by name (a flag maps to "").
@@ -30,8 +31,9 @@ struct CliParse {
   std::string error;  // empty when the arguments are well formed
 };
 
-// Reads "--name value", "--name=value" and "--flag" for the given options, and everything
-// else as positional arguments ("--" ends the options). Unknown options, a missing value
+// Reads "--name value", "--name=value", "--flag" and, for an option with a short name,
+// "-x value" for the given options, and everything else as positional arguments ("--" ends
+// the options). Unknown options, a missing value
 // and a value given to a flag are errors.
 CliParse ParseCliArgs(const std::vector<std::string>& arguments, const std::vector<CliOption>& options);
 

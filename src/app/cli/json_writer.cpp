@@ -44,6 +44,8 @@ JsonObject& JsonObject::Integer(std::string_view name, long long value) {
   return Field(name, JsonNumber(static_cast<double>(value)));
 }
 
+JsonObject& JsonObject::Boolean(std::string_view name, bool value) { return Field(name, value ? "true" : "false"); }
+
 JsonObject& JsonObject::String(std::string_view name, std::string_view value) {
   return Field(name, JsonString(value));
 }

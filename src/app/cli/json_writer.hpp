@@ -20,6 +20,7 @@ class JsonObject {
  public:
   JsonObject& Number(std::string_view name, double value);
   JsonObject& Integer(std::string_view name, long long value);
+  JsonObject& Boolean(std::string_view name, bool value);
   JsonObject& String(std::string_view name, std::string_view value);
   JsonObject& Object(std::string_view name, const JsonObject& value);
   JsonObject& Numbers(std::string_view name, const std::vector<double>& values);

@@ -1,0 +1,180 @@
+#include "app/cli/maximize_command.hpp"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "app/cli/cli_values.hpp"
+#include "app/cli/json_writer.hpp"
+#include "design/numbers.hpp"
+#include "engine/engine.hpp"
+#include "operations/display_size.hpp"
+#include "operations/maximize_run.hpp"
+#include "operations/maximize_table.hpp"
+#include "operations/pattern_run.hpp"
+
+namespace beamlab {
+
+namespace {
+
+// A whole number from 1 to `most` given as option `name`.
+std::string ReadWholeOption(const CliArgs& args, std::string_view name, int most, int& value) {
+  std::optional<double> given;
+  std::string error;
+  if (!ReadNumberOption(args, name, given, error)) return error;
+  const std::string option = "--" + std::string(name);
+  if (!given) return option + " is needed";
+  if (!(*given >= 1 && *given <= most && *given == std::floor(*given))) {
+    return option + " " + MessageNumber(*given) + ": must be a whole number from 1 to " + MessageNumber(most);
+  }
+  value = static_cast<int>(*given);
+  return "";
+}
+
+// The maximizing, lower and upper frequencies as the maximize's prompts take them: the band
+// edges follow the maximizing frequency; a lower frequency above it (or not above 0) and an
+// upper one below it are refused.
+std::string ReadBand(const CliArgs& args, Design& design, const EngineGeometry& geometry, SweepSettings& settings) {
+  std::optional<double> center;
+  std::optional<double> lower;
+  std::optional<double> upper;
+  std::string error;
+  if (!ReadNumberOption(args, "freq", center, error) || !ReadNumberOption(args, "lower", lower, error) ||
+      !ReadNumberOption(args, "upper", upper, error)) {
+    return error;
+  }
+  if (!center) return "--freq is needed";
+  if (!(*center > 0)) return "--freq " + MessageNumber(*center) + ": must be above 0 MHz";
+  std::array<double, 4>& band = settings.bandFreqs;
+  design.frequency = 0;
+  SetBandEdges(settings, design.frequency, geometry);
+  band[kBandCenter] = *center;
+  SetBandEdges(settings, design.frequency, geometry);
+  if (lower) {
+    if (*lower > *center) return "--lower " + MessageNumber(*lower) + ": must not be above --freq";
+    if (!(*lower > 0)) return "--lower " + MessageNumber(*lower) + ": must be above 0 MHz";
+    band[kLowerBandEdge] = *lower;
+  }
+  if (upper) {
+    if (*upper < *center) return "--upper " + MessageNumber(*upper) + ": must not be below --freq";
+    band[kUpperBandEdge] = *upper;
+  }
+  return "";
+}
+
+CliStatus RunMaximizeCommand(const CliRequest& request) {
+  Design& design = request.loaded.design;
+  int item = 0;
+  int element = 0;
+  MaximizeResult result;
+  std::string error = ReadWholeOption(request.args, "item", 4, item);
+  if (error.empty()) error = ReadWholeOption(request.args, "element", design.elementCount, element);
+  if (error.empty() && element == 1 && MaximizeItemFor(item).dimension == kMaximizeSpacing) {
+    error = "--element 1: Reflector Position Unchangeable (spacings are measured from it)";
+  }
+  if (error.empty()) error = ReadBand(request.args, design, request.loaded.geometry, result.settings);
+  if (!error.empty()) return UsageError("maximize: " + error);
+
+  const MaximizeItem& chosen = MaximizeItemFor(item);
+  result.title = MaximizeTitle(ElementListName(element), chosen);
+  SweepTables tables(MaxStepsFor(request.screenRows));
+  EngineTables engine(design.maxElements);
+  PatternResults pattern(PatternArraySizeFor(request.screenRows));
+  MaximizeWork work{design, request.loaded.geometry, result.settings, tables, engine, pattern};
+  MaximizeState state;
+  StartMaximize(state, chosen, element);
+  MaximizeObserver observer;
+  observer.judged = [&result](const IterationOutcome& outcome) {
+    if (outcome.row) result.rows.push_back(*outcome.row);
+    result.close = outcome;
+  };
+  RunMaximize(work, state, observer);
+  result.best = state.best;
+
+  switch (request.format) {
+    case OutputFormat::kText:
+      request.out << MaximizeTableText(result);
+      break;
+    case OutputFormat::kJson:
+      request.out << MaximizeJson(result) << '\n';
+      break;
+    case OutputFormat::kCsv:
+      request.out << MaximizeCsv(result);
+      break;
+  }
+  return {};
+}
+
+bool Improved(const MaximizeResult& result) { return result.close.close == MaximizeClose::kOffer; }
+
+}  // namespace
+
+std::string OfferedDimensionText(double offeredDimension) {
+  return "Offered dimension " + FormatPicture(offeredDimension, "####.####");
+}
+
+std::string MaximizeTableText(const MaximizeResult& result) {
+  const std::array<double, 4>& band = result.settings.bandFreqs;
+  std::string text = MaximizeTitleLine(result.title, band[kBandCenter]) + '\n' + MaximizeHeaderText(band) + '\n';
+  for (const MaximizeRow& row : result.rows) text += MaximizeRowText(row) + '\n';
+  if (!Improved(result)) return text + kNoImprovementText + '\n';
+  text += MaximizeSummaryHeaderText() + '\n';
+  for (int k = 1; k <= 3; ++k) text += MaximizeSummaryRowText(band, result.best, k) + '\n';
+  return text + OfferedDimensionText(result.close.offeredDimension) + '\n';
+}
+
+std::string MaximizeJson(const MaximizeResult& result) {
+  std::vector<JsonObject> rows;
+  for (const MaximizeRow& row : result.rows) {
+    const TrialResult& r = row.result;
+    JsonObject json;
+    json.Number("dimension", row.dimension)
+        .Number("forward_gain", r.gain[2])
+        .Number("front_to_back", r.frontToBack[2])
+        .String("impedance_text", r.impedanceText[2])
+        .Numbers("vswr", {r.vswr[1], r.vswr[2], r.vswr[3]});
+    rows.push_back(json);
+  }
+  JsonObject json;
+  json.Objects("rows", rows);
+  json.Boolean("improved", Improved(result));
+  // Nothing is offered when no trial beat the start.
+  json.Number("offered_dimension",
+              Improved(result) ? result.close.offeredDimension : std::numeric_limits<double>::quiet_NaN());
+  return json.Text();
+}
+
+std::string MaximizeCsv(const MaximizeResult& result) {
+  std::string text = "dimension,forward_gain,front_to_back,impedance_text,vswr_lower,vswr_center,vswr_upper\n";
+  for (const MaximizeRow& row : result.rows) {
+    const TrialResult& r = row.result;
+    text += JsonNumber(row.dimension) + ',' + JsonNumber(r.gain[2]) + ',' + JsonNumber(r.frontToBack[2]) + ',' +
+            CsvField(r.impedanceText[2]) + ',' + JsonNumber(r.vswr[1]) + ',' + JsonNumber(r.vswr[2]) + ',' +
+            JsonNumber(r.vswr[3]) + '\n';
+  }
+  return text;
+}
+
+const CliCommand& MaximizeCommand() {
+  static const CliCommand command{
+      "maximize",
+      "search one element's length or position for the best gain or front-to-back",
+      "FILE.INP --item 1..4 --element K --freq MHZ [--lower MHZ] [--upper MHZ]",
+      "Runs the Maximize menu's search on element K and prints its table as the screen shows\n"
+      "it: a row per trial judged (the starting dimension first) with the VSWR at the lower,\n"
+      "maximizing and upper frequency, then the best trial at the three frequencies and the\n"
+      "dimension offered, or the no-improvement message. The design file is not changed.\n"
+      "--csv prints the rows only.",
+      {
+          {"item", "1..4", "1 gain vs. length, 2 F/B vs. length, 3 gain vs. position, 4 F/B vs. position"},
+          {"element", "K", "element number: 1 reflector, 2 driver, 3.. directors"},
+          {"freq", "MHZ", "maximizing frequency"},
+          {"lower", "MHZ", "lower VSWR frequency; default: the band edge the prompt offers"},
+          {"upper", "MHZ", "upper VSWR frequency; default: the band edge the prompt offers"},
+      },
+      RunMaximizeCommand,
+  };
+  return command;
+}
+
+}  // namespace beamlab

@@ -1,0 +1,147 @@
+#include "app/cli/scale_command.hpp"
+
+#include <ctime>
+#include <optional>
+#include <vector>
+
+#include "app/cli/cli_values.hpp"
+#include "app/cli/json_writer.hpp"
+#include "design/design_file.hpp"
+#include "design/numbers.hpp"
+#include "operations/scale.hpp"
+#include "operations/sweep_table_text.hpp"
+
+namespace beamlab {
+
+namespace {
+
+std::string ReadPositiveOption(const CliArgs& args, std::string_view name, double& value) {
+  std::optional<double> given;
+  std::string error;
+  if (!ReadNumberOption(args, name, given, error)) return error;
+  const std::string option = "--" + std::string(name);
+  if (!given) return option + " is needed";
+  if (!(*given > 0)) return option + " " + MessageNumber(*given) + ": must be above 0";
+  value = *given;
+  return "";
+}
+
+std::string ReadSpacings(const CliArgs& args, bool& scaleSpacings) {
+  const std::string* text = args.Value("spacings");
+  if (text == nullptr) return "--spacings is needed (yes or no)";
+  if (*text == "yes" || *text == "YES") {
+    scaleSpacings = true;
+  } else if (*text == "no" || *text == "NO") {
+    scaleSpacings = false;
+  } else {
+    return "--spacings " + *text + ": must be yes or no";
+  }
+  return "";
+}
+
+std::tm LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+CliStatus RunScaleCommand(const CliRequest& request) {
+  const CliArgs& args = request.args;
+  ScaleRequest scale{};
+  std::string error = ReadPositiveOption(args, "from", scale.currentFrequency);
+  if (error.empty()) error = ReadPositiveOption(args, "to", scale.newFrequency);
+  if (error.empty()) error = ReadPositiveOption(args, "diameter", scale.newDiameter);
+  if (error.empty()) error = ReadSpacings(args, scale.scaleSpacings);
+  if (!error.empty()) return UsageError("scale: " + error);
+
+  Design& design = request.loaded.design;
+  const ScaleOutcome outcome = ScaleDesign(design, scale);
+  if (!outcome.done) return Failure(request.fileName + ": " + outcome.refusal);
+  if (const std::string* output = args.Value("output")) {
+    const FileOutcome written =
+        WriteDesign(design, *output, LocalNow(), [](const std::string&) { return false; });
+    if (written.result == kOverwriteRefused) return Failure(*output + ": the file exists and is left as it is");
+    if (!written.error.empty()) return Failure(*output + ": " + written.error);
+  }
+  switch (request.format) {
+    case OutputFormat::kText:
+      request.out << ScaledDesignText(design, outcome.ratio);
+      break;
+    case OutputFormat::kJson:
+      request.out << ScaledDesignJson(design, outcome.ratio, scale.scaleSpacings) << '\n';
+      break;
+    case OutputFormat::kCsv:
+      request.out << ScaledDesignCsv(design);
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string ScaledDesignText(const Design& design, double ratio) {
+  const UnitSystem& units = CurrentUnits(design);
+  std::string text = "Scale ratio" + NumberText(ratio) + "\n";
+  text += LineOfTexts({{1, "ELEMENT"},
+                       {15, "LENGTH (" + std::string(units.lengthUnit) + ")"},
+                       {35, "SPACING (" + std::string(units.lengthUnit) + ")"},
+                       {55, "DIAMETER (" + std::string(units.diameterUnit) + ")"}}) +
+          "\n";
+  for (int i = 1; i <= design.elementCount; ++i) {
+    text += LineOfTexts({{1, ElementListName(i)},
+                         {15, CellText(design, i, kLengthColumn)},
+                         {35, CellText(design, i, kSpacingColumn)},
+                         {55, CellText(design, i, kDiameterColumn)}}) +
+            "\n";
+  }
+  return text;
+}
+
+std::string ScaledDesignJson(const Design& design, double ratio, bool spacingsScaled) {
+  std::vector<JsonObject> elements;
+  for (int i = 1; i <= design.elementCount; ++i) {
+    JsonObject element;
+    element.String("length", CellText(design, i, kLengthColumn))
+        .String("spacing", CellText(design, i, kSpacingColumn))
+        .String("diameter", CellText(design, i, kDiameterColumn));
+    elements.push_back(element);
+  }
+  JsonObject json;
+  json.Number("ratio", ratio).Boolean("spacings_scaled", spacingsScaled).Objects("elements", elements);
+  return json.Text();
+}
+
+std::string ScaledDesignCsv(const Design& design) {
+  std::string text = "element,length,spacing,diameter\n";
+  for (int i = 1; i <= design.elementCount; ++i) {
+    text += MessageNumber(i) + ',' + CsvField(CellText(design, i, kLengthColumn)) + ',' +
+            CsvField(CellText(design, i, kSpacingColumn)) + ',' + CsvField(CellText(design, i, kDiameterColumn)) +
+            '\n';
+  }
+  return text;
+}
+
+const CliCommand& ScaleCommand() {
+  static const CliCommand command{
+      "scale",
+      "move the design to another frequency and element diameter",
+      "FILE.INP --from MHZ --to MHZ --diameter D --spacings yes|no [-o OUT.INP]",
+      "Rescales every length so that each element keeps its self impedance with the new\n"
+      "diameter, scales the spacings with the frequency (--spacings yes) or keeps them, and\n"
+      "gives every element the new diameter, as Options, Scale Design does. Prints the new\n"
+      "cells as the design file holds them; -o also saves them as a new design file (an\n"
+      "existing file is not overwritten).",
+      {
+          {"from", "MHZ", "the design's current frequency"},
+          {"to", "MHZ", "the new frequency"},
+          {"diameter", "D", "the new element diameter, in the design's diameter unit"},
+          {"spacings", "yes|no", "whether the spacings follow the frequency"},
+          {"output", "OUT.INP", "save the scaled design to this file", 'o'},
+      },
+      RunScaleCommand,
+  };
+  return command;
+}
+
+}  // namespace beamlab

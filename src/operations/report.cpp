@@ -1,0 +1,123 @@
+#include "operations/report.hpp"
+
+#include <vector>
+
+#include "design/design_file.hpp"
+#include "design/numbers.hpp"
+#include "operations/sweep_table_text.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kRuleWidth = 79;
+constexpr char kFormFeed = 12;
+// The time line puts the file name so that "FILE: NAME" ends in column 77.
+constexpr int kFileNameEndColumn = 66;
+
+constexpr int kPrintZoneWidth = 14;
+
+std::string Rule() { return std::string(kRuleWidth, '-'); }
+
+// Items printed one after another, each from the start of the next print zone (columns 1,
+// 15, 29, ...) that the line has not passed yet.
+std::string ZoneLine(const std::vector<std::string>& items) {
+  std::string line;
+  for (const std::string& item : items) {
+    const size_t zones = (line.size() + kPrintZoneWidth - 1) / kPrintZoneWidth;
+    line.resize(zones * kPrintZoneWidth, ' ');
+    line += item;
+  }
+  return line;
+}
+
+// A value 0..99 as two digits with a leading zero.
+std::string TwoDigits(int value) {
+  std::string text = FormatPicture(value, "##");
+  for (char& c : text) {
+    if (c == ' ') c = '0';
+  }
+  return text;
+}
+
+std::string TimeLine(const Design& design, const std::tm& now) {
+  std::string line = TwoDigits(now.tm_hour) + ":" + TwoDigits(now.tm_min);
+  if (!design.fileName.empty()) {
+    const int blanks = kFileNameEndColumn - static_cast<int>(design.fileName.size());
+    line += std::string(static_cast<size_t>(blanks > 0 ? blanks : 1), ' ') + "FILE: " + design.fileName;
+  }
+  return line;
+}
+
+// A two-element design whose second element lies behind the first has it as a director.
+bool FirstElementIsDirector(const Design& design) {
+  return design.elementCount == 2 && CellValue(design, 2, kSpacingColumn) < 0;
+}
+
+std::string ElementLine(const Design& design, int element) {
+  std::string name;
+  if (element == 1) {
+    name = FirstElementIsDirector(design) ? "Director" : "Reflector:";
+  } else if (element == 2) {
+    name = "Driven Ele.:";
+  } else {
+    name = "Director #:" + NumberText(element - 2) + " ";
+  }
+  const std::string spacing = element == 1 ? NumberText(0) + " "
+                                           : FormatPicture(CellValue(design, element, kSpacingColumn), "####.####");
+  return LineOfTexts({
+      {1, name},
+      {18, FormatPicture(CellValue(design, element, kLengthColumn), "####.####")},
+      {element == 1 ? 45 : 38, spacing},
+      {59, FormatPicture(CellValue(design, element, kDiameterColumn), "###.#####")},
+  });
+}
+
+}  // namespace
+
+std::string CentreFrequencyText(double frequency) {
+  // The integer digits the value has once rounded to three decimals, counted on the value
+  // printed with room to spare.
+  const std::string wide = FormatPicture(frequency, "###############.###");
+  const size_t first = wide.find_first_not_of(' ');
+  const size_t digits = wide.find('.') - first;
+  return FormatPicture(frequency, std::string(digits, '#') + ".###");
+}
+
+std::string ReportPage(const Design& design, const SweepTables& tables, const std::optional<std::string>& header,
+                       const std::tm& now) {
+  const UnitSystem& units = CurrentUnits(design);
+  const std::string lengthUnit = units.lengthUnit;
+  std::string page;
+  const auto line = [&page](const std::string& text) { page += text + "\n"; };
+
+  line(Rule());
+  line("BEAMLAB 3.0 CALCULATION OF" + NumberText(design.elementCount) + " ELEMENT YAGI");
+  if (header) line(*header);
+  line(DateText(now));
+  line(TimeLine(design, now));
+  line(Rule());
+  const std::string reference = FirstElementIsDirector(design) ? "DIR." : "REF.";
+  line(ZoneLine({"ELEMENT:", "LENGTH (" + lengthUnit + ")", "SPACING FROM " + reference + " (" + lengthUnit + ")",
+                 "ELEMENT DIA. (" + std::string(units.diameterUnit) + ")"}));
+  for (int element = 1; element <= design.elementCount; ++element) line(ElementLine(design, element));
+  line(Rule());
+  line("Normalized Radiation Resistance at " +
+       CentreFrequencyText(tables.impedance[kSweepFrequencyRow][tables.centerStep]) + " mHz is" +
+       FormatPicture(tables.normalizedResistance, "####.##") + " Ohms");
+  line(Rule());
+  line(LineOfTexts({{1, "FREQ (mHz)"}, {15, "GAIN (dBi)"}, {30, "F/B (dB)"}, {44, "IMPEDANCE (ohms)"}, {67, "VSWR"}}));
+  for (int k = 1; k <= tables.stepCount; ++k) {
+    line(LineOfTexts({
+        {1, FormatPicture(tables.gain[kSweepFrequencyRow][k], "###.###")},
+        {15, FormatPicture(tables.gain[kSweepGainRow][k], "###.##")},
+        {30, FormatPicture(tables.gain[kSweepFrontToBackRow][k], "###.##")},
+        {44, tables.impedanceText[k]},
+        {66, FormatPicture(tables.gain[kSweepVswrRow][k], "##.##")},
+    }));
+  }
+  page += Rule() + kFormFeed;
+  return page;
+}
+
+}  // namespace beamlab

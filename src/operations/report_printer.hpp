@@ -1,0 +1,20 @@
+// The printer of the report: pages are appended, as a printer's queue takes them, to a text
+// file in the current directory named after the design.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "design/design.hpp"
+
+namespace beamlab {
+
+// The design's file name with ".PRN" in place of its extension, or "BEAMLAB.PRN" for a
+// design never saved or loaded.
+std::string PrinterFileName(const Design& design);
+
+// Appends `page` to `file`, creating it when needed. Returns "" when the page is written,
+// otherwise the message for the error box.
+std::string PrintPage(const std::filesystem::path& file, const std::string& page);
+
+}  // namespace beamlab

@@ -1,0 +1,256 @@
+#include "shell/maximize_screen.hpp"
+
+#include "design/numbers.hpp"
+#include "operations/maximize_run.hpp"
+#include "operations/maximize_table.hpp"
+#include "shell/element_table.hpp"
+#include "shell/gk3.hpp"
+#include "shell/main_screen.hpp"
+#include "shell/prompt_dialog.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr const char* kMaximizingPrompt = "Maximizing Frequency (mHz) ";
+constexpr const char* kLowerPrompt = "Lower VSWR Frequency (mHz) ";
+constexpr const char* kUpperPrompt = "Upper VSWR Frequency (mHz) ";
+constexpr int kTitleRow = 2;
+constexpr int kHeaderRow = 3;
+constexpr int kFirstTableRow = 3;
+constexpr int kRefusalColumn = 21;
+constexpr double kMessageSeconds = 2;
+constexpr int kSummaryFore = 14;  // yellow on cyan
+constexpr int kSummaryBack = 3;
+
+void BlankRow(TextScreen& screen, int row) {
+  screen.Locate(row, 1);
+  screen.Print(std::string(TextScreen::kColumns, ' '));
+}
+
+// A message on the status row for two seconds or until a key, which it takes.
+void ShowOnStatusRow(App& app, int column, const std::string& text) {
+  TextScreen& screen = app.console.Screen();
+  screen.SetColor(0, app.display.normalFore);
+  BlankRow(screen, app.display.screenRows);
+  screen.Locate(app.display.screenRows, column);
+  screen.Print(text);
+  if (app.console.Pause(kMessageSeconds)) app.console.ReadKey(false);
+  NormalColours(app);
+  StatusLine(app);
+}
+
+// The element chosen from the list; 0 when the list was left. The reflector's position
+// is refused: spacings are measured from it.
+int ChooseElement(App& app, const MaximizeItem& item) {
+  for (;;) {
+    ShowTextCursor(app);
+    app.console.SetHelpTrapping(false);
+    const int element = app.kit.ChooseFromList(app.elementListNames, app.design.elementCount);
+    app.console.SetHelpTrapping(true);
+    if (element == 0 || !(item.dimension == kMaximizeSpacing && element == 1)) return element;
+    Beep(app.console);
+    ShowOnStatusRow(app, kRefusalColumn, kReflectorRefusalText);
+  }
+}
+
+enum class Prompted { kDone, kEscape, kAgain };
+
+// The maximizing frequency: Enter keeps the one offered; a frequency that is not above 0 is
+// asked for again.
+Prompted AskMaximizingFrequency(App& app) {
+  std::array<double, 4>& band = app.sweepSettings.bandFreqs;
+  StatusHint(app, kHintEsc);
+  ShowTextCursor(app);
+  const std::string answer = PromptDialog(app, kMaximizingPrompt, "", NumberText(band[kBandCenter]));
+  app.kit.CloseWin(1);
+  if (IsEscape(answer)) return Prompted::kEscape;
+  if (!IsUnchanged(answer)) band[kBandCenter] = NumericValue(answer);
+  return band[kBandCenter] > 0 ? Prompted::kDone : Prompted::kAgain;
+}
+
+// The lower VSWR frequency: one typed above the maximizing frequency, or not above 0, beeps
+// and is asked for again.
+Prompted AskLowerFrequency(App& app) {
+  std::array<double, 4>& band = app.sweepSettings.bandFreqs;
+  WaitButtonRelease(app);
+  const std::string answer = PromptDialog(app, kLowerPrompt, "", NumberText(band[kLowerBandEdge]));
+  app.kit.CloseWin(1);
+  if (IsEscape(answer)) return Prompted::kEscape;
+  if (IsUnchanged(answer)) return Prompted::kDone;
+  band[kLowerBandEdge] = NumericValue(answer);
+  if (band[kLowerBandEdge] > band[kBandCenter] || !(band[kLowerBandEdge] > 0)) {
+    Beep(app.console);
+    return Prompted::kAgain;
+  }
+  return Prompted::kDone;
+}
+
+// The upper VSWR frequency: one typed below the maximizing frequency is asked for again,
+// offering 0.
+Prompted AskUpperFrequency(App& app) {
+  std::array<double, 4>& band = app.sweepSettings.bandFreqs;
+  WaitButtonRelease(app);
+  const std::string answer = PromptDialog(app, kUpperPrompt, "", NumberText(band[kUpperBandEdge]));
+  app.kit.CloseWin(1);
+  if (IsEscape(answer)) return Prompted::kEscape;
+  if (IsUnchanged(answer)) return Prompted::kDone;
+  band[kUpperBandEdge] = NumericValue(answer);
+  if (band[kUpperBandEdge] < band[kBandCenter]) {
+    band[kUpperBandEdge] = 0;
+    return Prompted::kAgain;
+  }
+  return Prompted::kDone;
+}
+
+// The three prompts with their ways back: Esc at the lower one asks for the maximizing
+// frequency again, Esc at the upper one starts over from the band edges. False on Esc at
+// the first.
+bool AskFrequencies(App& app) {
+  for (;;) {
+    Prompted maximizing = AskMaximizingFrequency(app);
+    if (maximizing == Prompted::kEscape) return false;
+    if (maximizing == Prompted::kAgain) continue;
+    for (bool bandAgain = true; bandAgain;) {
+      bandAgain = false;
+      SetBandEdges(app.sweepSettings, app.design.frequency, app.geometry);
+      Prompted lower;
+      while ((lower = AskLowerFrequency(app)) == Prompted::kAgain) {
+      }
+      if (lower == Prompted::kEscape) break;
+      Prompted upper;
+      while ((upper = AskUpperFrequency(app)) == Prompted::kAgain) {
+      }
+      if (upper == Prompted::kDone) return true;
+      bandAgain = true;
+    }
+  }
+}
+
+void DrawTitle(App& app, const std::string& title) {
+  TextScreen& screen = app.console.Screen();
+  screen.SetColor(0, app.display.normalFore);
+  BlankRow(screen, kTitleRow);
+  screen.Locate(kTitleRow, kMaximizeTitleColumn);
+  screen.Print(title);
+  NormalColours(app);
+}
+
+// The rest of row 2 and a clear table, before the first trial.
+void StartTable(App& app, const std::string& title) {
+  TextScreen& screen = app.console.Screen();
+  app.console.SetHelpTrapping(false);
+  screen.SetColor(0, app.display.normalFore);
+  screen.Locate(kTitleRow, static_cast<int>(title.size()) + kMaximizeTitleColumn);
+  screen.Print(MaximizeFrequencyText(app.sweepSettings.bandFreqs[kBandCenter]));
+  screen.Locate(kTitleRow, kVswrAtColumn);
+  screen.Print(kVswrAtText);
+  NormalColours(app);
+  StatusHint(app, kHintEsc);
+  for (int row = kFirstTableRow; row < app.display.screenRows; ++row) ClearRow(app, row);
+}
+
+void ShowJudged(App& app, MaximizeRows& rows, const MaximizeState& state, const IterationOutcome& outcome) {
+  TextScreen& screen = app.console.Screen();
+  const DisplayState& display = app.display;
+  const std::array<double, 4>& band = app.sweepSettings.bandFreqs;
+  if (outcome.header) {
+    screen.SetColor(display.normalBack, display.normalFore);
+    BlankRow(screen, kHeaderRow);
+    screen.Locate(kHeaderRow, 1);
+    screen.Print(MaximizeHeaderText(band));
+    NormalColours(app);
+  }
+  if (outcome.row) rows.Print(MaximizeRowText(*outcome.row), display.normalFore, display.normalBack);
+  app.console.Present();
+  if (outcome.close == MaximizeClose::kNoImprovement) {
+    screen.SetColor(0, display.normalFore);
+    screen.Locate(display.screenRows - 1, CentredColumn(static_cast<int>(std::string(kNoImprovementText).size())));
+    screen.Print(kNoImprovementText);
+    Beep(app.console);
+    app.console.Pause(kMessageSeconds);
+    StatusLine(app);
+    NormalColours(app);
+  } else if (outcome.close == MaximizeClose::kOffer) {
+    rows.Print(MaximizeSummaryHeaderText(), kSummaryFore, kSummaryBack);
+    for (int k = 1; k <= 3; ++k) {
+      rows.Print(MaximizeSummaryRowText(band, state.best, k), display.normalFore, display.normalBack);
+    }
+    Beep(app.console);
+  }
+}
+
+// "Replace old dimension with ... (Y/N) ?" on the status line; true for Y.
+bool AskReplace(App& app, const IterationOutcome& outcome) {
+  TextScreen& screen = app.console.Screen();
+  screen.SetColor(0, app.display.normalFore);
+  BlankRow(screen, app.display.screenRows);
+  screen.Locate(app.display.screenRows, kOfferColumn);
+  screen.Print(MaximizeOfferText(outcome.offeredDimension));
+  int row = 0;
+  int column = 0;
+  std::string answer;
+  FieldEditor(app.console, row, column, kSingleKeyWidth, YesNoChars, answer, 0, app.display.normalFore,
+              app.display.normalBack);
+  StatusLine(app);
+  NormalColours(app);
+  return answer == "Y";
+}
+
+void RunMaximizeScreen(App& app, const MaximizeItem& item, int element) {
+  app.display.helpContext = kHelpMaximize;
+  RedrawMainScreen(app);
+  app.patternSettings.stackCount = 1;
+  if (!app.maximize.sameCenter) SetBandEdges(app.sweepSettings, app.design.frequency, app.geometry);
+  if (!AskFrequencies(app)) {
+    ElementTableScreen(app);
+    return;
+  }
+  const std::string title = MaximizeTitle(ElementListName(element), item);
+  DrawTitle(app, title);
+  StartMaximize(app.maximize, item, element);
+  app.sweepSettings.stepIndex = 1;
+
+  MaximizeRows rows(app);
+  MaximizeWork work{app.design, app.geometry, app.sweepSettings, app.sweepTables, app.tables, app.patternResults};
+  MaximizeObserver observer;
+  observer.started = [&] { StartTable(app, title); };
+  observer.stopRequested = [&app] { return app.console.ReadKey(false) == Key(1, kEscape); };
+  observer.judged = [&](const IterationOutcome& outcome) { ShowJudged(app, rows, app.maximize, outcome); };
+  observer.replace = [&app](const IterationOutcome& outcome) { return AskReplace(app, outcome); };
+  RunMaximize(work, app.maximize, observer);
+  ElementTableScreen(app);
+}
+
+}  // namespace
+
+void MaximizeRows::ScrollUp() {
+  TextScreen& screen = app_.console.Screen();
+  const int last = app_.display.screenRows - 1;
+  for (int row = 4; row < last; ++row) {
+    for (int column = 1; column <= TextScreen::kColumns; ++column) screen.Put(row, column, screen.At(row + 1, column));
+  }
+  screen.SetColor(app_.display.normalFore, app_.display.normalBack);
+  BlankRow(screen, last);
+  next_ = last;
+}
+
+void MaximizeRows::Print(const std::string& text, int fore, int back) {
+  TextScreen& screen = app_.console.Screen();
+  if (next_ >= app_.display.screenRows) ScrollUp();
+  screen.SetColor(fore, back);
+  BlankRow(screen, next_);
+  screen.Locate(next_, 1);
+  screen.Print(text.substr(0, TextScreen::kColumns));
+  ++next_;
+  NormalColours(app_);
+}
+
+void MaximizeCommand(App& app, int item) {
+  const MaximizeItem& chosen = MaximizeItemFor(item);
+  const int element = ChooseElement(app, chosen);
+  if (element == 0) return;
+  RunMaximizeScreen(app, chosen, element);
+}
+
+}  // namespace beamlab

@@ -1,0 +1,38 @@
+// The prompt dialog of the frequency commands: a one-line window with a prompt and a numeric
+// field, centred on a column of the screen.
+#pragma once
+
+#include <string>
+
+#include "shell/app.hpp"
+
+namespace beamlab {
+
+inline constexpr int kPromptFieldWidth = 9;
+inline constexpr int kPromptCentre = 37;
+inline constexpr int kPromptRow = 12;
+
+// Where a text of `length` characters starts when centred on `centre`: the centre less half
+// the length, rounded with ties to even (a 29-character message on column 40 starts at 26).
+int CentredColumn(int length, int centre = 40);
+
+// The window's inside columns for a prompt of `promptLength` characters: from its centred
+// column to 13 columns past the prompt.
+struct PromptColumns {
+  int left;
+  int right;
+};
+PromptColumns PromptDialogColumns(int promptLength, int centre = kPromptCentre);
+
+// Opens window 1 on rows 11 to 13 (black on white, single frame, `title`), prints `prompt` on
+// row 12 from three columns into the window and edits a numeric field (3 decimals) right
+// after it, starting with `defaultText`. Returns the editor's result: the text typed, the
+// single character 27 for Esc or 13 for Enter without change. The window stays open for the
+// caller to close (CloseWin 1).
+std::string PromptDialog(App& app, const std::string& prompt, const std::string& title, const std::string& defaultText,
+                         int width = kPromptFieldWidth, int centre = kPromptCentre);
+
+bool IsEscape(const std::string& answer);
+bool IsUnchanged(const std::string& answer);
+
+}  // namespace beamlab

@@ -1,0 +1,81 @@
+#include "shell/report_screen.hpp"
+
+#include <optional>
+
+#include "operations/report.hpp"
+#include "operations/report_printer.hpp"
+#include "shell/element_table.hpp"
+#include "shell/error_box.hpp"
+#include "shell/gk3.hpp"
+#include "shell/main_screen.hpp"
+#include "shell/prompt_dialog.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kHeaderTop = 11;
+constexpr int kHeaderLeft = 10;
+constexpr int kHeaderBottom = 13;
+constexpr int kHeaderRight = 70;
+constexpr int kHeaderWidth = 60;
+constexpr int kHeaderRow = 12;
+constexpr double kNoticeSeconds = 2;
+
+struct HeaderAnswer {
+  bool escaped;
+  std::optional<std::string> header;  // none when nothing was typed
+};
+
+// The header line typed in the "Header" window.
+HeaderAnswer AskHeader(App& app) {
+  app.console.Screen().SetColor(0, app.display.normalFore);
+  app.kit.OpenWin(1, kHeaderTop, kHeaderLeft, kHeaderBottom, kHeaderRight, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Header");
+  app.kit.WinLocate(2, 4);
+  app.kit.WinPrint(4, "");
+  app.console.Screen().Locate(kHeaderRow, kHeaderLeft);
+  int row = 0;
+  int column = 0;
+  std::string answer;
+  FieldEditor(app.console, row, column, kHeaderWidth, TextChars, answer, 0, app.display.normalFore,
+              app.display.normalBack);
+  app.kit.CloseWin(1);
+  if (IsEscape(answer)) return {true, std::nullopt};
+  if (answer.empty() || IsUnchanged(answer)) return {false, std::nullopt};
+  return {false, answer};
+}
+
+// Where the page went, on the status row until a key or two seconds have passed.
+void TellWherePrinted(App& app, const std::string& file) {
+  TextScreen& screen = app.console.Screen();
+  const std::string notice = "Report printed to " + file;
+  const int row = app.display.screenRows;
+  screen.SetColor(0, app.display.normalFore);
+  screen.Locate(row, 1);
+  screen.Print(std::string(TextScreen::kColumns, ' '));
+  screen.Locate(row, CentredColumn(static_cast<int>(notice.size())));
+  screen.Print(notice.substr(0, TextScreen::kColumns));
+  if (app.console.Pause(kNoticeSeconds)) app.console.ReadKey(false);
+  NormalColours(app);
+  StatusLine(app);
+}
+
+}  // namespace
+
+void PrintResultsCommand(App& app) {
+  if (app.sweepTables.centerStep == 0) {
+    ErrorBox(app, kNoCentreMessage);
+  } else if (const HeaderAnswer answer = AskHeader(app); !answer.escaped) {
+    const std::string page = ReportPage(app.design, app.sweepTables, answer.header, app.console.Now());
+    const std::string file = PrinterFileName(app.design);
+    const std::string error = PrintPage(file, page);
+    if (error.empty()) {
+      TellWherePrinted(app, file);
+    } else {
+      ErrorBox(app, error);
+    }
+  }
+  ElementTableScreen(app);
+}
+
+}  // namespace beamlab

@@ -1,0 +1,76 @@
+#include "shell/scale_screen.hpp"
+
+#include "design/numbers.hpp"
+#include "operations/scale.hpp"
+#include "shell/element_table.hpp"
+#include "shell/error_box.hpp"
+#include "shell/main_screen.hpp"
+#include "shell/prompt_dialog.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr const char* kCurrentPrompt = "Current Frequency (mHz) ";
+constexpr const char* kNewPrompt = "New Frequency (mHz) ";
+constexpr const char* kScaleTitle = "Design scale";
+constexpr int kScaleCentre = 36;
+constexpr int kDiameterFieldWidth = 8;
+constexpr int kCentredPrint = 4;
+constexpr int kYes = 1;
+constexpr int kNo = 2;
+
+// The current frequency, new frequency and new diameter. Esc at the new frequency, or a value
+// that is not above 0, starts over; at the diameter it asks for the new frequency again
+// (a diameter not above 0 has no slenderness). False on Esc at the current frequency.
+bool AskScale(App& app, ScaleRequest& request) {
+  const double kept = app.sweepSettings.lastCenterFreq;
+  for (;;) {
+    app.display.helpContext = kHelpScaling;
+    const std::string current =
+        PromptDialog(app, kCurrentPrompt, kScaleTitle, NumberText(kept), kPromptFieldWidth, kScaleCentre);
+    app.kit.CloseWin(1);
+    if (IsEscape(current)) return false;
+    request.currentFrequency = IsUnchanged(current) && RoundHalfEven(kept) != 0 ? kept : NumericValue(current);
+    if (!(request.currentFrequency > 0)) continue;
+    for (;;) {
+      const std::string next = PromptDialog(app, kNewPrompt, "", "", kPromptFieldWidth, kScaleCentre);
+      app.kit.CloseWin(1);
+      request.newFrequency = IsEscape(next) ? 0 : NumericValue(next);
+      if (!(request.newFrequency > 0)) break;
+      const std::string prompt = "New Diameter (" + std::string(CurrentUnits(app.design).diameterUnit) + ")";
+      const std::string diameter = PromptDialog(app, prompt, "", "", kDiameterFieldWidth, kScaleCentre);
+      app.kit.CloseWin(1);
+      request.newDiameter = IsEscape(diameter) ? 0 : NumericValue(diameter);
+      if (request.newDiameter > 0) return true;
+    }
+  }
+}
+
+}  // namespace
+
+void ScaleDesignCommand(App& app) {
+  ScaleRequest request{};
+  if (!AskScale(app, request)) {
+    app.kit.ShowPointer();
+    ElementTableScreen(app);
+    return;
+  }
+  app.kit.ShowPointer();
+  ShowTextCursor(app);
+  StatusHint(app, kHintTab);
+  const int answer = app.kit.AlertBox(kCentredPrint, "Scale Spacings ?", 12, 18, 14, 63, "YES", "NO", "CANCEL");
+  if (answer == kYes || answer == kNo) {
+    request.scaleSpacings = answer == kYes;
+    const ScaleOutcome outcome = ScaleDesign(app.design, request);
+    if (outcome.done) {
+      app.scaleRatio = outcome.ratio;
+      ForgetFrequencies(app.design, app.sweepSettings, app.maximize);
+    } else {
+      ErrorBox(app, outcome.refusal);
+    }
+  }
+  ElementTableScreen(app);
+}
+
+}  // namespace beamlab

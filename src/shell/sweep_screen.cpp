@@ -1,0 +1,207 @@
+#include "shell/sweep_screen.hpp"
+
+#include <vector>
+
+#include "design/numbers.hpp"
+#include "engine/vs.hpp"
+#include "operations/sweep_run.hpp"
+#include "operations/sweep_table_text.hpp"
+#include "shell/element_table.hpp"
+#include "shell/gk3.hpp"
+#include "shell/main_screen.hpp"
+#include "shell/prompt_dialog.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr const char* kSweepTitle = "Gain & F/B";
+constexpr const char* kStartPrompt = "Starting Frequency (mHz) ";
+constexpr const char* kIncrementPrompt = "Increment (mHz)? ";
+constexpr const char* kCenterPrompt = "Center VSWR Frequency (mHz)";
+constexpr int kTitleRow = 2;
+constexpr int kFirstRow = 3;              // step k is on row k + 2
+constexpr int kCenterPromptColumn = 3;
+constexpr int kFieldDecimals = 3;
+constexpr double kUnacceptableSeconds = 1;
+
+void ReverseColours(App& app) { app.console.Screen().SetColor(0, app.display.normalFore); }
+
+void PrintTexts(TextScreen& screen, int row, const std::vector<ColumnText>& texts) {
+  for (const ColumnText& text : texts) {
+    screen.Locate(row, text.column);
+    screen.Print(text.text);
+  }
+}
+
+void BlankRow(TextScreen& screen, int row) {
+  screen.Locate(row, 1);
+  screen.Print(std::string(TextScreen::kColumns, ' '));
+}
+
+// Row 2 in reverse colours with the column titles, over a fresh main screen.
+void DrawTableTitle(App& app) {
+  TextScreen& screen = app.console.Screen();
+  RedrawMainScreen(app);
+  ReverseColours(app);
+  BlankRow(screen, kTitleRow);
+  PrintTexts(screen, kTitleRow, SweepTitleTexts());
+  NormalColours(app);
+}
+
+void ShowUnacceptable(App& app) {
+  TextScreen& screen = app.console.Screen();
+  const int row = app.display.screenRows;
+  ReverseColours(app);
+  BlankRow(screen, row);
+  screen.Locate(row, CentredColumn(static_cast<int>(std::string(kUnacceptableText).size())));
+  screen.Print(kUnacceptableText);
+  app.console.Pause(kUnacceptableSeconds);
+  NormalColours(app);
+  StatusLine(app);
+}
+
+// The start and increment prompts; false when Esc at the start prompt left for the table.
+bool AskStartAndIncrement(App& app) {
+  Design& design = app.design;
+  SweepSettings& settings = app.sweepSettings;
+  for (;;) {
+    RedrawMainScreen(app);
+    do {
+      if (design.frequency == 0) {
+        SetBandEdges(settings, design.frequency, app.geometry);
+        settings.freqText = NumberText(design.frequency);
+      }
+      settings.sweepAborted = false;
+      app.display.helpContext = kHelpGraph;
+      StatusHint(app, kHintEsc);
+      const std::string start = PromptDialog(app, kStartPrompt, kSweepTitle, NumberText(design.frequency));
+      if (IsEscape(start)) {
+        app.kit.CloseWin(1);
+        ElementTableScreen(app);
+        return false;
+      }
+      design.frequency = NumericValue(IsUnchanged(start) ? settings.freqText : start);
+      app.kit.CloseWin(1);
+      WaitButtonRelease(app);
+      settings.startFreq = design.frequency;
+      settings.lastCenterFreq = design.frequency;
+    } while (!(design.frequency > 0));
+
+    app.sweepTables.stepCount = app.sweepTables.maxSteps;
+    OfferDefaultIncrement(settings, design.frequency, app.display.screenRows);
+    const std::string increment = PromptDialog(app, kIncrementPrompt, kSweepTitle, NumberText(settings.freqStep));
+    app.kit.CloseWin(1);
+    if (IsEscape(increment)) continue;
+    if (!(IsUnchanged(increment) && settings.freqStep > 0)) settings.freqStep = NumericValue(increment);
+    return true;
+  }
+}
+
+// The rows, each shown as soon as it is computed, with Esc looked for once per step.
+SweepEnd ComputeRows(App& app) {
+  TextScreen& screen = app.console.Screen();
+  SweepTables& tables = app.sweepTables;
+  SweepObserver observer;
+  observer.stopRequested = [&app] {
+    // The help key waits while steps are computed; F1 is then a key like any other.
+    app.console.SetHelpTrapping(false);
+    StatusHint(app, kHintEsc);
+    return app.console.ReadKey(false) == Key(1, kEscape);
+  };
+  observer.rowReady = [&](int k) {
+    if (k == 1) DrawTableTitle(app);
+    PrintTexts(screen, k + 2, SweepRowTexts(tables, k));
+    app.console.Present();
+  };
+  const SweepPlan plan{app.sweepSettings.startFreq, app.sweepSettings.freqStep, tables.stepCount};
+  app.console.SetHelpTrapping(false);
+  return RunSweep(app.design, app.geometry, plan, app.sweepSettings, tables, app.tables, app.patternResults,
+                  observer);
+}
+
+// The centre-frequency prompt until a frequency on one of the steps is given; false on Esc.
+bool AskCenterFrequency(App& app) {
+  TextScreen& screen = app.console.Screen();
+  SweepSettings& settings = app.sweepSettings;
+  SweepTables& tables = app.sweepTables;
+  const int row = tables.stepCount + kFirstRow;
+  for (;;) {
+    const double offered = DefaultCenterFrequency(settings);
+    StatusHint(app, kHintNone);
+    tables.centerStep = 0;
+    NormalColours(app);
+    screen.Locate(row, kCenterPromptColumn);
+    screen.Print(kCenterPrompt);
+    int fieldRow = 0;
+    int fieldColumn = 0;
+    std::string answer = NumberText(offered);
+    FieldEditor(app.console, fieldRow, fieldColumn, kPromptFieldWidth, NumericChars, answer, kFieldDecimals,
+                app.display.normalFore, app.display.normalBack);
+    if (IsEscape(answer)) return false;
+    const double center = IsUnchanged(answer) ? offered : NumericValue(answer);
+    settings.lastCenterFreq = center;
+    if (center != settings.bandFreqs[kBandCenter]) app.maximize.sameCenter = false;
+    settings.bandFreqs[kBandCenter] = center;
+    tables.centerStep = CenterStepFor(center, settings, tables);
+    if (tables.centerStep != 0) return true;
+    Beep(app.console);
+    ShowUnacceptable(app);
+    screen.Locate(row, kCenterPromptColumn);
+  }
+}
+
+// The normalized radiation resistance on the centre prompt's row and the VSWR column.
+void ShowVswr(App& app) {
+  TextScreen& screen = app.console.Screen();
+  const SweepTables& tables = app.sweepTables;
+  NormalColours(app);
+  screen.Locate(tables.stepCount + kFirstRow, kNormalizedResistanceColumn);
+  const double center = tables.impedance[kSweepFrequencyRow][static_cast<size_t>(tables.centerStep)];
+  screen.Print(NormalizedResistanceLine(center, tables.normalizedResistance));
+  ReverseColours(app);
+  PrintTexts(screen, kTitleRow, {SweepVswrTitleText()});
+  NormalColours(app);
+  for (int k = 1; k <= tables.stepCount; ++k) {
+    const ColumnText vswr = SweepVswrText(tables, k);
+    screen.Locate(k + 2, vswr.column);
+    screen.PrintLine(vswr.text);
+  }
+}
+
+}  // namespace
+
+bool FrequencySweep(App& app) {
+  if (!AskStartAndIncrement(app)) return false;
+  if (ComputeRows(app) == SweepEnd::kSingleRow) return true;
+  Beep(app.console);
+  if (!AskCenterFrequency(app)) return true;
+  app.kit.HidePointer();
+  app.design.resultsReady = false;
+  VswrStage(app.sweepTables);
+  ShowVswr(app);
+  app.design.resultsReady = true;
+  StatusHint(app, kHintEsc);
+  app.kit.ShowPointer();
+  return true;
+}
+
+void WaitForKeyOrClick(App& app) {
+  for (;;) {
+    const std::optional<InputEvent> event = app.console.NextEvent(true);
+    if (!event) continue;
+    if (event->kind == InputEvent::Kind::kKey || event->mouse.left) return;
+  }
+}
+
+void FrequencySweepCommand(App& app) {
+  app.design.resultsReady = false;
+  app.patternSettings.stackCount = 1;
+  app.sweepSettings.stepIndex = 1;
+  if (!FrequencySweep(app)) return;
+  WaitButtonRelease(app);
+  WaitForKeyOrClick(app);
+  ElementTableScreen(app);
+}
+
+}  // namespace beamlab

@@ -1,0 +1,258 @@
+// beamlab-cli maximize, scale and report against the operations they share with the screens.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/cli/cli.hpp"
+#include "app/cli/cli_design.hpp"
+#include "app/cli/maximize_command.hpp"
+#include "design/design_file.hpp"
+#include "engine/vs.hpp"
+#include "operations/maximize_run.hpp"
+#include "operations/maximize_table.hpp"
+#include "operations/report.hpp"
+#include "operations/scale.hpp"
+#include "operations/sweep_run.hpp"
+
+namespace beamlab {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kReferenceDesign =
+    " 3\r\nM\r\n10.67\r\n10.17\r\n9.6\r\n0\r\n2.44\r\n5.18\r\n2.54\r\n2.54\r\n2.54\r\nBEAMLAB 3.0\r\n03-15-1991\r\n";
+
+struct CliRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class OperationsCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/beamlab_ops_cli_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    reference_ = (dir_ / "REF.INP").string();
+    std::ofstream(reference_, std::ios::binary) << kReferenceDesign;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  static CliRun Run(const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCli(arguments, out, err);
+    return {code, out.str(), err.str()};
+  }
+  LoadedDesign Load() {
+    LoadedDesign loaded(46);
+    EXPECT_EQ(LoadDesignForAnalysis(reference_, loaded), "");
+    return loaded;
+  }
+
+  fs::path dir_;
+  std::string reference_;
+};
+
+TEST_F(OperationsCli, MaximizePrintsTheRowsOfTheSearch) {
+  const CliRun run = Run({"maximize", reference_, "--item", "1", "--element", "2", "--freq", "14.175"});
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  // The same search run directly: band 14 to 14.35 from the reflector, rows as judged.
+  LoadedDesign loaded = Load();
+  SweepSettings settings;
+  SetBandEdges(settings, loaded.design.frequency, loaded.geometry);
+  settings.bandFreqs[kBandCenter] = 14.175;
+  SetBandEdges(settings, loaded.design.frequency, loaded.geometry);
+  EXPECT_EQ(settings.bandFreqs, (std::array<double, 4>{0, 14, 14.175, 14.35}));
+  SweepTables tables(46);
+  EngineTables engine(46);
+  PatternResults pattern(361);
+  MaximizeWork work{loaded.design, loaded.geometry, settings, tables, engine, pattern};
+  MaximizeState state;
+  StartMaximize(state, MaximizeItemFor(1), 2);
+  std::vector<std::string> expected = {MaximizeTitleLine("Maximizing Driver element for Forward Gain", 14.175),
+                                       MaximizeHeaderText(settings.bandFreqs)};
+  double offered = 0;
+  MaximizeObserver observer;
+  observer.judged = [&](const IterationOutcome& outcome) {
+    if (outcome.row) expected.push_back(MaximizeRowText(*outcome.row));
+    offered = outcome.offeredDimension;
+  };
+  ASSERT_EQ(RunMaximize(work, state, observer), MaximizeEnd::kKept);
+  expected.push_back(MaximizeSummaryHeaderText());
+  for (int k = 1; k <= 3; ++k) expected.push_back(MaximizeSummaryRowText(settings.bandFreqs, state.best, k));
+  expected.push_back(OfferedDimensionText(offered));
+  EXPECT_EQ(Lines(run.out), expected);
+  EXPECT_EQ(expected[2].substr(0, 11), "    10.1700");
+}
+
+TEST_F(OperationsCli, MaximizeJsonAndCsvCarryTheRows) {
+  const std::vector<std::string> base{"maximize", reference_, "--item", "4", "--element", "3", "--freq", "14.175"};
+  std::vector<std::string> arguments = base;
+  arguments.push_back("--json");
+  const CliRun json = Run(arguments);
+  ASSERT_EQ(json.code, kExitOk) << json.err;
+  EXPECT_EQ(json.out.rfind("{\"rows\": [{\"dimension\": 5.18, \"forward_gain\": ", 0), 0u) << json.out;
+  EXPECT_NE(json.out.find("\"impedance_text\": \" 26.21-j2.68\", \"vswr\": ["), std::string::npos);
+  EXPECT_NE(json.out.find("], \"improved\": true, \"offered_dimension\": "), std::string::npos);
+
+  arguments = base;
+  arguments.push_back("--csv");
+  const std::vector<std::string> csv = Lines(Run(arguments).out);
+  ASSERT_GE(csv.size(), 3u);
+  EXPECT_EQ(csv[0], "dimension,forward_gain,front_to_back,impedance_text,vswr_lower,vswr_center,vswr_upper");
+  EXPECT_EQ(csv[1].rfind("5.18,", 0), 0u);
+  EXPECT_NE(csv[1].find(",\" 26.21-j2.68\",") , std::string::npos);
+}
+
+TEST(MaximizeOutput, NoImprovementHasNothingOffered) {
+  MaximizeResult result;
+  result.title = "Maximizing Reflector element for F/B";
+  result.settings.bandFreqs = {0, 14, 14.175, 14.35};
+  TrialResult trial;
+  trial.impedanceText = {"", " 1.00+j1.00", " 2.00+j2.00", " 3.00+j3.00"};
+  result.rows = {{10.5, trial}, {10.395, trial}};
+  result.close.close = MaximizeClose::kNoImprovement;
+  const std::vector<std::string> lines = Lines(MaximizeTableText(result));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], MaximizeTitleLine(result.title, 14.175));
+  EXPECT_EQ(lines[3], MaximizeRowText(result.rows[1]));
+  EXPECT_EQ(lines[4], kNoImprovementText);
+  const std::string json = MaximizeJson(result);
+  EXPECT_NE(json.find("\"impedance_text\": \" 2.00+j2.00\", \"vswr\": [0, 0, 0]}"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"improved\": false, \"offered_dimension\": null}"), std::string::npos) << json;
+}
+
+TEST_F(OperationsCli, MaximizeRefusals) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--item", "3", "--element", "1", "--freq", "14.1"},
+       "beamlab-cli: maximize: --element 1: Reflector Position Unchangeable (spacings are measured from it)\n"},
+      {{"--item", "5", "--element", "2", "--freq", "14.1"},
+       "beamlab-cli: maximize: --item 5: must be a whole number from 1 to 4\n"},
+      {{"--item", "1", "--element", "4", "--freq", "14.1"},
+       "beamlab-cli: maximize: --element 4: must be a whole number from 1 to 3\n"},
+      {{"--item", "1", "--element", "2"}, "beamlab-cli: maximize: --freq is needed\n"},
+      {{"--item", "1", "--element", "2", "--freq", "14.1", "--lower", "14.2"},
+       "beamlab-cli: maximize: --lower 14.2: must not be above --freq\n"},
+      {{"--item", "1", "--element", "2", "--freq", "14.1", "--lower", "0"},
+       "beamlab-cli: maximize: --lower 0: must be above 0 MHz\n"},
+      {{"--item", "1", "--element", "2", "--freq", "14.1", "--upper", "14"},
+       "beamlab-cli: maximize: --upper 14: must not be below --freq\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments{"maximize", reference_};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const CliRun run = Run(arguments);
+    EXPECT_EQ(run.code, kExitUsage) << c.error;
+    EXPECT_EQ(run.err, c.error);
+  }
+}
+
+TEST_F(OperationsCli, ScaleWritesTheSameCellsAsTheScaleOperation) {
+  const fs::path output = dir_ / "SCALED.INP";
+  const CliRun run = Run({"scale", reference_, "--from", "14.175", "--to", "28.35", "--diameter", "1.27",
+                          "--spacings", "yes", "-o", output.string()});
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  LoadedDesign expected = Load();
+  ASSERT_TRUE(ScaleDesign(expected.design, {14.175, 28.35, 1.27, true}).done);
+  Design written(46);
+  ASSERT_EQ(ReadDesign(written, output).error, "");
+  ASSERT_EQ(written.elementCount, 3);
+  for (int i = 1; i <= 3; ++i) {
+    for (int column = 1; column <= 3; ++column) {
+      // The file reader keeps a cell's text without the blank before the number.
+      EXPECT_EQ(" " + CellText(written, i, column), CellText(expected.design, i, column));
+    }
+  }
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Scale ratio .5");
+  EXPECT_EQ(lines[3].substr(0, 14), "Driver        ");
+  EXPECT_EQ(lines[3].substr(14, 18), CellText(expected.design, 2, kLengthColumn));
+  EXPECT_EQ(lines[3].substr(34, 5), " 1.22");
+
+  // The file now exists: a second run leaves it alone.
+  const CliRun again = Run({"scale", reference_, "--from", "14.175", "--to", "21", "--diameter", "1.27",
+                            "--spacings", "no", "-o", output.string()});
+  EXPECT_EQ(again.code, kExitFailure);
+  EXPECT_EQ(again.err, "beamlab-cli: " + output.string() + ": the file exists and is left as it is\n");
+}
+
+TEST_F(OperationsCli, ScaleRefusals) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--from", "14", "--to", "28", "--diameter", "-1", "--spacings", "no"},
+       "beamlab-cli: scale: --diameter -1: must be above 0\n"},
+      {{"--from", "0", "--to", "28", "--diameter", "1", "--spacings", "no"},
+       "beamlab-cli: scale: --from 0: must be above 0\n"},
+      {{"--from", "14", "--to", "28", "--diameter", "1", "--spacings", "maybe"},
+       "beamlab-cli: scale: --spacings maybe: must be yes or no\n"},
+      {{"--from", "14", "--to", "28", "--diameter", "1"}, "beamlab-cli: scale: --spacings is needed (yes or no)\n"},
+  };
+  for (const auto& [options, error] : cases) {
+    std::vector<std::string> arguments{"scale", reference_};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const CliRun run = Run(arguments);
+    EXPECT_EQ(run.code, kExitUsage);
+    EXPECT_EQ(run.err, error);
+  }
+  // A current frequency so low that the old slenderness (23605.752 / (0.1 x 2.54)) does not
+  // fit 16 bits.
+  const CliRun run = Run({"scale", reference_, "--from", ".1", "--to", "28", "--diameter", "1", "--spacings", "no"});
+  EXPECT_EQ(run.code, kExitFailure);
+  EXPECT_EQ(run.err, "beamlab-cli: " + reference_ + ": Cannot scale element 1: its slenderness is out of range\n");
+}
+
+TEST_F(OperationsCli, ReportPrintsThePageOfTheReportOperation) {
+  const CliRun run = Run({"report", reference_, "--start", "14", "--step", ".025", "--center", "14.175", "--header",
+                          "Tri band test"});
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  LoadedDesign loaded = Load();
+  SweepTables tables(46);
+  SweepSettings settings;
+  EngineTables engine(46);
+  PatternResults pattern(361);
+  RunSweep(loaded.design, loaded.geometry, {14, .025, 46}, settings, tables, engine, pattern, {});
+  tables.centerStep = CenterStepFor(14.175, settings, tables);
+  ASSERT_EQ(tables.centerStep, 8);
+  VswrStage(tables);
+  std::tm now{};
+  std::vector<std::string> expected = Lines(ReportPage(loaded.design, tables, std::string("TRI BAND TEST"), now));
+  std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), expected.size());
+  // Everything but the date and time lines.
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i == 3 || i == 4) continue;
+    EXPECT_EQ(lines[i], expected[i]) << i;
+  }
+  EXPECT_EQ(lines[4].substr(5), expected[4].substr(5));
+  EXPECT_EQ(run.out.back(), '\f');
+}
+
+TEST_F(OperationsCli, ReportRefusals) {
+  EXPECT_EQ(Run({"report", reference_, "--start", "14", "--step", ".025", "--center", "14.18"}).err,
+            "beamlab-cli: " + reference_ +
+                ": centre 14.180 MHz is UNACCEPTABLE: it must equal one of the steps, 14.000 to 15.125 MHz, to the kHz\n");
+  EXPECT_EQ(Run({"report", reference_, "--step", "0"}).code, kExitUsage);
+  EXPECT_EQ(Run({"report", reference_, "--json"}).err, "beamlab-cli: report: prints the page only (no --json or --csv)\n");
+  EXPECT_EQ(Run({"report", reference_, "--header", std::string(61, 'x')}).err,
+            "beamlab-cli: report: --header: at most 60 characters\n");
+  EXPECT_EQ(Run({"report", reference_, "--header", "Tri-band"}).err,
+            "beamlab-cli: report: --header: the Header field does not take the character '-'\n");
+}
+
+}  // namespace
+}  // namespace beamlab

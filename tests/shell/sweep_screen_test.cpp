@@ -1,0 +1,184 @@
+#include "shell/sweep_screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include "design/numbers.hpp"
+#include "operations_fixture.hpp"
+#include "shell/commands.hpp"
+#include "shell/prompt_dialog.hpp"
+
+namespace beamlab {
+namespace {
+
+using SweepScreen = OperationsScreenTest;
+
+TEST(PromptDialogGeometry, CentredOnItsColumnWithTiesToEven) {
+  // 37 - 25/2 = 24.5 gives 24; 37 - 17/2 = 28.5 gives 28; 36 - 24/2 = 24.
+  EXPECT_EQ(PromptDialogColumns(25).left, 24);
+  EXPECT_EQ(PromptDialogColumns(25).right, 62);
+  EXPECT_EQ(PromptDialogColumns(17).left, 28);
+  EXPECT_EQ(PromptDialogColumns(24, 36).left, 24);
+  EXPECT_EQ(CentredColumn(29), 26);
+  EXPECT_EQ(CentredColumn(40), 20);
+}
+
+TEST_F(SweepScreen, FirstSweepFromTypedStartOffersTheIncrementAndComputesEveryRow) {
+  Type("14.1\r");  // start
+  Enter();         // increment: the default .02 shown
+  Enter();         // centre: the default 14.3
+  ASSERT_TRUE(FrequencySweep(app));
+  EXPECT_TRUE(backend.ScriptDone());
+
+  // The start prompt: window 24..62 on rows 11 to 13, prompt from column 27 of row 12 with the
+  // reflector's band offered.
+  const int start = backend.FindShown("Starting Frequency (mHz) ");
+  ASSERT_GE(start, 0);
+  EXPECT_EQ(ShownRow(start, 12).substr(26, 25), "Starting Frequency (mHz) ");
+  EXPECT_EQ(ShownRow(start, 12).substr(51, 9), "   14.000");
+  EXPECT_NE(ShownRow(start, 10).find("Gain & F/B"), std::string::npos);
+  const int increment = backend.FindShown("Increment (mHz)? ");
+  ASSERT_GE(increment, 0);
+  EXPECT_EQ(ShownRow(increment, 12).substr(30, 17), "Increment (mHz)? ");
+  EXPECT_EQ(ShownRow(increment, 12).substr(47, 9), "    0.020");
+
+  const SweepTables& tables = app.sweepTables;
+  EXPECT_EQ(tables.stepCount, 21);
+  // The default increment .02 as a single-precision value, read back from its number text.
+  EXPECT_EQ(app.sweepSettings.freqStep, NumericValue(NumberText(static_cast<double>(0.02f))));
+  EXPECT_NE(app.sweepSettings.freqStep, 0.02);
+  EXPECT_EQ(Row(2, 2, 11), "FREQ (mHz)");
+  EXPECT_EQ(Cell(2, 1).fore, 0);
+  EXPECT_EQ(Cell(2, 1).back, 15);
+  EXPECT_EQ(Row(3, 1, 9), "   14.100");
+  EXPECT_EQ(Row(23, 1, 9), "   14.500");
+  EXPECT_EQ(Row(3, 47, 58), tables.impedanceText[1]);
+  EXPECT_EQ(Row(2, 69, 72), "VSWR");
+  EXPECT_EQ(Cell(2, 69).back, 15);
+  EXPECT_EQ(tables.centerStep, 11);
+  EXPECT_EQ(Row(13, 68, 72), " 1.00");
+  EXPECT_EQ(Row(24, 3, 57), "The Normalized Radiation Resistance at  14.300 mHz is =");
+  EXPECT_TRUE(app.design.resultsReady);
+  EXPECT_TRUE(app.design.fullSweepDone);
+  EXPECT_EQ(app.design.frequency, 14.1);
+  EXPECT_NEAR(app.sweepSettings.lastCenterFreq, 14.3, 1e-6);
+  EXPECT_EQ(Row(25, kStatusHintColumn, kStatusHintColumn + 8), "Hit <ESC>");
+  EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(app.display.helpContext, kHelpGraph);
+}
+
+TEST_F(SweepScreen, EachRowIsOnTheScreenAsSoonAsItIsComputed) {
+  Type("14.1\r\r\r");
+  ASSERT_TRUE(FrequencySweep(app));
+  for (int k = 1; k < 21; ++k) {
+    const std::string frequency = FormatPicture(14.1 + 0.02 * (k - 1), "###.###");
+    const std::string next = FormatPicture(14.1 + 0.02 * k, "###.###");
+    const int shown = backend.FindShown(frequency);
+    ASSERT_GE(shown, 0) << k;
+    EXPECT_EQ(ShownRow(shown, k + 2).substr(2, 7), frequency);
+    EXPECT_EQ(ShownRow(shown, k + 3).find(next), std::string::npos) << k;
+  }
+}
+
+TEST_F(SweepScreen, EscDuringStepSevenLeavesSixRowsAndOffersACentreTwoStepsIn) {
+  Type("14.1\r\r");
+  BusyKeys({"x", "x", "x", "x", "x", "x", Key(1, kEscape)});  // one key per step, Esc at step 7
+  Escape();                                                   // the centre prompt
+  ASSERT_TRUE(FrequencySweep(app));
+  EXPECT_TRUE(backend.ScriptDone());
+  const SweepTables& tables = app.sweepTables;
+  EXPECT_EQ(tables.stepCount, 6);
+  EXPECT_TRUE(app.sweepSettings.sweepAborted);
+  EXPECT_FALSE(app.design.fullSweepDone);
+  EXPECT_FALSE(app.design.resultsReady);
+  EXPECT_EQ(Row(8, 1, 9), "   14.200");
+  EXPECT_EQ(Row(9, 3, 29), "Center VSWR Frequency (mHz)");
+  EXPECT_EQ(app.sweepSettings.bandFreqs[kBandCenter], 2 * app.sweepSettings.freqStep + 14.1);
+  EXPECT_EQ(Row(9, 30, 38), "   14.140");
+  EXPECT_EQ(tables.centerStep, 0);
+}
+
+TEST_F(SweepScreen, CentreMustBeOnAStepToTheKilohertz) {
+  Type("14.1\r\r");
+  Type("14.2006\r");  // refused: 14201 kHz
+  Type("14.2004\r");  // 14200 kHz: step 6
+  ASSERT_TRUE(FrequencySweep(app));
+  const int refused = backend.FindShown(kUnacceptableText);
+  ASSERT_GE(refused, 0);
+  EXPECT_EQ(ShownRow(refused, 25).substr(25, 29), kUnacceptableText);
+  EXPECT_EQ(ShownRow(refused, 25).substr(0, 25), std::string(25, ' '));
+  EXPECT_EQ(Beeps(), 2);  // the end of the rows, the refusal
+  EXPECT_EQ(app.sweepTables.centerStep, 6);
+  EXPECT_EQ(app.sweepSettings.lastCenterFreq, 14.2004);
+  EXPECT_NE(Row(25, 2, 33).find("BEAMLAB 3.01"), std::string::npos);
+}
+
+TEST_F(SweepScreen, ANegativeIncrementGoesDownAndNoCentreIsAccepted) {
+  Type("14.1\r-.02\r");
+  Enter();     // the default centre, 13.9: below the start, refused
+  Escape();
+  ASSERT_TRUE(FrequencySweep(app));
+  EXPECT_EQ(Row(23, 1, 9), "   13.700");
+  EXPECT_EQ(app.sweepTables.centerStep, 0);
+  EXPECT_GE(backend.FindShown(kUnacceptableText), 0);
+  EXPECT_FALSE(app.design.resultsReady);
+}
+
+TEST_F(SweepScreen, AnIncrementOfZeroComputesOneRowAndNoCentrePrompt) {
+  app.design.fullSweepDone = true;
+  Type("14.1\r0\r");
+  ASSERT_TRUE(FrequencySweep(app));
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(Row(3, 1, 9), "   14.100");
+  EXPECT_EQ(Row(4), std::string(80, ' '));
+  EXPECT_TRUE(app.design.fullSweepDone);
+  EXPECT_EQ(Beeps(), 0);
+  EXPECT_EQ(backend.FindShown("Center VSWR"), -1);
+}
+
+TEST_F(SweepScreen, EscAtTheStartPromptGoesStraightToTheElementTable) {
+  Escape();  // start prompt
+  Escape();  // leaves the element table
+  RunCommand(app, 2, 1);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(app.sweepTables.gain[kSweepFrequencyRow][1], 0);
+  EXPECT_GE(backend.FindShown("SPAC. TO REF."), 0);
+}
+
+TEST_F(SweepScreen, EscAtTheIncrementAsksForTheStartAgain) {
+  Type("14.1\r");
+  Escape();  // increment
+  Escape();  // start again: leave
+  Escape();  // element table
+  RunCommand(app, 2, 1);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(TimesShown("Starting Frequency (mHz)"), 2);
+  const int again = LastShown("Starting Frequency (mHz)");
+  EXPECT_EQ(ShownRow(again, 12).substr(51, 9), "   14.100");
+}
+
+TEST_F(SweepScreen, TheCommandWaitsForAKeyBeforeTheElementTable) {
+  app.design.resultsReady = true;
+  Type("14.1\r\r\r");
+  Type("x");  // any key after the table
+  Escape();   // leaves the element table
+  RunCommand(app, 2, 1);
+  EXPECT_TRUE(backend.ScriptDone());
+  const int results = LastShown("The Normalized Radiation Resistance");
+  const int table = backend.FindShown("SPAC. TO REF.");
+  ASSERT_GE(results, 0);
+  EXPECT_GT(table, results);
+  EXPECT_TRUE(app.design.resultsReady);
+  EXPECT_EQ(app.design.frequency, 0);  // the element table starts every command afresh
+}
+
+TEST_F(SweepScreen, F1WhileComputingIsNotServiced) {
+  Type("14.1\r\r");
+  BusyKeys({FunctionKey(1)});
+  Escape();
+  ASSERT_TRUE(FrequencySweep(app));
+  EXPECT_EQ(app.sweepTables.stepCount, 21);
+  EXPECT_EQ(backend.FindShown("Graphic Display"), -1);
+}
+
+}  // namespace
+}  // namespace beamlab
