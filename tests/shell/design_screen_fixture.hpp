@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,9 +20,11 @@ class DesignScreenTest : public ShellTest {
  protected:
   void SetUp() override {
     previousDirectory_ = std::filesystem::current_path();
+    // Parametrized test names hold "/", which must not make nested directories.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
     scratch = std::filesystem::temp_directory_path() /
-              ("beamlab-designs-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("beamlab-designs-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(scratch);
     std::filesystem::create_directories(scratch);
     std::filesystem::current_path(scratch);
