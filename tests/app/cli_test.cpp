@@ -1,11 +1,12 @@
 #include "app/cli/cli.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "cli_fixture.hpp"
 
 namespace beamlab {
 namespace {
@@ -14,54 +15,13 @@ namespace fs = std::filesystem;
 
 const std::string kExamples = std::string(BEAMLAB_SOURCE_DIR) + "/examples/";
 
-// The 14.175 MHz reference Yagi in metres: half-lengths 5.335, 5.085, 4.8 m at 0, 2.44,
-// 5.18 m, radius 1.27 cm.
-const char* const kReferenceDesign =
-    " 3\r\nM\r\n10.67\r\n10.17\r\n9.6\r\n0\r\n2.44\r\n5.18\r\n2.54\r\n2.54\r\n2.54\r\nBEAMLAB 3.0\r\n03-15-1991\r\n";
-
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 size_t Count(const std::string& text, const std::string& part) {
   size_t count = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
   return count;
 }
 
-class Cli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/beamlab_cli_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    reference_ = Write("REF.INP", kReferenceDesign);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
-    return (dir_ / name).string();
-  }
-  static CliRun Run(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCli(arguments, out, err);
-    return {code, out.str(), err.str()};
-  }
-
-  fs::path dir_;
-  std::string reference_;
-};
+using Cli = CliTest;
 
 TEST_F(Cli, AnalyzeGivesTheReferenceFigures) {
   const CliRun text = Run({"analyze", reference_, "--freq", "14.175"});

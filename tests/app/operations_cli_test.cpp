@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/cli/cli.hpp"
+#include "cli_fixture.hpp"
 #include "app/cli/cli_design.hpp"
 #include "app/cli/maximize_command.hpp"
 #include "design/design_file.hpp"
@@ -22,46 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kReferenceDesign =
-    " 3\r\nM\r\n10.67\r\n10.17\r\n9.6\r\n0\r\n2.44\r\n5.18\r\n2.54\r\n2.54\r\n2.54\r\nBEAMLAB 3.0\r\n03-15-1991\r\n";
-
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-class OperationsCli : public ::testing::Test {
+class OperationsCli : public CliTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/beamlab_ops_cli_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    reference_ = (dir_ / "REF.INP").string();
-    std::ofstream(reference_, std::ios::binary) << kReferenceDesign;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  static CliRun Run(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCli(arguments, out, err);
-    return {code, out.str(), err.str()};
-  }
   LoadedDesign Load() {
     LoadedDesign loaded(46);
     EXPECT_EQ(LoadDesignForAnalysis(reference_, loaded), "");
     return loaded;
   }
-
-  fs::path dir_;
-  std::string reference_;
 };
 
 TEST_F(OperationsCli, MaximizePrintsTheRowsOfTheSearch) {

@@ -40,4 +40,11 @@ std::string CsvField(std::string_view text) {
   return quoted + "\"";
 }
 
+std::tm LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
 }  // namespace beamlab

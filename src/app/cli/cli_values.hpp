@@ -1,7 +1,8 @@
-// Values shared by the beamlab-cli commands: the frequency to analyse, numbers in messages
-// and the CSV field form.
+// Values shared by the beamlab-cli commands: the frequency to analyse, numbers in messages,
+// the CSV field form and the local time for dated output.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,8 @@ std::string MessageNumber(double value);
 
 // A CSV field: the text as it is, or quoted when it holds a comma, quote or blank.
 std::string CsvField(std::string_view text);
+
+// The local date and time now, for the date line of a saved design or a report page.
+std::tm LocalNow();
 
 }  // namespace beamlab

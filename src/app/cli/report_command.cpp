@@ -35,13 +35,6 @@ std::string ReadHeader(const CliArgs& args, std::optional<std::string>& header) 
   return "";
 }
 
-std::tm LocalNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
-
 CliStatus RunReportCommand(const CliRequest& request) {
   const CliArgs& args = request.args;
   if (request.format != OutputFormat::kText) return UsageError("report: prints the page only (no --json or --csv)");

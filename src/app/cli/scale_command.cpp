@@ -39,13 +39,6 @@ std::string ReadSpacings(const CliArgs& args, bool& scaleSpacings) {
   return "";
 }
 
-std::tm LocalNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
-
 CliStatus RunScaleCommand(const CliRequest& request) {
   const CliArgs& args = request.args;
   ScaleRequest scale{};
