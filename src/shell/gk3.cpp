@@ -70,6 +70,8 @@ class FieldSession {
   // Acts on a key; a result when the key ends the field.
   std::optional<std::string> OnKey(const Key& key);
   std::string Finish();
+  // The value of a number text in the field's picture.
+  std::string FieldNumber(const std::string& text) const;
   void ShowInitialValue();
   void Blank(int count);
   void EndWithNormalColours();
@@ -104,10 +106,19 @@ void FieldSession::EndWithNormalColours() {
   screen_.SetColor(colourA_, colourB_);
 }
 
+std::string FieldSession::FieldNumber(const std::string& text) const {
+  std::string shown = FormatPicture(NumericValue(text), picture_);
+  // A value too large for the picture keeps its "%" mark but runs no further than the
+  // field or the picture, whichever is wider.
+  const size_t room = std::max(static_cast<size_t>(width_), picture_.size());
+  if (shown.front() == '%' && shown.size() > room) shown.resize(room);
+  return shown;
+}
+
 void FieldSession::ShowInitialValue() {
   Blank(width_ + 2);
   screen_.Locate(r_, c_);
-  screen_.Print(FormatPicture(NumericValue(initial_), picture_));
+  screen_.Print(FieldNumber(initial_));
 }
 
 void FieldSession::Start() {
@@ -122,7 +133,7 @@ void FieldSession::Start() {
   if (numeric_ && NumericValue(initial_) != 0) {
     Blank(width_);
     screen_.Locate(r_, c_);
-    screen_.Print(FormatPicture(NumericValue(initial_), picture_));
+    screen_.Print(FieldNumber(initial_));
     shown_ = true;
   }
   console_.ShowPointer();
@@ -225,7 +236,7 @@ std::string FieldSession::Finish() {
   if (numeric_ && decimals_ > 0) {
     Blank(width_ + 2);
     screen_.Locate(r_, c_);
-    screen_.Print(FormatPicture(NumericValue(result), picture_));
+    screen_.Print(FieldNumber(result));
   }
   EndWithNormalColours();
   return result;

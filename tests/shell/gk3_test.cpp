@@ -173,6 +173,13 @@ TEST_F(FieldEditorTest, FinishShowsTheTypedValueFormatted) {
   EXPECT_EQ(Shown(kColumn, kColumn + 9), "   14.200 ");
 }
 
+TEST_F(FieldEditorTest, AValueTooLargeForThePictureStaysInsideTheField) {
+  backend.Type("12345678");
+  backend.Press(kEnterKey);
+  EXPECT_EQ(Edit(10, NumericChars, "", 4), "12345678");
+  EXPECT_EQ(Shown(kColumn, kColumn + 11), "%12345678.  ");
+}
+
 TEST_F(FieldEditorTest, F1IsTrappedAndEditingResumesWithTheCursorAfterTheTypedText) {
   console.SetHelpTrapping(false);
   int helpCursorColumn = 0;
