@@ -1,5 +1,5 @@
 // The screens and beamlab-cli give the same rows, cells and pages for the same inputs: the
-// maximize table, the scaled cells and the report page.
+// sweep table, the maximize table, the scaled cells and the report page.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -44,6 +44,37 @@ class ScreenAndCli : public OperationsScreenTest {
     return out.str();
   }
 };
+
+TEST_F(ScreenAndCli, SweepTable) {
+  const struct {
+    const char* keys;
+    std::vector<std::string> options;
+  } runs[] = {
+      {"14\r.025\r14.175\r", {"--start", "14", "--step", ".025", "--center", "14.175"}},
+      {"14.1\r\r\r", {"--start", "14.1"}},
+      {"14.4\r-.01\r\x1b", {"--start", "14.4", "--step", "-.01"}},
+  };
+  for (const auto& run : runs) {
+    app.sweepSettings = SweepSettings{};
+    app.design.frequency = 0;
+    app.design.resultsReady = false;
+    Type(run.keys);
+    ASSERT_TRUE(FrequencySweep(app));
+    ASSERT_TRUE(backend.ScriptDone());
+    std::vector<std::string> arguments{"sweep", "REF.INP", "--rows", "25"};
+    arguments.insert(arguments.end(), run.options.begin(), run.options.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    RunCli(arguments, out, err);
+    const std::vector<std::string> cli = Lines(out.str());
+    // The title row, the rows and (with a centre) the resistance line: the screen's rows 2 on.
+    const size_t lines = static_cast<size_t>(app.sweepTables.stepCount) + (app.design.resultsReady ? 2 : 1);
+    ASSERT_EQ(cli.size(), lines) << run.keys;
+    for (size_t line = 0; line < cli.size(); ++line) {
+      EXPECT_EQ(TrimmedRight(Row(static_cast<int>(line) + 2)), cli[line]) << run.keys << " " << line;
+    }
+  }
+}
 
 TEST_F(ScreenAndCli, MaximizeRows) {
   const struct {
