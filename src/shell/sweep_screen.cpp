@@ -16,7 +16,7 @@ namespace beamlab {
 namespace {
 
 constexpr const char* kSweepTitle = "Gain & F/B";
-constexpr const char* kStartPrompt = "Starting Frequency (mHz) ";
+constexpr const char* kStartPrompt = "Starting Frequency (mHz) ? ";
 constexpr const char* kIncrementPrompt = "Increment (mHz)? ";
 constexpr const char* kCenterPrompt = "Center VSWR Frequency (mHz)";
 constexpr int kTitleRow = 2;

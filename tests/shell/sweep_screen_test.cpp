@@ -13,9 +13,9 @@ namespace {
 using SweepScreen = OperationsScreenTest;
 
 TEST(PromptDialogGeometry, CentredOnItsColumnWithTiesToEven) {
-  // 37 - 25/2 = 24.5 gives 24; 37 - 17/2 = 28.5 gives 28; 36 - 24/2 = 24.
-  EXPECT_EQ(PromptDialogColumns(25).left, 24);
-  EXPECT_EQ(PromptDialogColumns(25).right, 62);
+  // 37 - 27/2 = 23.5 gives 24; 37 - 17/2 = 28.5 gives 28; 36 - 24/2 = 24.
+  EXPECT_EQ(PromptDialogColumns(27).left, 24);
+  EXPECT_EQ(PromptDialogColumns(27).right, 64);
   EXPECT_EQ(PromptDialogColumns(17).left, 28);
   EXPECT_EQ(PromptDialogColumns(24, 36).left, 24);
   EXPECT_EQ(CentredColumn(29), 26);
@@ -29,12 +29,12 @@ TEST_F(SweepScreen, FirstSweepFromTypedStartOffersTheIncrementAndComputesEveryRo
   ASSERT_TRUE(FrequencySweep(app));
   EXPECT_TRUE(backend.ScriptDone());
 
-  // The start prompt: window 24..62 on rows 11 to 13, prompt from column 27 of row 12 with the
+  // The start prompt: window 24..64 on rows 11 to 13, prompt from column 27 of row 12 with the
   // reflector's band offered.
-  const int start = backend.FindShown("Starting Frequency (mHz) ");
+  const int start = backend.FindShown("Starting Frequency (mHz) ? ");
   ASSERT_GE(start, 0);
-  EXPECT_EQ(ShownRow(start, 12).substr(26, 25), "Starting Frequency (mHz) ");
-  EXPECT_EQ(ShownRow(start, 12).substr(51, 9), "   14.000");
+  EXPECT_EQ(ShownRow(start, 12).substr(26, 27), "Starting Frequency (mHz) ? ");
+  EXPECT_EQ(ShownRow(start, 12).substr(53, 9), "   14.000");
   EXPECT_NE(ShownRow(start, 10).find("Gain & F/B"), std::string::npos);
   const int increment = backend.FindShown("Increment (mHz)? ");
   ASSERT_GE(increment, 0);
@@ -153,7 +153,7 @@ TEST_F(SweepScreen, EscAtTheIncrementAsksForTheStartAgain) {
   EXPECT_TRUE(backend.ScriptDone());
   EXPECT_EQ(TimesShown("Starting Frequency (mHz)"), 2);
   const int again = LastShown("Starting Frequency (mHz)");
-  EXPECT_EQ(ShownRow(again, 12).substr(51, 9), "   14.100");
+  EXPECT_EQ(ShownRow(again, 12).substr(53, 9), "   14.100");
 }
 
 TEST_F(SweepScreen, TheCommandWaitsForAKeyBeforeTheElementTable) {
