@@ -43,8 +43,9 @@ std::string TwoDigits(int value) {
 std::string TimeLine(const Design& design, const std::tm& now) {
   std::string line = TwoDigits(now.tm_hour) + ":" + TwoDigits(now.tm_min);
   if (!design.fileName.empty()) {
+    // A name too long to end there still stands one blank after the time.
     const int blanks = kFileNameEndColumn - static_cast<int>(design.fileName.size());
-    line += std::string(static_cast<size_t>(blanks > 0 ? blanks : 1), ' ') + "FILE: " + design.fileName;
+    line += std::string(static_cast<size_t>(blanks >= 0 ? blanks : 1), ' ') + "FILE: " + design.fileName;
   }
   return line;
 }

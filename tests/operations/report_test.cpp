@@ -108,6 +108,19 @@ TEST(ReportPage, NeverSavedDesignAndNoHeaderPrintTheTimeOnly) {
   EXPECT_EQ(lines[3], "09:05");
 }
 
+TEST(ReportPage, TheFileNameEndsTheTimeLineInColumn77) {
+  const struct {
+    size_t nameLength;
+    std::string blanks;
+  } cases[] = {{11, std::string(55, ' ')}, {66, ""}, {67, " "}};
+  for (const auto& c : cases) {
+    Design design = ThreeElements();
+    design.fileName = std::string(c.nameLength - 4, 'A') + ".INP";
+    const std::vector<std::string> lines = Lines(ReportPage(design, TwoSteps(), std::nullopt, ReportTime()));
+    EXPECT_EQ(lines[3], "09:05" + c.blanks + "FILE: " + design.fileName) << c.nameLength;
+  }
+}
+
 TEST(ReportPage, TwoElementsWithTheSecondBehindPrintDirector) {
   Design design(21);
   design.elementCount = 2;
