@@ -30,6 +30,8 @@ std::optional<std::int32_t> WholeKilohertz(double mhz) {
 SweepEnd RunSweep(Design& design, const EngineGeometry& geometry, const SweepPlan& plan, SweepSettings& settings,
                   SweepTables& tables, EngineTables& engine, PatternResults& pattern,
                   const SweepObserver& observer) {
+  // Cleared only once the prompts are answered: a sweep backed out of at its prompts leaves
+  // the last table for the graph that FullSweepDone still offers.
   ClearSweepGain(tables);
   settings.startFreq = plan.start;
   settings.freqStep = plan.step;

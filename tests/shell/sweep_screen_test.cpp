@@ -144,6 +144,18 @@ TEST_F(SweepScreen, EscAtTheStartPromptGoesStraightToTheElementTable) {
   EXPECT_GE(backend.FindShown("SPAC. TO REF."), 0);
 }
 
+TEST_F(SweepScreen, BackingOutAtTheStartPromptKeepsTheLastTableForTheGraph) {
+  Type("14.1\r\r\r");
+  ASSERT_TRUE(FrequencySweep(app));
+  const SweepTables before = app.sweepTables;
+  Escape();  // start prompt
+  Escape();  // leaves the element table
+  RunCommand(app, 2, 1);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_TRUE(app.design.fullSweepDone);
+  EXPECT_EQ(app.sweepTables.gain, before.gain);
+}
+
 TEST_F(SweepScreen, EscAtTheIncrementAsksForTheStartAgain) {
   Type("14.1\r");
   Escape();  // increment
