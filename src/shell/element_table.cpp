@@ -63,12 +63,6 @@ void DrawRows(App& app) {
   }
 }
 
-// Rows 3 to the last work row blank, after a design is discarded.
-void ClearTableArea(App& app) {
-  NormalColours(app);
-  for (int row = kFirstTableRow; row < app.display.screenRows; ++row) ClearRow(app, row);
-}
-
 // The user leaves the table: Esc (or a click below it) or moving past the last cell.
 struct Leaving {
   bool withEscape = false;
@@ -92,8 +86,11 @@ bool Validate(App& app, Leaving leaving) {
     return true;
   }
   if (leaving.withEscape) {
-    ClearTableArea(app);
     ClearDesign(app);
+    // The whole main screen, so that the menus and the file name no longer offer the
+    // discarded design for saving or analysis.
+    RedrawMainScreen(app);
+    screen.SetCursorVisible(false);
     StatusHint(app, kHintAlt);
     return true;
   }

@@ -117,7 +117,13 @@ bool LoadDialog(App& app) {
 void LoadCommand(App& app) {
   app.display.helpContext = kHelpFiles;
   ClearDesign(app);
-  if (!LoadDialog(app)) return;
+  if (!LoadDialog(app)) {
+    // The design is gone: the table, the file name and the menus must not show it any more,
+    // or Save As would write the empty design over the file still named on the screen.
+    RedrawMainScreen(app);
+    StatusHint(app, kHintAlt);
+    return;
+  }
   app.display.helpContext = kHelpGeneral;
   ApplyUnits(app.design);
   app.design.tableReady = true;

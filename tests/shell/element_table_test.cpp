@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/commands.hpp"
+#include "shell/menus.hpp"
+#include "ui_kit/menu_bar.hpp"
 #include "design_screen_fixture.hpp"
 
 namespace beamlab {
@@ -151,11 +153,17 @@ TEST_F(ElementTable, AnIncompleteTableIsEditedAgainFromTheFirstCellUntilComplete
 TEST_F(ElementTable, EscWithAnIncompleteTableDiscardsTheDesign) {
   SetDesign({{"17.6", "0", ".875"}, {"", "4.2", ".875"}});
   app.design.fileName = "OLD.INP";
+  RedrawMainScreen(app);  // the menus of a named design
   Escape();
   ElementTableScreen(app);
   EXPECT_EQ(app.design.elementCount, 0);
   EXPECT_EQ(app.design.fileName, "");
   for (int row = 3; row < app.display.screenRows; ++row) EXPECT_EQ(Row(row), std::string(80, ' ')) << row;
+  // The menus and the file name follow: no Save, Save As or analysis of a design that is gone.
+  EXPECT_EQ(Row(1, 63, 80), std::string(18, ' '));
+  EXPECT_EQ(app.kit.MenuItemState(menu::kFiles, 3), menu_state::kDisabled);
+  EXPECT_EQ(app.kit.MenuItemState(menu::kFiles, 4), menu_state::kDisabled);
+  EXPECT_EQ(app.kit.MenuItemState(menu::kOptions, 0), menu_state::kDisabled);
 }
 
 TEST_F(ElementTable, EscWithACompleteTableKeepsAndConvertsIt) {

@@ -8,7 +8,9 @@
 #include "design/design_file.hpp"
 #include "shell/commands.hpp"
 #include "shell/current_directory.hpp"
+#include "shell/menus.hpp"
 #include "shell/quit_question.hpp"
+#include "ui_kit/menu_bar.hpp"
 #include "design_screen_fixture.hpp"
 
 namespace beamlab {
@@ -219,6 +221,34 @@ TEST_F(FileDialogs, NoFilesOffersTheDirectoryChangeAndThenReturns) {
   EXPECT_TRUE(EverShown("No .INP files could be found."));
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(scratch / "examples"));
   EXPECT_EQ(app.design.elementCount, 0);  // the new directory is not listed
+}
+
+// A load that reads nothing has emptied the design: the screen and the menus must say so, or
+// Save As would offer to write the empty design over the file still named on the screen.
+TEST_F(FileDialogs, ALoadThatReadsNothingShowsTheEmptyDesign) {
+  struct Case {
+    const char* what;
+    bool withFile;
+    std::string answers;  // after the first load
+  };
+  for (const Case& c : {Case{"list cancelled", true, "\x1b"}, Case{"no files, OK", false, "\r"}}) {
+    std::filesystem::remove_all(scratch / "A.INP");
+    WriteFile(scratch / "A.INP", kThreeElementFile);
+    Enter();   // the list: A.INP
+    Escape();  // the element table
+    RunCommand(app, kFilesMenu, kLoadItem);
+    ASSERT_EQ(app.design.elementCount, 3) << c.what;
+    if (!c.withFile) std::filesystem::remove(scratch / "A.INP");
+    Type(c.answers);
+    RunCommand(app, kFilesMenu, kLoadItem);
+    EXPECT_TRUE(backend.ScriptDone()) << c.what;
+    EXPECT_EQ(app.design.elementCount, 0) << c.what;
+    EXPECT_EQ(app.kit.MenuItemState(kFilesMenu, 4), menu_state::kDisabled) << c.what;  // Save As
+    EXPECT_EQ(app.kit.MenuItemState(menu::kOptions, 0), menu_state::kDisabled) << c.what;
+    EXPECT_EQ(Row(1, 63, 80), std::string(18, ' ')) << c.what;
+    EXPECT_EQ(Row(3), std::string(80, ' ')) << c.what;
+    EXPECT_EQ(Row(app.display.screenRows, 37, 45), "Hit <ALT>") << c.what;
+  }
 }
 
 TEST_F(FileDialogs, ChangeDirectoryStartsFromTheCurrentOneAndShowsTheNewOne) {
