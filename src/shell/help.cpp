@@ -22,8 +22,12 @@ void HelpKey(App& app) {
   const bool cursorVisible = screen.CursorVisible();
   const int fore = screen.Fore();
   const int back = screen.Back();
+  const bool trapping = app.console.HelpTrapping();
   screen.SetCursorVisible(false);
+  // F1 in a shown topic does not open the same topic again over it.
+  app.console.SetHelpTrapping(false);
   ShowHelpTopic(app, app.display.helpContext);
+  app.console.SetHelpTrapping(trapping);
   screen.SetColor(fore, back);
   screen.Locate(row, column);
   screen.SetCursorVisible(cursorVisible);

@@ -169,6 +169,15 @@ TEST_F(HelpKeyTest, HelpMenuItemShowsItsTopicAndTheContextReturnsToSix) {
   EXPECT_TRUE(backend.ScriptDone());
 }
 
+TEST_F(HelpKeyTest, F1InAHelpMenuTopicDoesNotOpenItAgain) {
+  backend.Press(FunctionKey(1));
+  backend.Press(kEscKey);
+  RunWrappedCommand(app, menu::kHelp, 3);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_TRUE(console.HelpTrapping());
+  EXPECT_EQ(Row(5).find("Using Graphic Plots:"), std::string::npos);
+}
+
 TEST_F(HelpKeyTest, HelpMenuChosenWithTheMouse) {
   const int column = app.kit.MenuTitleColumn(menu::kHelp);
   backend.Click(1, column + 1);
