@@ -11,7 +11,6 @@ source=$(cd "$2" && pwd)
 e2e_init designs
 
 beamlab=$build/src/beamlab
-[ -x "$beamlab" ] || e2e_fail "no program at $beamlab"
 mkdir "$E2E_TMP/work"
 cp -r "$source/examples" "$E2E_TMP/work/examples"
 cd "$E2E_TMP/work"
@@ -24,12 +23,7 @@ type_cells() {
   done
 }
 
-e2e_start "$beamlab"
-e2e_wait_for "Welcome to BEAMLAB 3.0"
-e2e_keys c
-e2e_wait_for "Type of Monitor"
-e2e_keys c
-e2e_wait_for "Hit <ALT>"
+e2e_start_beamlab "$beamlab"
 
 e2e_keys F3
 e2e_wait_for "Use Dimensions in Feet / Inches"

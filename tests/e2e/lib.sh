@@ -10,6 +10,7 @@
 #   e2e_mouse_press COLUMN ROW [left|right]; e2e_mouse_release COLUMN ROW
 #   e2e_capture [-e]                   # the screen, with its colours when -e
 #   e2e_wait_exit [SECONDS]            # until the program ends; prints "status N" or "signal N"
+#   e2e_start_beamlab PROGRAM          # started and answered Color, CGA: at the menu bar
 
 E2E_SOCKET=""
 E2E_TMP=""
@@ -127,4 +128,15 @@ e2e_wait_exit() {
   else
     echo "status $status"
   fi
+}
+
+# BEAMLAB started on a colour CGA display, waiting at the menu bar.
+e2e_start_beamlab() {
+  [ -x "$1" ] || e2e_fail "no program at $1"
+  e2e_start "$1"
+  e2e_wait_for "Welcome to BEAMLAB 3.0"
+  e2e_keys c
+  e2e_wait_for "Type of Monitor"
+  e2e_keys c
+  e2e_wait_for "Hit <ALT>"
 }

@@ -11,16 +11,10 @@ source=$(cd "$2" && pwd)
 e2e_init operations
 
 beamlab=$build/src/beamlab
-[ -x "$beamlab" ] || e2e_fail "no program at $beamlab"
 cp "$source/examples/3EL20M.INP" "$E2E_TMP/"
 cd "$E2E_TMP"
 
-e2e_start "$beamlab"
-e2e_wait_for "Welcome to BEAMLAB 3.0"
-e2e_keys c
-e2e_wait_for "Type of Monitor"
-e2e_keys c
-e2e_wait_for "Hit <ALT>"
+e2e_start_beamlab "$beamlab"
 e2e_keys F7
 e2e_wait_for "3EL20M.INP  "
 e2e_keys Enter
