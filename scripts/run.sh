@@ -3,5 +3,5 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/setup.sh"
-bash "$here/scripts/build.sh" "$here/build" -DBEAMLAB_BENCH=OFF
+bash "$here/scripts/build.sh" "$here/build" -DBEAMLAB_BENCH=OFF -DBEAMLAB_TESTS=OFF
 exec "$here/build/src/beamlab" "$@"
