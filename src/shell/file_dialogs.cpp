@@ -4,13 +4,13 @@
 
 #include "design/design_file.hpp"
 #include "design/design_file_list.hpp"
-#include "design/numbers.hpp"
 #include "shell/current_directory.hpp"
 #include "shell/directory_change.hpp"
 #include "shell/element_table.hpp"
 #include "shell/error_box.hpp"
 #include "shell/gk3.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/prompt_dialog.hpp"
 
 namespace beamlab {
 
@@ -140,7 +140,7 @@ void SaveCommand(App& app) {
 
 void SaveAsDialog(App& app) {
   const int length = static_cast<int>(std::string(kSaveAsPrompt).size());
-  const int left = 35 - static_cast<int>(RoundHalfEven(length / 2.0));
+  const int left = CentredColumn(length, 35);
   const int right = length + left + 13;
   for (;;) {
     app.display.helpContext = kHelpFiles;
