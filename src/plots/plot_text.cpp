@@ -1,0 +1,40 @@
+#include "plots/plot_text.hpp"
+
+#include "design/numbers.hpp"
+#include "ui_kit/graphics_text.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr size_t kExtensionLength = 4;
+constexpr const char* kUnnamedDesign = "BEAMLAB";
+
+}  // namespace
+
+int RoundedPixel(double value) { return static_cast<int>(RoundHalfEven(value)); }
+
+void PrintAt(GraphicsPage& page, int row, int column, std::string_view text) {
+  page.Locate(row, column);
+  page.Print(text);
+}
+
+void DrawLabel(GraphicsPage& page, std::string_view text, double x, double y) {
+  int left = RoundedPixel(x);
+  DrawText(page, text, left, RoundedPixel(y));
+}
+
+std::string DesignNameOf(const std::string& fileName) {
+  return fileName.substr(0, fileName.size() > kExtensionLength ? fileName.size() - kExtensionLength : 0);
+}
+
+std::string FileLine(const std::string& fileName) {
+  return fileName.empty() ? std::string() : "FILE: " + DesignNameOf(fileName);
+}
+
+std::string PlotHardCopyName(const std::string& fileName, std::string_view plot) {
+  const std::string name = DesignNameOf(fileName);
+  return (name.empty() ? std::string(kUnnamedDesign) : name) + "-" + std::string(plot);
+}
+
+}  // namespace beamlab

@@ -1,0 +1,31 @@
+// The texts the plots share: printing at a character cell, labels drawn at a computed
+// position, the design's name as the plots show it, and the name of a plot's hard copy.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui_kit/graphics_page.hpp"
+
+namespace beamlab {
+
+// A layout coordinate to the nearest pixel, halves to even.
+int RoundedPixel(double value);
+
+// Prints `text` with the page's foreground from row `row`, column `column`.
+void PrintAt(GraphicsPage& page, int row, int column, std::string_view text);
+
+// Draws `text` (in the drawn-text colour) with its top-left corner at (x, y), both rounded.
+void DrawLabel(GraphicsPage& page, std::string_view text, double x, double y);
+
+// The design file's name without its last four characters (the extension ".INP").
+std::string DesignNameOf(const std::string& fileName);
+
+// "FILE: " and the design's name; empty when no file is named.
+std::string FileLine(const std::string& fileName);
+
+// The hard copy's name for a plot of the design: "3EL20M-polar", or "BEAMLAB-polar" for a
+// design that has no file yet.
+std::string PlotHardCopyName(const std::string& fileName, std::string_view plot);
+
+}  // namespace beamlab
