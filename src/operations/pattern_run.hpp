@@ -12,6 +12,8 @@ namespace beamlab {
 
 inline constexpr double kWholePlaneEndAngle = 181;
 inline constexpr int kMaxStackCount = 8;
+// The segments the plots draw: the curve through the entries 0..180.
+inline constexpr int kPatternPlotSegments = 180;
 
 // Upper index of the pattern arrays: 181 on the 25-row display, 361 on the taller ones.
 int PatternArraySizeFor(int screenRows);

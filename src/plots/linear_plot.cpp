@@ -4,9 +4,11 @@
 #include <cctype>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "operations/pattern_run.hpp"
 #include "plots/plot_screen.hpp"
 #include "plots/plot_text.hpp"
 #include "ui_kit/graphics_text.hpp"
@@ -144,6 +146,12 @@ int Minus13LabelY(const GraphicsPage& page) {
 }
 
 }  // namespace
+
+LinearPlotInputs LinearPlotHandOver(const PatternSettings& settings, const PatternResults& pattern, int mode,
+                                    std::string fileName, std::string freqText, const std::tm& now) {
+  return {pattern, settings.stackSpacing, static_cast<double>(settings.stackCount), kPatternPlotSegments,
+          settings.plane, mode, std::move(fileName), std::move(freqText), settings.groundOn, now};
+}
 
 std::string ThreeDecimalText(std::string text) {
   const size_t point = text.find('.');

@@ -26,6 +26,10 @@ struct LinearPlotInputs {
   std::tm now;
 };
 
+// What the pattern commands hand over after computing `pattern` with `settings`.
+LinearPlotInputs LinearPlotHandOver(const PatternSettings& settings, const PatternResults& pattern, int mode,
+                                    std::string fileName, std::string freqText, const std::tm& now);
+
 // The angle scales: the frame spans +-180 degrees, or +-30 degrees six times wider.
 inline constexpr int kFullView = 1;
 inline constexpr int kNarrowView = 6;

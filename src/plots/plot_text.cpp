@@ -8,7 +8,6 @@ namespace beamlab {
 namespace {
 
 constexpr size_t kExtensionLength = 4;
-constexpr const char* kUnnamedDesign = "BEAMLAB";
 
 }  // namespace
 
@@ -30,11 +29,6 @@ std::string DesignNameOf(const std::string& fileName) {
 
 std::string FileLine(const std::string& fileName) {
   return fileName.empty() ? std::string() : "FILE: " + DesignNameOf(fileName);
-}
-
-std::string PlotHardCopyName(const std::string& fileName, std::string_view plot) {
-  const std::string name = DesignNameOf(fileName);
-  return (name.empty() ? std::string(kUnnamedDesign) : name) + "-" + std::string(plot);
 }
 
 }  // namespace beamlab

@@ -1,5 +1,5 @@
 // The texts the plots share: printing at a character cell, labels drawn at a computed
-// position, the design's name as the plots show it, and the name of a plot's hard copy.
+// position, and the design's name as the plots show it.
 #pragma once
 
 #include <string>
@@ -23,9 +23,5 @@ std::string DesignNameOf(const std::string& fileName);
 
 // "FILE: " and the design's name; empty when no file is named.
 std::string FileLine(const std::string& fileName);
-
-// The hard copy's name for a plot of the design: "3EL20M-polar", or "BEAMLAB-polar" for a
-// design that has no file yet.
-std::string PlotHardCopyName(const std::string& fileName, std::string_view plot);
 
 }  // namespace beamlab

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "operations/pattern_run.hpp"
 #include "plots/plot_screen.hpp"
 #include "plots/plot_text.hpp"
 
@@ -165,6 +167,13 @@ void DrawCurve(GraphicsPage& page, const PolarPlotInputs& inputs, const PolarFra
 }
 
 }  // namespace
+
+PolarPlotInputs PolarPlotHandOver(const PatternSettings& settings, const PatternResults& pattern, int mode,
+                                  int elementCount, std::string fileName, std::string freqText, const std::tm& now) {
+  return {pattern,   PolarPlotHeights(settings), static_cast<double>(settings.stackCount),
+          mode,      kPatternPlotSegments,       elementCount,
+          settings.plane, std::move(fileName), std::move(freqText), now};
+}
 
 void DrawPolarPlot(GraphicsPage& page, const PolarPlotInputs& inputs) {
   const PolarFrame frame = FrameOf(inputs, page.Layout());

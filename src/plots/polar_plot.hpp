@@ -29,6 +29,11 @@ struct PolarPlotInputs {
   std::tm now;
 };
 
+// What the pattern commands hand over after computing `pattern` with `settings`: over
+// ground the heights, in free space the spacing in entry 2.
+PolarPlotInputs PolarPlotHandOver(const PatternSettings& settings, const PatternResults& pattern, int mode,
+                                  int elementCount, std::string fileName, std::string freqText, const std::tm& now);
+
 inline constexpr const char* kHardCopyPrompt = "USE <PRT SCR> FOR HARD COPY";
 inline constexpr double kHardCopyPromptSeconds = 2;
 
