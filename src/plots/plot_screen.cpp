@@ -1,5 +1,6 @@
 #include "plots/plot_screen.hpp"
 
+#include <filesystem>
 #include <utility>
 
 namespace beamlab {
@@ -9,6 +10,17 @@ GraphicsPage& BeginPlot(Console& console, int mode, std::string hardCopyName) {
   GraphicsPage& page = console.Graphics();
   UsePlotColour(page, kPlotTextColour);
   return page;
+}
+
+void BeginPage(GraphicsPage& page, int mode) {
+  page.SetMode(mode);
+  UsePlotColour(page, kPlotTextColour);
+}
+
+std::string PlotHardCopyName(std::string_view fileName, std::string_view plotName) {
+  std::string design = std::filesystem::path(fileName).stem().string();
+  if (design.empty()) design = "BEAMLAB";
+  return design + "-" + std::string(plotName);
 }
 
 void UsePlotColour(GraphicsPage& page, int colour) {

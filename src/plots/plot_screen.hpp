@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ui_kit/console.hpp"
 #include "ui_kit/graphics_page.hpp"
@@ -20,6 +21,14 @@ inline constexpr int kPlotCurveColour = 14;
 // plot text colour in the colour modes and at the mode's own foreground otherwise; returns
 // the page to draw on. `hardCopyName` names the page's PNG hard copy.
 GraphicsPage& BeginPlot(Console& console, int mode, std::string hardCopyName);
+
+// The same start on a page of its own, for a plot drawn without a display (beamlab-cli).
+void BeginPage(GraphicsPage& page, int mode);
+
+// The hard copy's name of plot `plotName` of the design saved as `fileName`: the file's
+// name without its extension, a hyphen and the plot ("3EL20M.INP" -> "3EL20M-antenna");
+// "BEAMLAB-antenna" for a design never saved.
+std::string PlotHardCopyName(std::string_view fileName, std::string_view plotName);
 
 // Switches the foreground between the plot text colour and the grid colour in the colour
 // modes; in the others the foreground stays the mode's own.

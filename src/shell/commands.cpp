@@ -1,6 +1,7 @@
 #include "shell/commands.hpp"
 
 #include "design/units.hpp"
+#include "shell/antenna_command.hpp"
 #include "shell/element_table.hpp"
 #include "shell/file_dialogs.hpp"
 #include "shell/help.hpp"
@@ -22,7 +23,6 @@ void PolarPlotCommand(App&) {}
 void LinearPlotCommand(App&) {}
 void SmithChartCommand(App&, int /*variant: 0 plain, 1 normalized*/) {}
 void GraphOfResultsCommand(App&) {}
-void DisplayAntennaCommand(App&) {}
 
 void FilesCommand(App& app, int item) {
   if (item < 1 || item > 7 || item == 6) return;
@@ -94,7 +94,9 @@ void GraphicsCommand(App& app, int item) {
     default:
       return;
   }
+  // Every plot ends on the element table, with the help key back on.
   app.console.SetHelpTrapping(true);
+  ElementTableScreen(app);
 }
 
 void DisplayCommand(App& app, int item) {

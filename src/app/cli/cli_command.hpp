@@ -44,6 +44,9 @@ struct CliCommand {
   std::string_view description;  // what it prints
   std::vector<CliOption> options;  // its own; --rows, --json, --csv and --help are common
   CliStatus (*run)(const CliRequest& request);
+  // A command made of sub-commands ("plot antenna", "plot polar", ...) has none of its own to
+  // run: the next argument names the sub-command, which takes this command's options too.
+  const std::vector<const CliCommand*>* subcommands = nullptr;
 };
 
 // A usage error (exit code kExitUsage) or another failure (kExitFailure).
