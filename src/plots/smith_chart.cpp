@@ -7,7 +7,7 @@
 #include "design/clock_text.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
-#include "plots/plot_names.hpp"
+#include "plots/design_name.hpp"
 #include "plots/plot_screen.hpp"
 #include "ui_kit/graphics_text.hpp"
 
@@ -216,10 +216,12 @@ void DrawCursorMarker(GraphicsPage& page, const SmithChartState& state, int step
   page.Circle(Rounded(state.locusX[k]), Rounded(state.locusY[k] * Scale(page)), kCursorRadius, colour);
 }
 
-// Redraws the locus lines that meet at `step`.
-void RedrawLocusAround(GraphicsPage& page, const SmithChartState& state, int step, int last) {
-  if (step > 1) DrawLocusLine(page, state, step, step - 1);
-  if (step < last) DrawLocusLine(page, state, step, step + 1);
+// The locus from step 1 to `last`, ringed at its start and crossed at its end.
+void DrawLocus(GraphicsPage& page, const SmithChartState& state, int last) {
+  if (last < 1) return;
+  for (int k = 2; k <= last; ++k) DrawLocusLine(page, state, k, k - 1);
+  DrawStartMarker(page, state);
+  DrawEndMarker(page, state, last);
 }
 
 }  // namespace
@@ -241,29 +243,22 @@ SmithChartState DrawSmithChart(GraphicsPage& page, const SmithChartData& data, c
   DrawCaptions(page, data, layout, now);
 
   PlaceLocus(data, state);
-  const int last = data.tables.stepCount;
-  for (int k = 2; k <= last; ++k) DrawLocusLine(page, state, k, k - 1);
-  if (last >= 1) {
-    DrawStartMarker(page, state);
-    DrawEndMarker(page, state, last);
-  }
+  DrawLocus(page, state, data.tables.stepCount);
   page.Locate(page.Layout().bottomRow - 1, 1);
   page.Print(kKeyPrompt);
   return state;
 }
 
-// The marker is erased in colour 0, and so is a marker's place at step 1; what the erasing
-// took from the locus, its markers and the centre label is drawn again.
+// The marker is erased in colour 0, and so is a marker's place at step 1; the locus with its
+// markers and the centre label, which the erasing may have cut, are drawn again (the locus
+// whole, as its points can lie closer together than the marker is wide).
 void MoveSmithCursor(GraphicsPage& page, const SmithChartData& data, SmithChartState& state, int step) {
   const int last = data.tables.stepCount;
   if (last < 1 || step < 1 || step > last) return;
   DrawCursorMarker(page, state, state.cursor, 0);
   DrawCursorMarker(page, state, 1, 0);
   DrawCenterLabel(page, SmithLayoutOf(page));
-  RedrawLocusAround(page, state, state.cursor, last);
-  RedrawLocusAround(page, state, 1, last);
-  DrawStartMarker(page, state);
-  DrawEndMarker(page, state, last);
+  DrawLocus(page, state, last);
 
   state.cursor = step;
   DrawCursorMarker(page, state, step, kMarkerColour);

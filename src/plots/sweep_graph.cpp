@@ -6,7 +6,7 @@
 
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
-#include "plots/plot_names.hpp"
+#include "plots/design_name.hpp"
 #include "plots/plot_screen.hpp"
 #include "ui_kit/graphics_text.hpp"
 
