@@ -212,8 +212,6 @@ std::string DateText(const std::tm& date) {
          ZeroPadded(date.tm_year + 1900, 4);
 }
 
-std::string ClockText(const std::tm& time) { return ZeroPadded(time.tm_hour, 2) + ":" + ZeroPadded(time.tm_min, 2); }
-
 std::string FileErrorMessage(int error) {
   switch (error) {
     case ENAMETOOLONG:

@@ -33,8 +33,6 @@ std::string OverwriteQuestionText(const std::string& name);
 
 // The date of saving as mm-dd-yyyy.
 std::string DateText(const std::tm& date);
-// The time of day as hh:mm.
-std::string ClockText(const std::tm& time);
 
 // The error box message for a failed file operation, from its errno value.
 std::string FileErrorMessage(int error);

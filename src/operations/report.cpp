@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "design/clock_text.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "operations/sweep_table_text.hpp"
@@ -32,7 +33,7 @@ std::string ZoneLine(const std::vector<std::string>& items) {
 }
 
 std::string TimeLine(const Design& design, const std::tm& now) {
-  std::string line = ClockText(now);
+  std::string line = TimeOfDayText(now);
   if (!design.fileName.empty()) {
     // A name too long to end there still stands one blank after the time.
     const int blanks = kFileNameEndColumn - static_cast<int>(design.fileName.size());

@@ -198,15 +198,8 @@ std::string LinearPlot(Console& console, const LinearPlotInputs& inputs) {
   int angleScale = kFullView;
   bool lineShown = false;
   DrawLinearPlot(page, inputs, angleScale);
-  for (;;) {
-    const std::optional<InputEvent> event = console.NextEvent(true);
-    if (!event) continue;
-    if (event->kind == InputEvent::Kind::kMouse) {
-      if (event->mouse.left) break;
-      continue;
-    }
-    const Key& key = event->key;
-    const int letter = key.size() == 1 ? std::toupper(static_cast<unsigned char>(key[0])) : 0;
+  for (std::optional<Key> key; (key = NextPlotKey(console));) {
+    const int letter = key->size() == 1 ? std::toupper(static_cast<unsigned char>((*key)[0])) : 0;
     if (letter == 'S') {
       angleScale = angleScale == kFullView ? kNarrowView : kFullView;
       lineShown = false;

@@ -1,15 +1,10 @@
 #include "plots/plot_text.hpp"
 
 #include "design/numbers.hpp"
+#include "plots/design_name.hpp"
 #include "ui_kit/graphics_text.hpp"
 
 namespace beamlab {
-
-namespace {
-
-constexpr size_t kExtensionLength = 4;
-
-}  // namespace
 
 int RoundedPixel(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
@@ -21,10 +16,6 @@ void PrintAt(GraphicsPage& page, int row, int column, std::string_view text) {
 void DrawLabel(GraphicsPage& page, std::string_view text, double x, double y) {
   int left = RoundedPixel(x);
   DrawText(page, text, left, RoundedPixel(y));
-}
-
-std::string DesignNameOf(const std::string& fileName) {
-  return fileName.substr(0, fileName.size() > kExtensionLength ? fileName.size() - kExtensionLength : 0);
 }
 
 std::string FileLine(const std::string& fileName) {

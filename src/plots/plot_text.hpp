@@ -1,5 +1,5 @@
 // The texts the plots share: printing at a character cell, labels drawn at a computed
-// position, and the design's name as the plots show it.
+// position, and the line naming the design's file.
 #pragma once
 
 #include <string>
@@ -17,9 +17,6 @@ void PrintAt(GraphicsPage& page, int row, int column, std::string_view text);
 
 // Draws `text` (in the drawn-text colour) with its top-left corner at (x, y), both rounded.
 void DrawLabel(GraphicsPage& page, std::string_view text, double x, double y);
-
-// The design file's name without its last four characters (the extension ".INP").
-std::string DesignNameOf(const std::string& fileName);
 
 // "FILE: " and the design's name; empty when no file is named.
 std::string FileLine(const std::string& fileName);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "design/clock_text.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "operations/pattern_run.hpp"
@@ -78,7 +79,7 @@ void PrintTexts(GraphicsPage& page, const PolarPlotInputs& inputs, const PolarFr
   if (!file.empty()) PrintAt(page, 2, 1, file);
   PrintAt(page, r - 4, 69, "FREQUENCY");
   PrintAt(page, r - 3, 66, FormatPicture(NumericValue(inputs.freqText), "####.###") + " MHZ");
-  PrintAt(page, r - 1, 73, ClockText(inputs.now));
+  PrintAt(page, r - 1, 73, TimeOfDayText(inputs.now));
   PrintAt(page, r, 68, DateText(inputs.now));
   PrintAt(page, 1, 55, "NORMALIZED AT " + FormatPicture(inputs.pattern.max, "##.##") + " DBI");
 }
