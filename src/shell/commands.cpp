@@ -10,6 +10,7 @@
 #include "shell/maximize_screen.hpp"
 #include "shell/menus.hpp"
 #include "shell/new_design.hpp"
+#include "shell/pattern_commands.hpp"
 #include "shell/report_screen.hpp"
 #include "shell/scale_screen.hpp"
 #include "shell/sweep_screen.hpp"
@@ -19,8 +20,6 @@ namespace beamlab {
 namespace {
 
 // Commands whose operations join the program later: each runs its whole command here.
-void PolarPlotCommand(App&) {}
-void LinearPlotCommand(App&) {}
 void SmithChartCommand(App&, int /*variant: 0 plain, 1 normalized*/) {}
 void GraphOfResultsCommand(App&) {}
 
@@ -74,10 +73,10 @@ void OptionsCommand(App& app, int item) {
 void GraphicsCommand(App& app, int item) {
   switch (item) {
     case 1:
-      PolarPlotCommand(app);
+      PatternPlotCommand(app, PlotKind::kPolar);
       break;
     case 2:
-      LinearPlotCommand(app);
+      PatternPlotCommand(app, PlotKind::kLinear);
       break;
     case 3:
       SmithChartCommand(app, 0);

@@ -51,6 +51,8 @@ const char* HintText(int hint) {
 
 void NormalColours(App& app) { app.console.Screen().SetColor(app.display.normalFore, app.display.normalBack); }
 
+void ReverseColours(App& app) { app.console.Screen().SetColor(0, app.display.normalFore); }
+
 void ShowTextCursor(App& app) {
   TextScreen& screen = app.console.Screen();
   screen.SetCursorShape(kCursorScanLine, kCursorScanLine);

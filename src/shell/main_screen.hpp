@@ -53,5 +53,7 @@ void ShowTextCursor(App& app);
 
 // The screen's colours back to NormalFore on NormalBack.
 void NormalColours(App& app);
+// Reverse colours: black on NormalFore.
+void ReverseColours(App& app);
 
 }  // namespace beamlab

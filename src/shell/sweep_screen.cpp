@@ -25,8 +25,6 @@ constexpr int kCenterPromptColumn = 3;
 constexpr int kFieldDecimals = 3;
 constexpr double kUnacceptableSeconds = 1;
 
-void ReverseColours(App& app) { app.console.Screen().SetColor(0, app.display.normalFore); }
-
 void PrintTexts(TextScreen& screen, int row, const std::vector<ColumnText>& texts) {
   for (const ColumnText& text : texts) {
     screen.Locate(row, text.column);
