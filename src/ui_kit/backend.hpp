@@ -45,6 +45,12 @@ class Backend {
   virtual void Poll(std::deque<InputEvent>& events, int timeoutMs) = 0;
   // Whether the display can show 80 columns by `rows` rows (it may try to resize first).
   virtual bool SupportsRows(int rows) = 0;
+  // The display's size now, in character cells.
+  struct Size {
+    int columns;
+    int rows;
+  };
+  virtual Size CellSize() = 0;
   virtual void Bell(int frequencyHz, int durationMs) = 0;
   // Local date and time now.
   virtual std::tm Now() = 0;

@@ -37,6 +37,7 @@ class HeadlessBackend : public Backend {
   void ShowGraphicsNotice(const std::string& text) override { graphicsNotices.push_back(text); }
   void Poll(std::deque<InputEvent>& events, int timeoutMs) override;
   bool SupportsRows(int rows) override { return rows <= maxRows; }
+  Size CellSize() override { return {80, maxRows}; }
   void Bell(int frequencyHz, int durationMs) override;
   std::tm Now() override { return now; }
 

@@ -45,6 +45,13 @@ std::vector<std::uint8_t> ScalePage(const GraphicsPage& page, int width, int hei
     const Span rowSpan = rows[static_cast<size_t>(ty)];
     for (int tx = 0; tx < width; ++tx) {
       const Span columnSpan = columns[static_cast<size_t>(tx)];
+      std::uint8_t& target = scaled[static_cast<size_t>(ty) * static_cast<size_t>(width) + static_cast<size_t>(tx)];
+      if (rowSpan.last - rowSpan.first == 1 && columnSpan.last - columnSpan.first == 1) {
+        // Enlarging: one page pixel, nothing to choose.
+        target = pixels[static_cast<size_t>(rowSpan.first) * static_cast<size_t>(page.Width()) +
+                        static_cast<size_t>(columnSpan.first)];
+        continue;
+      }
       std::array<int, 16> counts{};
       for (int y = rowSpan.first; y < rowSpan.last; ++y) {
         const std::uint8_t* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(page.Width());
@@ -52,8 +59,7 @@ std::vector<std::uint8_t> ScalePage(const GraphicsPage& page, int width, int hei
       }
       counts[0] = 0;
       const auto most = std::max_element(counts.begin(), counts.end());
-      scaled[static_cast<size_t>(ty) * static_cast<size_t>(width) + static_cast<size_t>(tx)] =
-          *most == 0 ? 0 : static_cast<std::uint8_t>(most - counts.begin());
+      target = *most == 0 ? 0 : static_cast<std::uint8_t>(most - counts.begin());
     }
   }
   return scaled;

@@ -433,6 +433,8 @@ bool TerminalBackend::SupportsRows(int rows) {
   return LINES >= rows && COLS >= TextScreen::kColumns;
 }
 
+TerminalBackend::Size TerminalBackend::CellSize() { return {COLS, LINES}; }
+
 void TerminalBackend::AskForSize(int rows) {
   refresh();
   WriteToTerminal(ResizeRequest(rows, TextScreen::kColumns));

@@ -38,6 +38,7 @@ class TerminalBackend : public Backend {
   // Asks the terminal for 80 columns by `rows` rows when it has another size (terminals
   // inside tmux or screen ignore the request) and tells whether it has at least that now.
   bool SupportsRows(int rows) override;
+  Size CellSize() override;
   // Rings the terminal bell; a terminal has no tones, so tones that follow one another
   // without a pause (a two-tone beep) ring it once.
   void Bell(int frequencyHz, int durationMs) override;
