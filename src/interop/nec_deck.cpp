@@ -32,7 +32,9 @@ std::string FrequencyComment(const NecFrequencies& frequencies) {
          PlainNumber(frequencies.step) + " MHz";
 }
 
-// RP cards with theta from the zenith and phi from the boom's forward direction (+x).
+// The one RP card, with theta from the zenith and phi from the boom's forward direction
+// (+x). Every cut holds forward and back, and one card is enough: NEC-2 runs only the first
+// RP card after FR at every frequency, later ones at the last frequency alone.
 std::string PatternCard(NecPatternCut cut) {
   // XNDA 1000: vertical, horizontal and total power gain, not normalized.
   switch (cut) {

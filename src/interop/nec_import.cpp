@@ -123,7 +123,10 @@ std::string PlaceOnBoom(const std::vector<Wire>& wires, std::vector<double>& pla
   }
   const Vector span = Minus(wires[farthest].Middle(), wires[0].Middle());
   if (Norm(span) <= tolerance) return WhereWire(wires[1]) + ": at the same place as " + WhereWire(wires[0]);
-  const Vector boom = Scaled(span, 1 / Norm(span));
+  // The boom runs the way of the deck's axis it follows most (+x for the usual deck).
+  Vector boom = Scaled(span, 1 / Norm(span));
+  const auto largest = std::max_element(boom.begin(), boom.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+  if (*largest < 0) boom = Scaled(boom, -1);
   if (std::fabs(Dot(boom, axis)) > kGeometryTolerance) {
     return WhereWire(wires[farthest]) + ": its centre is not across from the first wire's; a design's elements stand square to the boom";
   }
@@ -146,21 +149,38 @@ std::string PlaceOnBoom(const std::vector<Wire>& wires, std::vector<double>& pla
   return "";
 }
 
-// Element order: along the boom with the driven wire as near the back as it can be, the
-// first other wire as element 1 and the driven one as element 2.
-std::vector<size_t> ElementOrder(std::vector<double>& places, size_t driven) {
-  std::vector<size_t> order(places.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const auto sortAlong = [&] {
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return places[a] < places[b]; });
-  };
-  sortAlong();
-  const size_t rank = static_cast<size_t>(std::find(order.begin(), order.end(), driven) - order.begin());
-  if (rank > order.size() - 1 - rank) {
-    for (double& place : places) place = -place;
-    sortAlong();
+double MeanLength(const std::vector<Wire>& wires, const std::vector<size_t>& indexes) {
+  double sum = 0;
+  for (const size_t i : indexes) sum += wires[i].Length();
+  return sum / static_cast<double>(indexes.size());
+}
+
+// Whether the deck's boom runs backwards: a deck does not say which way the beam points,
+// but reflectors are longer than the driven element and directors shorter, so the longer
+// side is the back. Equal lengths keep the deck's own direction.
+bool PointsBackwards(const std::vector<Wire>& wires, const std::vector<double>& places, size_t driven) {
+  std::vector<size_t> behind;
+  std::vector<size_t> ahead;
+  for (size_t i = 0; i < wires.size(); ++i) {
+    if (i != driven) (places[i] < places[driven] ? behind : ahead).push_back(i);
   }
-  order.erase(std::find(order.begin(), order.end(), driven));
+  const double drivenLength = wires[driven].Length();
+  if (behind.empty()) return MeanLength(wires, ahead) > drivenLength;
+  if (ahead.empty()) return MeanLength(wires, behind) < drivenLength;
+  return MeanLength(wires, ahead) > MeanLength(wires, behind);
+}
+
+// Element order: along the boom from the back, with the driven wire taken out and put
+// second; the first other wire is element 1.
+std::vector<size_t> ElementOrder(const std::vector<Wire>& wires, std::vector<double>& places, size_t driven) {
+  if (PointsBackwards(wires, places, driven)) {
+    for (double& place : places) place = -place;
+  }
+  std::vector<size_t> order;
+  for (size_t i = 0; i < places.size(); ++i) {
+    if (i != driven) order.push_back(i);
+  }
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return places[a] < places[b]; });
   order.insert(order.begin() + 1, driven);
   return order;
 }
@@ -197,7 +217,7 @@ std::string ImportNecDeck(const NecDeck& deck, char unitCode, Design& design) {
   if (error.empty()) error = PlaceOnBoom(wires, places);
   if (!error.empty()) return error;
 
-  const std::vector<size_t> order = ElementOrder(places, driven);
+  const std::vector<size_t> order = ElementOrder(wires, places, driven);
   ClearDesign(design);
   design.unitCode = std::string(1, unitCode);
   ApplyUnits(design);

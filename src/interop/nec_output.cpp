@@ -171,13 +171,39 @@ class OutputReader {
     if (next_ < lines_.size() && !StartsWithNumber(lines_[next_])) ++next_;  // DEGREES ... DB
     for (; next_ < lines_.size() && StartsWithNumber(lines_[next_]); ++next_) {
       const std::vector<Token> fields = Tokens(lines_[next_]);
-      if (fields.size() != headings.size()) return Fail(next_, "radiation-pattern row does not match its headings");
-      const std::optional<double> thetaValue = Number(fields[*theta].text);
-      const std::optional<double> phiValue = Number(fields[*phi].text);
-      const std::optional<double> gain = Number(fields[*total].text);
+      const Token* thetaField = FieldUnder(fields, headings, *theta);
+      const Token* phiField = FieldUnder(fields, headings, *phi);
+      const Token* totalField = FieldUnder(fields, headings, *total);
+      if (thetaField == nullptr || phiField == nullptr || totalField == nullptr) {
+        return Fail(next_, "radiation-pattern row does not match its headings");
+      }
+      const std::optional<double> thetaValue = Number(thetaField->text);
+      const std::optional<double> phiValue = Number(phiField->text);
+      const std::optional<double> gain = Number(totalField->text);
       if (!thetaValue || !phiValue || !gain) return Fail(next_, "radiation-pattern row with a field that is not a number");
       result->pattern.push_back({*thetaValue, *phiValue, *gain});
     }
+  }
+
+  // The field of a row under heading `index`: by count when the row has a field for every
+  // heading; otherwise (a blank field, such as the SENSE of a null) the field standing
+  // nearest that heading, if that heading is also the nearest to the field.
+  static const Token* FieldUnder(const std::vector<Token>& fields, const std::vector<Token>& headings, size_t index) {
+    if (fields.size() == headings.size()) return &fields[index];
+    const auto nearest = [](const std::vector<Token>& candidates, const Token& to) {
+      size_t best = 0;
+      for (size_t i = 1; i < candidates.size(); ++i) {
+        if (CentreDistance(candidates[i], to) < CentreDistance(candidates[best], to)) best = i;
+      }
+      return best;
+    };
+    if (fields.empty()) return nullptr;
+    const size_t field = nearest(fields, headings[index]);
+    return nearest(headings, fields[field]) == index ? &fields[field] : nullptr;
+  }
+
+  static double CentreDistance(const Token& a, const Token& b) {
+    return std::fabs(static_cast<double>(a.begin + a.end) - static_cast<double>(b.begin + b.end)) / 2;
   }
 
   static std::string_view NearestGroup(const std::vector<Token>& groups, const Token& column) {

@@ -1,5 +1,6 @@
 #include "interop/touchstone.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "design/design_file.hpp"
@@ -28,7 +29,7 @@ std::string TouchstoneText(const SweepTables& tables, const TouchstoneRequest& r
   for (int k = 1; k <= request.rows; ++k) steps.push_back(k);
   // Touchstone frequencies increase; a sweep with a negative increment is written backwards.
   if (request.rows > 1 && tables.impedance[kSweepFrequencyRow][2] < tables.impedance[kSweepFrequencyRow][1]) {
-    steps.assign(steps.rbegin(), steps.rend());
+    std::reverse(steps.begin(), steps.end());
   }
   for (const int k : steps) {
     const size_t s = static_cast<size_t>(k);

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "app/cli/analyze_command.hpp"
+#include "app/cli/import_command.hpp"
 #include "app/cli/maximize_command.hpp"
+#include "app/cli/nec_command.hpp"
 #include "app/cli/pattern_command.hpp"
 #include "app/cli/report_command.hpp"
 #include "app/cli/scale_command.hpp"
@@ -85,12 +87,14 @@ CliStatus RunCommand(const CliCommand& command, const std::vector<std::string>& 
   int rows = kDefaultScreenRows;
   const std::string rowsError = ReadScreenRows(args, rows);
   if (!rowsError.empty()) return UsageError(name + ": " + rowsError);
-  if (args.positional.empty()) return UsageError(name + ": a design file (FILE.INP) is needed" + seeHelp);
+  if (args.positional.empty()) {
+    return UsageError(name + (command.readsDesign ? ": a design file (FILE.INP) is needed" : ": a NEC-2 deck (FILE.nec) is needed") + seeHelp);
+  }
   if (args.positional.size() > 1) return UsageError(name + ": unexpected argument " + args.positional[1] + seeHelp);
 
   const std::string& fileName = args.positional[0];
   LoadedDesign loaded(MaxElementsFor(rows));
-  const std::string loadError = LoadDesignForAnalysis(fileName, loaded);
+  const std::string loadError = command.readsDesign ? LoadDesignForAnalysis(fileName, loaded) : "";
   if (!loadError.empty()) return Failure(loadError);
   // An engine fault abandons the command, as it does in the interactive program.
   try {
@@ -110,6 +114,8 @@ const std::vector<const CliCommand*>& CliCommands() {
       &MaximizeCommand(),
       &ScaleCommand(),
       &ReportCommand(),
+      &NecCommand(),
+      &ImportCommand(),
   };
   return commands;
 }

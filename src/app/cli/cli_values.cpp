@@ -1,5 +1,6 @@
 #include "app/cli/cli_values.hpp"
 
+#include <cmath>
 #include <optional>
 
 #include "design/numbers.hpp"
@@ -21,6 +22,33 @@ std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, cons
   frequency = 0;
   SetBandEdges(settings, frequency, geometry);
   if (!(frequency > 0)) return "no frequency can be guessed from the reflector: give --" + std::string(name);
+  return "";
+}
+
+std::string ReadStepCountOption(const CliArgs& args, int maxSteps, int& steps) {
+  std::optional<double> given;
+  std::string error;
+  if (!ReadNumberOption(args, "steps", given, error)) return error;
+  steps = maxSteps;
+  if (!given) return "";
+  if (!(*given >= 1 && *given <= maxSteps && *given == std::floor(*given))) {
+    return "--steps " + MessageNumber(*given) + ": must be a whole number from 1 to " + MessageNumber(maxSteps) +
+           " (the rows of this display; see --rows)";
+  }
+  steps = static_cast<int>(*given);
+  return "";
+}
+
+std::string ReadPlaneOption(const CliArgs& args, std::optional<PatternPlane>& plane) {
+  const std::string* text = args.Value("plane");
+  if (text == nullptr) return "";
+  if (*text == "E" || *text == "e") {
+    plane = PatternPlane::kE;
+  } else if (*text == "H" || *text == "h") {
+    plane = PatternPlane::kH;
+  } else {
+    return "--plane " + *text + ": must be E or H";
+  }
   return "";
 }
 
