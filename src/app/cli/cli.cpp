@@ -124,7 +124,8 @@ std::string CliHelpText() {
   std::string text =
       "Usage: beamlab-cli COMMAND FILE.INP [OPTIONS]\n"
       "\n"
-      "Analyses a Yagi-Uda antenna design file (.INP) with the BEAMLAB engine.\n"
+      "Analyses a Yagi-Uda antenna design file (.INP) with the BEAMLAB engine, and exchanges\n"
+      "designs with NEC-2 (import reads a NEC-2 deck, FILE.nec, instead).\n"
       "\n"
       "Commands:\n";
   for (const CliCommand* command : CliCommands()) {
