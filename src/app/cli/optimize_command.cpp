@@ -278,7 +278,7 @@ std::string MissedLimitsText(const OptimizeReport& report) {
   std::string text;
   if (limits.frontToBackMin && !met.frontToBack) {
     text += "could not meet --fb-min " + MessageNumber(*limits.frontToBackMin) + ": the band's lowest F/B is" +
-            FormatPicture(after.lowestFrontToBack, "####.##") + " dB";
+            MessageNumber(std::round(after.lowestFrontToBack * 100) / 100) + " dB";
   }
   if (limits.vswrMax && !met.vswr) {
     text += std::string(text.empty() ? "" : "; ") + "could not meet --vswr-max " + MessageNumber(*limits.vswrMax) +
@@ -333,7 +333,7 @@ std::string OptimizeText(const OptimizeReport& report) {
   }
   if (report.written) text += "Written to " + *report.written + "\n";
   const std::string missed = MissedLimitsText(report);
-  if (!missed.empty()) text += "Could" + missed.substr(5) + "\n";
+  if (!missed.empty()) text += "C" + missed.substr(1) + "\n";
   return text;
 }
 
