@@ -277,7 +277,7 @@ std::string MissedLimitsText(const OptimizeReport& report) {
   const LimitsMet& met = report.result.bestScore.met;
   std::string text;
   if (limits.frontToBackMin && !met.frontToBack) {
-    text += "could not meet --fb-min " + MessageNumber(*limits.frontToBackMin) + ": the band's lowest F/B is" +
+    text += "could not meet --fb-min " + MessageNumber(*limits.frontToBackMin) + ": the band's lowest F/B is " +
             MessageNumber(std::round(after.lowestFrontToBack * 100) / 100) + " dB";
   }
   if (limits.vswrMax && !met.vswr) {
