@@ -114,6 +114,8 @@ nlopt::opt Method(nlopt::algorithm algorithm, size_t dimensions, int evaluations
   return opt;
 }
 
+// Subplex (Nelder-Mead on subspaces) ranks points by their scores only, so the penalty steps
+// of a missed limit do not mislead it as they mislead a method that models the score.
 void LocalSearch(Objective& objective, std::vector<double>& u) {
   if (objective.Remaining() <= 0 || objective.Stopped()) return;
   nlopt::opt opt = Method(nlopt::LN_SBPLX, u.size(), objective.Remaining());
