@@ -7,6 +7,7 @@
 #include "app/cli/import_command.hpp"
 #include "app/cli/maximize_command.hpp"
 #include "app/cli/nec_command.hpp"
+#include "app/cli/optimize_command.hpp"
 #include "app/cli/pattern_command.hpp"
 #include "app/cli/report_command.hpp"
 #include "app/cli/scale_command.hpp"
@@ -112,6 +113,7 @@ const std::vector<const CliCommand*>& CliCommands() {
       &SweepCommand(),
       &PatternCommand(),
       &MaximizeCommand(),
+      &OptimizeCommand(),
       &ScaleCommand(),
       &ReportCommand(),
       &NecCommand(),

@@ -26,17 +26,12 @@ std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, cons
 }
 
 std::string ReadStepCountOption(const CliArgs& args, int maxSteps, int& steps) {
-  std::optional<double> given;
-  std::string error;
-  if (!ReadNumberOption(args, "steps", given, error)) return error;
   steps = maxSteps;
-  if (!given) return "";
-  if (!(*given >= 1 && *given <= maxSteps && *given == std::floor(*given))) {
-    return "--steps " + MessageNumber(*given) + ": must be a whole number from 1 to " + MessageNumber(maxSteps) +
-           " (the rows of this display; see --rows)";
-  }
-  steps = static_cast<int>(*given);
-  return "";
+  if (!args.Has("steps")) return "";
+  const std::string error = ReadWholeOption(args, "steps", 1, maxSteps, steps);
+  // A count out of range is about the display, which --rows chooses.
+  if (error.empty() || !StrictNumber(*args.Value("steps"))) return error;
+  return error + " (the rows of this display; see --rows)";
 }
 
 std::string ReadPlaneOption(const CliArgs& args, std::optional<PatternPlane>& plane) {
@@ -49,6 +44,20 @@ std::string ReadPlaneOption(const CliArgs& args, std::optional<PatternPlane>& pl
   } else {
     return "--plane " + *text + ": must be E or H";
   }
+  return "";
+}
+
+std::string ReadWholeOption(const CliArgs& args, std::string_view name, int least, int most, int& value) {
+  std::optional<double> given;
+  std::string error;
+  if (!ReadNumberOption(args, name, given, error)) return error;
+  const std::string option = "--" + std::string(name);
+  if (!given) return option + " is needed";
+  if (!(*given >= least && *given <= most && *given == std::floor(*given))) {
+    return option + " " + MessageNumber(*given) + ": must be a whole number from " + MessageNumber(least) + " to " +
+           MessageNumber(most);
+  }
+  value = static_cast<int>(*given);
   return "";
 }
 

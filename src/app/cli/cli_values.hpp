@@ -24,6 +24,10 @@ std::string ReadStepCountOption(const CliArgs& args, int maxSteps, int& steps);
 // Reads --plane E or H (either case) when it was given.
 std::string ReadPlaneOption(const CliArgs& args, std::optional<PatternPlane>& plane);
 
+// A whole number from `least` to `most` given as option `name`, which is needed. Returns ""
+// or what is wrong with the option.
+std::string ReadWholeOption(const CliArgs& args, std::string_view name, int least, int most, int& value);
+
 // A number for a message: its number text without the sign place (" 14.2" -> "14.2").
 std::string MessageNumber(double value);
 
