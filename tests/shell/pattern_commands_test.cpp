@@ -167,6 +167,21 @@ TEST_F(PatternCommands, SevenMegahertzReadsAsSevenPointZeroZeroZero) {
   EXPECT_EQ(PageTextAt(22, 66), "   7.000 MHZ");
 }
 
+TEST_F(PatternCommands, TheHardCopyKeySavesThePlotWithTheCreditLine) {
+  app.design.fileName = "REF.INP";
+  Enter();
+  Type("E");
+  Enter();
+  backend.Press(ExtendedKey(scan::kF12));  // cuts the prompt short; the copy is saved with the credit
+  Enter();
+  Type("N");
+  LeaveTable();
+  Polar();
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_TRUE(std::filesystem::exists(scratch / "REF-polar.png"));
+  EXPECT_EQ(PageTextAt(25, 1), "BEAMLAB 3.0 BY BEAMLAB TEAM");
+}
+
 // Each Esc (or no answer) steps back as far as its question says.
 TEST_F(PatternCommands, EscAtTheFrequencyEndsOnTheTable) {
   Escape();
