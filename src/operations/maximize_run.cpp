@@ -1,6 +1,6 @@
 #include "operations/maximize_run.hpp"
 
-#include "engine/vs.hpp"
+#include "engine/vswr_stage.hpp"
 #include "operations/analysis_pass.hpp"
 
 namespace beamlab {

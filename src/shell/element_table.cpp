@@ -3,7 +3,7 @@
 #include <string>
 
 #include "design/numbers.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 
 namespace beamlab {

@@ -1,7 +1,7 @@
 #include "shell/error_box.hpp"
 
 #include "design/numbers.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 
 namespace beamlab {
 

@@ -8,7 +8,7 @@
 #include "shell/directory_change.hpp"
 #include "shell/element_table.hpp"
 #include "shell/error_box.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/prompt_dialog.hpp"
 

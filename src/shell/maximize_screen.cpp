@@ -4,7 +4,7 @@
 #include "operations/maximize_run.hpp"
 #include "operations/maximize_table.hpp"
 #include "shell/element_table.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/prompt_dialog.hpp"
 
@@ -79,7 +79,7 @@ Prompted AskLowerFrequency(App& app) {
   if (IsEscape(answer)) return Prompted::kEscape;
   if (IsUnchanged(answer)) return Prompted::kDone;
   band[kLowerBandEdge] = NumericValue(answer);
-  if (band[kLowerBandEdge] > band[kBandCenter] || !(band[kLowerBandEdge] > 0)) {
+  if (!LowerBandEdgeAccepted(band[kLowerBandEdge], band[kBandCenter])) {
     Beep(app.console);
     return Prompted::kAgain;
   }
@@ -96,7 +96,7 @@ Prompted AskUpperFrequency(App& app) {
   if (IsEscape(answer)) return Prompted::kEscape;
   if (IsUnchanged(answer)) return Prompted::kDone;
   band[kUpperBandEdge] = NumericValue(answer);
-  if (band[kUpperBandEdge] < band[kBandCenter]) {
+  if (!UpperBandEdgeAccepted(band[kUpperBandEdge], band[kBandCenter])) {
     band[kUpperBandEdge] = 0;
     return Prompted::kAgain;
   }

@@ -2,7 +2,7 @@
 
 #include "design/numbers.hpp"
 #include "shell/element_table.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 
 namespace beamlab {

@@ -6,7 +6,7 @@
 #include "operations/report_printer.hpp"
 #include "shell/element_table.hpp"
 #include "shell/error_box.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/prompt_dialog.hpp"
 
@@ -18,7 +18,6 @@ constexpr int kHeaderTop = 11;
 constexpr int kHeaderLeft = 10;
 constexpr int kHeaderBottom = 13;
 constexpr int kHeaderRight = 70;
-constexpr int kHeaderWidth = 60;
 constexpr int kHeaderRow = 12;
 constexpr double kNoticeSeconds = 2;
 
@@ -37,7 +36,7 @@ HeaderAnswer AskHeader(App& app) {
   int row = 0;
   int column = 0;
   std::string answer;
-  FieldEditor(app.console, row, column, kHeaderWidth, TextChars, answer, 0, app.display.normalFore,
+  FieldEditor(app.console, row, column, kReportHeaderWidth, TextChars, answer, 0, app.display.normalFore,
               app.display.normalBack);
   app.kit.CloseWin(1);
   if (IsEscape(answer)) return {true, std::nullopt};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/help.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/menus.hpp"

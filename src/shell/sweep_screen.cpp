@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "design/numbers.hpp"
-#include "engine/vs.hpp"
+#include "engine/vswr_stage.hpp"
 #include "operations/sweep_run.hpp"
 #include "operations/sweep_table_text.hpp"
 #include "shell/element_table.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/prompt_dialog.hpp"
 

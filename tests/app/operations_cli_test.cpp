@@ -11,7 +11,7 @@
 #include "app/cli/cli_design.hpp"
 #include "app/cli/maximize_command.hpp"
 #include "design/design_file.hpp"
-#include "engine/vs.hpp"
+#include "engine/vswr_stage.hpp"
 #include "operations/maximize_run.hpp"
 #include "operations/maximize_table.hpp"
 #include "operations/report.hpp"

@@ -51,12 +51,16 @@ std::string ReadBand(const CliArgs& args, Design& design, const EngineGeometry& 
   band[kBandCenter] = *center;
   SetBandEdges(settings, design.frequency, geometry);
   if (lower) {
-    if (*lower > *center) return "--lower " + MessageNumber(*lower) + ": must not be above --freq";
-    if (!(*lower > 0)) return "--lower " + MessageNumber(*lower) + ": must be above 0 MHz";
+    if (!LowerBandEdgeAccepted(*lower, *center)) {
+      const char* reason = *lower > *center ? ": must not be above --freq" : ": must be above 0 MHz";
+      return "--lower " + MessageNumber(*lower) + reason;
+    }
     band[kLowerBandEdge] = *lower;
   }
   if (upper) {
-    if (*upper < *center) return "--upper " + MessageNumber(*upper) + ": must not be below --freq";
+    if (!UpperBandEdgeAccepted(*upper, *center)) {
+      return "--upper " + MessageNumber(*upper) + ": must not be below --freq";
+    }
     band[kUpperBandEdge] = *upper;
   }
   return "";
@@ -91,18 +95,8 @@ CliStatus RunMaximizeCommand(const CliRequest& request) {
   RunMaximize(work, state, observer);
   result.best = state.best;
 
-  switch (request.format) {
-    case OutputFormat::kText:
-      request.out << MaximizeTableText(result);
-      break;
-    case OutputFormat::kJson:
-      request.out << MaximizeJson(result) << '\n';
-      break;
-    case OutputFormat::kCsv:
-      request.out << MaximizeCsv(result);
-      break;
-  }
-  return {};
+  return PrintOutput(request, {[&] { return MaximizeTableText(result); }, [&] { return MaximizeJson(result); },
+                               [&] { return MaximizeCsv(result); }});
 }
 
 bool Improved(const MaximizeResult& result) { return result.close.close == MaximizeClose::kOffer; }

@@ -68,18 +68,9 @@ CliStatus RunPatternCommand(const CliRequest& request) {
   EngineTables engine(request.loaded.design.maxElements);
   PatternResults pattern(PatternArraySizeFor(request.screenRows));
   ComputePattern(request.loaded.geometry, frequency.frequency, settings, engine, pattern);
-  switch (request.format) {
-    case OutputFormat::kText:
-      request.out << PatternText(pattern);
-      break;
-    case OutputFormat::kJson:
-      request.out << PatternJson(frequency.frequency, settings.plane, pattern) << '\n';
-      break;
-    case OutputFormat::kCsv:
-      request.out << PatternCsv(pattern);
-      break;
-  }
-  return {};
+  return PrintOutput(request, {[&] { return PatternText(pattern); },
+                               [&] { return PatternJson(frequency.frequency, settings.plane, pattern); },
+                               [&] { return PatternCsv(pattern); }});
 }
 
 }  // namespace

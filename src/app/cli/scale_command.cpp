@@ -57,18 +57,9 @@ CliStatus RunScaleCommand(const CliRequest& request) {
     if (written.result == kOverwriteRefused) return Failure(*output + ": the file exists and is left as it is");
     if (!written.error.empty()) return Failure(*output + ": " + written.error);
   }
-  switch (request.format) {
-    case OutputFormat::kText:
-      request.out << ScaledDesignText(design, outcome.ratio);
-      break;
-    case OutputFormat::kJson:
-      request.out << ScaledDesignJson(design, outcome.ratio, scale.scaleSpacings) << '\n';
-      break;
-    case OutputFormat::kCsv:
-      request.out << ScaledDesignCsv(design);
-      break;
-  }
-  return {};
+  return PrintOutput(request, {[&] { return ScaledDesignText(design, outcome.ratio); },
+                               [&] { return ScaledDesignJson(design, outcome.ratio, scale.scaleSpacings); },
+                               [&] { return ScaledDesignCsv(design); }});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "app/cli/json_writer.hpp"
 #include "design/numbers.hpp"
 #include "engine/engine_checks.hpp"
-#include "engine/vs.hpp"
+#include "engine/vswr_stage.hpp"
 #include "operations/display_size.hpp"
 #include "operations/pattern_run.hpp"
 #include "operations/sweep_table_text.hpp"
@@ -60,11 +60,8 @@ CliStatus RunSweepCommand(const CliRequest& request) {
     const double centerFrequency = center ? *center : DefaultCenterFrequency(settings);
     tables.centerStep = CenterStepFor(centerFrequency, settings, tables);
     if (tables.centerStep == 0) {
-      const std::string refusal = "centre " + (center ? MessageNumber(centerFrequency) : MhzText(centerFrequency)) +
-                                  " MHz is UNACCEPTABLE: it must equal one of the steps, " +
-                                  MhzText(tables.gain[kSweepFrequencyRow][1]) + " to " +
-                                  MhzText(tables.gain[kSweepFrequencyRow][tables.stepCount]) +
-                                  " MHz, to the kHz";
+      const std::string refusal =
+          CenterRefusal(center ? MessageNumber(centerFrequency) : MhzText(centerFrequency), tables);
       if (center) return Failure(request.fileName + ": " + refusal);
       request.err << "beamlab-cli: " << request.fileName << ": default " << refusal
                   << "; no VSWR column (give --center)\n";
@@ -74,18 +71,8 @@ CliStatus RunSweepCommand(const CliRequest& request) {
     }
   }
 
-  switch (request.format) {
-    case OutputFormat::kText:
-      request.out << SweepTableText(result);
-      break;
-    case OutputFormat::kJson:
-      request.out << SweepJson(result) << '\n';
-      break;
-    case OutputFormat::kCsv:
-      request.out << SweepCsv(result);
-      break;
-  }
-  return {};
+  return PrintOutput(request, {[&] { return SweepTableText(result); }, [&] { return SweepJson(result); },
+                               [&] { return SweepCsv(result); }});
 }
 
 }  // namespace

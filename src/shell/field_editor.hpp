@@ -5,17 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "design/input_chars.hpp"
 #include "ui_kit/console.hpp"
 
 namespace beamlab {
-
-// The characters each kind of field accepts.
-inline constexpr std::string_view NumericChars = "0123456789.-";
-inline constexpr std::string_view FileNameChars =
-    "0123456789-(){}@#$%^&!_~abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-inline constexpr std::string_view TextChars =
-    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ !@#$%^&*()_={}[]:;~`<>,.'?/\\|\"";
-inline constexpr std::string_view YesNoChars = "YNyn";
 
 // Results that are not typed text.
 inline constexpr std::string_view kFieldEscape = "\x1b";     // Esc, right button, click on the menu bar

@@ -1,4 +1,4 @@
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 
 #include <gtest/gtest.h>
 
