@@ -1,5 +1,5 @@
 // The field input editor and the program's beep: one typed field at the cursor, filtered by a
-// character set, numbers shown in a fixed decimal format, with the control results callers act on.
+// character set, numbers shown in a fixed decimal format, with a typed result callers act on.
 #pragma once
 
 #include <string>
@@ -10,16 +10,33 @@
 
 namespace beamlab {
 
-// Results that are not typed text.
-inline constexpr std::string_view kFieldEscape = "\x1b";     // Esc, right button, click on the menu bar
-inline constexpr std::string_view kFieldUnchanged = "\r";    // Enter without change
-inline constexpr std::string_view kFieldCellClicked = "R";   // table mode: a click moved the cell
-// Navigation keys of a field that shows its value come back as the letter whose code is the
-// key's scan code: Del "S", Up "H", Down "P", Left "K", Right "M", Home "G", PgUp "I",
-// PgDn "Q", End "O".
+enum class FieldMode {
+  kField,      // a typed field
+  kTableCell,  // an element-table cell: a click on another cell ends the edit there
+  kSingleKey,  // a one-key question (yes/no): the key pressed is the answer
+};
 
-inline constexpr int kSingleKeyWidth = 0;  // width of a one-key (yes/no) question
-inline constexpr int kTableCellWidth = 10; // width that puts the editor in element-table mode
+enum class FieldResultKind {
+  kText,         // Enter (or the key of a one-key question): the text in `text`
+  kEscape,       // Esc, the right button, or a click on the menu bar
+  kUnchanged,    // Enter with no entry
+  kCellClicked,  // table cell: a click moved to the cell at `row`, `column`
+  kNavigation,   // a navigation key of a field that shows its value, with its `scanCode`
+};
+
+struct FieldResult {
+  FieldResultKind kind = FieldResultKind::kText;
+  // kText: what was typed, in capitals, or the initial text when Enter came before any typing.
+  std::string text;
+  // kNavigation: the key's scan code (Del, Up, Down, Left, Right, Home, PgUp, PgDn, End).
+  int scanCode = 0;
+  // kCellClicked: the clicked row and the first screen column of the cell under the click.
+  int row = 0;
+  int column = 0;
+
+  bool Is(FieldResultKind other) const { return kind == other; }
+  bool operator==(const FieldResult&) const = default;
+};
 
 // The program's beep: 900 Hz then 800 Hz, each for 0.2 clock ticks.
 void Beep(Console& console);
@@ -28,13 +45,11 @@ void Beep(Console& console);
 // `decimals` "#" ("#####.###" for 3).
 std::string FieldPicture(int decimals);
 
-// Edits one field at the cursor. On entry `row` and `column` become the cursor position (the
-// field starts there; typed characters go from column + 1); in table mode a click that moves
-// the cell leaves the clicked row and snapped column in them. `text` holds the initial text
-// and receives the result: the typed text in capitals, the initial text on Enter when
-// nothing was typed, or one of the control results above. Colour A is normally NormalFore,
-// colour B NormalBack. F1 trapping is switched on.
-void FieldEditor(Console& console, int& row, int& column, int width, std::string_view charSet,
-                 std::string& text, int decimals, int colourA, int colourB);
+// Edits one field of `width` characters starting at the cursor (typed characters go from the
+// next column on), starting with `initial`. A numeric field with a value shows it in its
+// picture. Typed characters are shown black on `normalFore`; the editor leaves the screen in
+// `normalFore` on `normalBack`. F1 trapping is switched on.
+FieldResult FieldEditor(Console& console, FieldMode mode, int width, std::string_view charSet,
+                        const std::string& initial, int decimals, int normalFore, int normalBack);
 
 }  // namespace beamlab

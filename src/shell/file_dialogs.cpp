@@ -75,16 +75,12 @@ int ChooseDesignFile(App& app, const DesignFileList& files) {
 }
 
 // The save-as prompt and its 8-character field: the name typed, in capitals.
-std::string AskFileName(App& app, int left) {
+FieldResult AskFileName(App& app, int left) {
   TextScreen& screen = app.console.Screen();
   screen.Locate(kSaveAsRow, left + 3);
   screen.Print(kSaveAsPrompt);
-  int row = 0;
-  int column = 0;
-  std::string name;
-  FieldEditor(app.console, row, column, kFileNameWidth, FileNameChars, name, 0, app.display.normalFore,
-              app.display.normalBack);
-  return name;
+  return FieldEditor(app.console, FieldMode::kField, kFileNameWidth, FileNameChars, "", 0, app.display.normalFore,
+                     app.display.normalBack);
 }
 
 }  // namespace
@@ -149,19 +145,19 @@ void SaveAsDialog(App& app) {
     app.kit.OpenWin(kDialogWindow, 11, left, 13, right, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Save as");
     app.kit.WinLocate(2, 4);
     app.kit.WinPrint(4, "");
-    std::string name = AskFileName(app, left);
+    FieldResult typed = AskFileName(app, left);
     // An empty name would make the file ".INP": the user is asked again.
-    while (name.empty()) {
+    while (typed.Is(FieldResultKind::kText) && typed.text.empty()) {
       Beep(app.console);
-      name = AskFileName(app, left);
+      typed = AskFileName(app, left);
     }
-    if (name == kFieldEscape || name == kFieldUnchanged) {
+    if (!typed.Is(FieldResultKind::kText)) {
       app.kit.ShowPointer();
       app.kit.CloseWin(kDialogWindow);
       StatusHint(app, kHintAlt);
       return;
     }
-    name += kDesignExtension;
+    const std::string name = typed.text + kDesignExtension;
     const SaveOutcome outcome = SaveDesign(app, name);
     app.design.fileName = name;
     StatusHint(app, kHintAlt);

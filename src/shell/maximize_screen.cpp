@@ -62,10 +62,10 @@ Prompted AskMaximizingFrequency(App& app) {
   std::array<double, 4>& band = app.sweepSettings.bandFreqs;
   StatusHint(app, kHintEsc);
   ShowTextCursor(app);
-  const std::string answer = PromptDialog(app, kMaximizingPrompt, "", NumberText(band[kBandCenter]));
+  const FieldResult answer = PromptDialog(app, kMaximizingPrompt, "", NumberText(band[kBandCenter]));
   app.kit.CloseWin(1);
-  if (IsEscape(answer)) return Prompted::kEscape;
-  if (!IsUnchanged(answer)) band[kBandCenter] = NumericValue(answer);
+  if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
+  if (!answer.Is(FieldResultKind::kUnchanged)) band[kBandCenter] = NumericValue(answer.text);
   return band[kBandCenter] > 0 ? Prompted::kDone : Prompted::kAgain;
 }
 
@@ -74,11 +74,11 @@ Prompted AskMaximizingFrequency(App& app) {
 Prompted AskLowerFrequency(App& app) {
   std::array<double, 4>& band = app.sweepSettings.bandFreqs;
   WaitButtonRelease(app);
-  const std::string answer = PromptDialog(app, kLowerPrompt, "", NumberText(band[kLowerBandEdge]));
+  const FieldResult answer = PromptDialog(app, kLowerPrompt, "", NumberText(band[kLowerBandEdge]));
   app.kit.CloseWin(1);
-  if (IsEscape(answer)) return Prompted::kEscape;
-  if (IsUnchanged(answer)) return Prompted::kDone;
-  band[kLowerBandEdge] = NumericValue(answer);
+  if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
+  if (answer.Is(FieldResultKind::kUnchanged)) return Prompted::kDone;
+  band[kLowerBandEdge] = NumericValue(answer.text);
   if (!LowerBandEdgeAccepted(band[kLowerBandEdge], band[kBandCenter])) {
     Beep(app.console);
     return Prompted::kAgain;
@@ -91,11 +91,11 @@ Prompted AskLowerFrequency(App& app) {
 Prompted AskUpperFrequency(App& app) {
   std::array<double, 4>& band = app.sweepSettings.bandFreqs;
   WaitButtonRelease(app);
-  const std::string answer = PromptDialog(app, kUpperPrompt, "", NumberText(band[kUpperBandEdge]));
+  const FieldResult answer = PromptDialog(app, kUpperPrompt, "", NumberText(band[kUpperBandEdge]));
   app.kit.CloseWin(1);
-  if (IsEscape(answer)) return Prompted::kEscape;
-  if (IsUnchanged(answer)) return Prompted::kDone;
-  band[kUpperBandEdge] = NumericValue(answer);
+  if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
+  if (answer.Is(FieldResultKind::kUnchanged)) return Prompted::kDone;
+  band[kUpperBandEdge] = NumericValue(answer.text);
   if (!UpperBandEdgeAccepted(band[kUpperBandEdge], band[kBandCenter])) {
     band[kUpperBandEdge] = 0;
     return Prompted::kAgain;
@@ -187,14 +187,11 @@ bool AskReplace(App& app, const IterationOutcome& outcome) {
   BlankRow(screen, app.display.screenRows);
   screen.Locate(app.display.screenRows, kOfferColumn);
   screen.Print(MaximizeOfferText(outcome.offeredDimension));
-  int row = 0;
-  int column = 0;
-  std::string answer;
-  FieldEditor(app.console, row, column, kSingleKeyWidth, YesNoChars, answer, 0, app.display.normalFore,
-              app.display.normalBack);
+  const FieldResult answer = FieldEditor(app.console, FieldMode::kSingleKey, 0, YesNoChars, "", 0,
+                                         app.display.normalFore, app.display.normalBack);
   StatusLine(app);
   NormalColours(app);
-  return answer == "Y";
+  return answer.Is(FieldResultKind::kText) && answer.text == "Y";
 }
 
 void RunMaximizeScreen(App& app, const MaximizeItem& item, int element) {

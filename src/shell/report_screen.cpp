@@ -33,15 +33,12 @@ HeaderAnswer AskHeader(App& app) {
   app.kit.WinLocate(2, 4);
   app.kit.WinPrint(4, "");
   app.console.Screen().Locate(kHeaderRow, kHeaderLeft);
-  int row = 0;
-  int column = 0;
-  std::string answer;
-  FieldEditor(app.console, row, column, kReportHeaderWidth, TextChars, answer, 0, app.display.normalFore,
-              app.display.normalBack);
+  const FieldResult answer = FieldEditor(app.console, FieldMode::kField, kReportHeaderWidth, TextChars, "", 0,
+                                         app.display.normalFore, app.display.normalBack);
   app.kit.CloseWin(1);
-  if (IsEscape(answer)) return {true, std::nullopt};
-  if (answer.empty() || IsUnchanged(answer)) return {false, std::nullopt};
-  return {false, answer};
+  if (answer.Is(FieldResultKind::kEscape)) return {true, std::nullopt};
+  if (!answer.Is(FieldResultKind::kText) || answer.text.empty()) return {false, std::nullopt};
+  return {false, answer.text};
 }
 
 // Where the page went, on the status row until a key or two seconds have passed.

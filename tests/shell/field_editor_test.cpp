@@ -9,6 +9,13 @@
 #include "ui_kit/keys.hpp"
 
 namespace beamlab {
+
+// A result as a failed expectation shows it.
+void PrintTo(const FieldResult& result, std::ostream* out) {
+  *out << "{kind " << static_cast<int>(result.kind) << ", \"" << result.text << "\", scan " << result.scanCode
+       << ", cell " << result.row << "," << result.column << "}";
+}
+
 namespace {
 
 constexpr int kFore = 15;
@@ -18,16 +25,19 @@ constexpr int kColumn = 30;
 
 Key Scan(int code) { return ExtendedKey(code); }
 
+FieldResult Text(const char* text) { return {FieldResultKind::kText, text, 0, 0, 0}; }
+FieldResult Escape() { return {FieldResultKind::kEscape, "", 0, 0, 0}; }
+FieldResult Unchanged() { return {FieldResultKind::kUnchanged, "", 0, 0, 0}; }
+FieldResult Navigation(int scanCode) { return {FieldResultKind::kNavigation, "", scanCode, 0, 0}; }
+FieldResult CellClicked(int row, int column) { return {FieldResultKind::kCellClicked, "", 0, row, column}; }
+
 class FieldEditorTest : public ::testing::Test {
  protected:
-  // Runs the editor at (kRow, kColumn) after the scripted input.
-  std::string Edit(int width, std::string_view charSet, std::string initial, int decimals = 0,
+  // Runs the editor at (row, column) after the scripted input.
+  FieldResult Edit(FieldMode mode, int width, std::string_view charSet, const std::string& initial, int decimals = 0,
                    int row = kRow, int column = kColumn) {
     console.Screen().Locate(row, column);
-    editedRow = 0;
-    editedColumn = 0;
-    FieldEditor(console, editedRow, editedColumn, width, charSet, initial, decimals, kFore, kBack);
-    return initial;
+    return FieldEditor(console, mode, width, charSet, initial, decimals, kFore, kBack);
   }
   int Beeps() const { return static_cast<int>(backend.bells.size()) / 2; }
   std::string Shown(int first, int last, int row = kRow) {
@@ -36,8 +46,6 @@ class FieldEditorTest : public ::testing::Test {
 
   HeadlessBackend backend;
   Console console{backend};
-  int editedRow = 0;
-  int editedColumn = 0;
 };
 
 TEST(Beep, IsTwoShortTones) {
@@ -66,12 +74,13 @@ TEST(CharacterSets, HoldWhatEachFieldAccepts) {
 // Typed input and the result it gives, with the number of beeps on the way.
 struct TypedCase {
   const char* name;
+  FieldMode mode;
   int width;
   std::string_view charSet;
   const char* initial;
   int decimals;
   std::vector<Key> keys;
-  std::string result;
+  FieldResult result;
   int beeps;
 };
 
@@ -80,7 +89,7 @@ class FieldEditorResults : public FieldEditorTest, public ::testing::WithParamIn
 TEST_P(FieldEditorResults, GiveTheTableResult) {
   const TypedCase& c = GetParam();
   for (const Key& key : c.keys) backend.Press(key);
-  EXPECT_EQ(Edit(c.width, c.charSet, c.initial, c.decimals), c.result);
+  EXPECT_EQ(Edit(c.mode, c.width, c.charSet, c.initial, c.decimals), c.result);
   EXPECT_EQ(Beeps(), c.beeps);
   EXPECT_TRUE(backend.ScriptDone());
 }
@@ -92,52 +101,52 @@ const Key kBackspaceKey(1, kBackspace);
 INSTANTIATE_TEST_SUITE_P(
     Cases, FieldEditorResults,
     ::testing::Values(
-        TypedCase{"FileNameInCapitals", 8, FileNameChars, "", 0, {"a", "b", "c", kEnterKey}, "ABC", 0},
-        TypedCase{"EscGivesCharacter27", 8, FileNameChars, "", 0, {"a", kEscKey}, "\x1b", 0},
-        TypedCase{"EmptyNumericEnterIsNoEntry", 8, NumericChars, "", 3, {kEnterKey}, "\r", 0},
-        TypedCase{"TypedZeroIsNoEntry", 8, NumericChars, "", 3, {"0", kEnterKey}, "\r", 0},
-        TypedCase{"TypedPointIsNoEntry", 9, NumericChars, "", 3, {".", kEnterKey}, "\r", 0},
-        TypedCase{"TypedMinusIsNoEntry", 9, NumericChars, "", 3, {"-", kEnterKey}, "\r", 0},
-        TypedCase{"TypedNumber", 8, NumericChars, "", 3, {"1", "4", ".", "2", kEnterKey}, "14.2", 0},
-        TypedCase{"ZeroOverAValueIsTaken", 10, NumericChars, "17.6", 4, {"0", kEnterKey}, "0", 0},
-        TypedCase{"EnterKeepsInitialText", 10, NumericChars, "17.6", 4, {kEnterKey}, "17.6", 0},
-        TypedCase{"EnterKeepsInitialTextField", 8, FileNameChars, "old", 0, {kEnterKey}, "old", 0},
-        TypedCase{"EmptyTextFieldGivesEmpty", 8, FileNameChars, "", 0, {kEnterKey}, "", 0},
-        TypedCase{"UpInShownCell", 10, NumericChars, "17.6", 4, {Scan(scan::kUp)}, "H", 0},
-        TypedCase{"UpAfterTypingDropsTyped", 10, NumericChars, "17.6", 4, {"1", "8", Scan(scan::kUp)}, "H", 0},
-        TypedCase{"DelInShownCell", 10, NumericChars, "17.6", 4, {Scan(scan::kDelete)}, "S", 0},
-        TypedCase{"DownInShownPrompt", 9, NumericChars, "28", 3, {Scan(scan::kDown)}, "P", 0},
-        TypedCase{"LeftRightHomeEnd", 10, NumericChars, "1", 4, {Scan(scan::kLeft)}, "K", 0},
-        TypedCase{"Right", 10, NumericChars, "1", 4, {Scan(scan::kRight)}, "M", 0},
-        TypedCase{"Home", 10, NumericChars, "1", 4, {Scan(scan::kHome)}, "G", 0},
-        TypedCase{"PageUp", 10, NumericChars, "1", 4, {Scan(scan::kPageUp)}, "I", 0},
-        TypedCase{"PageDown", 10, NumericChars, "1", 4, {Scan(scan::kPageDown)}, "Q", 0},
-        TypedCase{"End", 10, NumericChars, "1", 4, {Scan(scan::kEnd)}, "O", 0},
-        TypedCase{"UpInEmptyCellBeeps", 10, NumericChars, "", 4, {Scan(scan::kUp), kEscKey}, "\x1b", 1},
-        TypedCase{"UpOverZeroCellBeeps", 10, NumericChars, "0", 4, {Scan(scan::kUp), kEnterKey}, "0", 1},
-        TypedCase{"UpInTextFieldBeeps", 8, FileNameChars, "ABC", 0, {Scan(scan::kUp), kEnterKey}, "ABC", 1},
-        TypedCase{"ThirdDigitRefused", 2, NumericChars, "", 0, {"1", "2", "3", kEnterKey}, "12", 1},
-        TypedCase{"CountFieldStartsFresh", 2, NumericChars, "5", 0, {Scan(scan::kUp), kEnterKey}, "\r", 1},
-        TypedCase{"BackspaceOnEmptyBeeps", 8, FileNameChars, "", 0, {kBackspaceKey, "x", kEnterKey}, "X", 1},
-        TypedCase{"BackspaceRemovesLast", 8, FileNameChars, "", 0, {"a", "b", kBackspaceKey, "c", kEnterKey}, "AC", 0},
-        TypedCase{"KeyOutsideSetBeeps", 8, FileNameChars, "", 0, {"a", ".", ",", "b", kEnterKey}, "AB", 2},
-        TypedCase{"ControlAndFunctionKeysBeep", 8, FileNameChars, "", 0,
-                  {Key(1, kTab), FunctionKey(3), Key(1, kCtrlX), kEnterKey}, "", 3},
-        TypedCase{"StackCountSet", 1, "12345678", "", 0, {"9", "3", "4", kEnterKey}, "3", 2},
-        TypedCase{"ReportTextKeepsBlanksAndCapitals", 60, TextChars, "", 0,
-                  {"a", " ", "\"", "b", "?", kEnterKey}, "A \"B?", 0},
-        TypedCase{"YesNoSingleKey", kSingleKeyWidth, YesNoChars, "", 0, {"n"}, "N", 0},
-        TypedCase{"YesNoRefusesOthers", kSingleKeyWidth, YesNoChars, "", 0, {"x", Scan(scan::kUp), "y"}, "Y", 2},
-        TypedCase{"YesNoEnter", kSingleKeyWidth, YesNoChars, "", 0, {kEnterKey}, "\r", 0},
-        TypedCase{"YesNoEsc", kSingleKeyWidth, YesNoChars, "", 0, {kEscKey}, "\x1b", 0},
-        TypedCase{"YesNoAltCode", kSingleKeyWidth, YesNoChars, "", 0, {Scan(56)}, "\x1b", 0}),
+        TypedCase{"FileNameInCapitals", FieldMode::kField, 8, FileNameChars, "", 0, {"a", "b", "c", kEnterKey}, Text("ABC"), 0},
+        TypedCase{"EscGivesEscape", FieldMode::kField, 8, FileNameChars, "", 0, {"a", kEscKey}, Escape(), 0},
+        TypedCase{"EmptyNumericEnterIsNoEntry", FieldMode::kField, 8, NumericChars, "", 3, {kEnterKey}, Unchanged(), 0},
+        TypedCase{"TypedZeroIsNoEntry", FieldMode::kField, 8, NumericChars, "", 3, {"0", kEnterKey}, Unchanged(), 0},
+        TypedCase{"TypedPointIsNoEntry", FieldMode::kField, 9, NumericChars, "", 3, {".", kEnterKey}, Unchanged(), 0},
+        TypedCase{"TypedMinusIsNoEntry", FieldMode::kField, 9, NumericChars, "", 3, {"-", kEnterKey}, Unchanged(), 0},
+        TypedCase{"TypedNumber", FieldMode::kField, 8, NumericChars, "", 3, {"1", "4", ".", "2", kEnterKey}, Text("14.2"), 0},
+        TypedCase{"ZeroOverAValueIsTaken", FieldMode::kTableCell, 10, NumericChars, "17.6", 4, {"0", kEnterKey}, Text("0"), 0},
+        TypedCase{"EnterKeepsInitialText", FieldMode::kTableCell, 10, NumericChars, "17.6", 4, {kEnterKey}, Text("17.6"), 0},
+        TypedCase{"EnterKeepsInitialTextField", FieldMode::kField, 8, FileNameChars, "old", 0, {kEnterKey}, Text("old"), 0},
+        TypedCase{"EmptyTextFieldGivesEmpty", FieldMode::kField, 8, FileNameChars, "", 0, {kEnterKey}, Text(""), 0},
+        TypedCase{"UpInShownCell", FieldMode::kTableCell, 10, NumericChars, "17.6", 4, {Scan(scan::kUp)}, Navigation(scan::kUp), 0},
+        TypedCase{"UpAfterTypingDropsTyped", FieldMode::kTableCell, 10, NumericChars, "17.6", 4, {"1", "8", Scan(scan::kUp)}, Navigation(scan::kUp), 0},
+        TypedCase{"DelInShownCell", FieldMode::kTableCell, 10, NumericChars, "17.6", 4, {Scan(scan::kDelete)}, Navigation(scan::kDelete), 0},
+        TypedCase{"DownInShownPrompt", FieldMode::kField, 9, NumericChars, "28", 3, {Scan(scan::kDown)}, Navigation(scan::kDown), 0},
+        TypedCase{"LeftRightHomeEnd", FieldMode::kTableCell, 10, NumericChars, "1", 4, {Scan(scan::kLeft)}, Navigation(scan::kLeft), 0},
+        TypedCase{"Right", FieldMode::kTableCell, 10, NumericChars, "1", 4, {Scan(scan::kRight)}, Navigation(scan::kRight), 0},
+        TypedCase{"Home", FieldMode::kTableCell, 10, NumericChars, "1", 4, {Scan(scan::kHome)}, Navigation(scan::kHome), 0},
+        TypedCase{"PageUp", FieldMode::kTableCell, 10, NumericChars, "1", 4, {Scan(scan::kPageUp)}, Navigation(scan::kPageUp), 0},
+        TypedCase{"PageDown", FieldMode::kTableCell, 10, NumericChars, "1", 4, {Scan(scan::kPageDown)}, Navigation(scan::kPageDown), 0},
+        TypedCase{"End", FieldMode::kTableCell, 10, NumericChars, "1", 4, {Scan(scan::kEnd)}, Navigation(scan::kEnd), 0},
+        TypedCase{"UpInEmptyCellBeeps", FieldMode::kTableCell, 10, NumericChars, "", 4, {Scan(scan::kUp), kEscKey}, Escape(), 1},
+        TypedCase{"UpOverZeroCellBeeps", FieldMode::kTableCell, 10, NumericChars, "0", 4, {Scan(scan::kUp), kEnterKey}, Text("0"), 1},
+        TypedCase{"UpInTextFieldBeeps", FieldMode::kField, 8, FileNameChars, "ABC", 0, {Scan(scan::kUp), kEnterKey}, Text("ABC"), 1},
+        TypedCase{"ThirdDigitRefused", FieldMode::kField, 2, NumericChars, "", 0, {"1", "2", "3", kEnterKey}, Text("12"), 1},
+        TypedCase{"CountFieldStartsFresh", FieldMode::kField, 2, NumericChars, "5", 0, {Scan(scan::kUp), kEnterKey}, Unchanged(), 1},
+        TypedCase{"BackspaceOnEmptyBeeps", FieldMode::kField, 8, FileNameChars, "", 0, {kBackspaceKey, "x", kEnterKey}, Text("X"), 1},
+        TypedCase{"BackspaceRemovesLast", FieldMode::kField, 8, FileNameChars, "", 0, {"a", "b", kBackspaceKey, "c", kEnterKey}, Text("AC"), 0},
+        TypedCase{"KeyOutsideSetBeeps", FieldMode::kField, 8, FileNameChars, "", 0, {"a", ".", ",", "b", kEnterKey}, Text("AB"), 2},
+        TypedCase{"ControlAndFunctionKeysBeep", FieldMode::kField, 8, FileNameChars, "", 0,
+                  {Key(1, kTab), FunctionKey(3), Key(1, kCtrlX), kEnterKey}, Text(""), 3},
+        TypedCase{"StackCountSet", FieldMode::kField, 1, "12345678", "", 0, {"9", "3", "4", kEnterKey}, Text("3"), 2},
+        TypedCase{"ReportTextKeepsBlanksAndCapitals", FieldMode::kField, 60, TextChars, "", 0,
+                  {"a", " ", "\"", "b", "?", kEnterKey}, Text("A \"B?"), 0},
+        TypedCase{"YesNoSingleKey", FieldMode::kSingleKey, 0, YesNoChars, "", 0, {"n"}, Text("N"), 0},
+        TypedCase{"YesNoRefusesOthers", FieldMode::kSingleKey, 0, YesNoChars, "", 0, {"x", Scan(scan::kUp), "y"}, Text("Y"), 2},
+        TypedCase{"YesNoEnter", FieldMode::kSingleKey, 0, YesNoChars, "", 0, {kEnterKey}, Unchanged(), 0},
+        TypedCase{"YesNoEsc", FieldMode::kSingleKey, 0, YesNoChars, "", 0, {kEscKey}, Escape(), 0},
+        TypedCase{"YesNoAltCode", FieldMode::kSingleKey, 0, YesNoChars, "", 0, {Scan(56)}, Escape(), 0}),
     [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
-TEST_F(FieldEditorTest, SetsRowAndColumnFromTheCursor) {
+TEST_F(FieldEditorTest, TheFieldStartsAtTheCursor) {
+  backend.Type("ab");
   backend.Press(kEnterKey);
-  Edit(8, FileNameChars, "", 0, 7, 41);
-  EXPECT_EQ(editedRow, 7);
-  EXPECT_EQ(editedColumn, 41);
+  Edit(FieldMode::kField, 8, FileNameChars, "", 0, 7, 41);
+  EXPECT_EQ(Shown(42, 43, 7), "AB");
 }
 
 TEST_F(FieldEditorTest, TypedCharactersAppearInCapitalsAfterTheStartColumn) {
@@ -146,7 +155,7 @@ TEST_F(FieldEditorTest, TypedCharactersAppearInCapitalsAfterTheStartColumn) {
   backend.Press(kBackspaceKey);
   backend.Type("x");
   backend.Press(kEnterKey);
-  Edit(8, FileNameChars, "");
+  Edit(FieldMode::kField, 8, FileNameChars, "");
   EXPECT_EQ(Shown(kColumn, kColumn + 3), " AX ");
   const TextCell& typed = console.Screen().At(kRow, kColumn + 1);
   EXPECT_EQ(typed.fore, 0);
@@ -161,7 +170,7 @@ TEST_F(FieldEditorTest, ShownValueUsesTheFieldFormatAndFinishReformats) {
   console.SetHelpHandler([&] { shownOnEntry = Shown(kColumn, kColumn + 9); });
   backend.Press(FunctionKey(1));
   backend.Press(kEnterKey);
-  EXPECT_EQ(Edit(10, NumericChars, "17.6", 4), "17.6");
+  EXPECT_EQ(Edit(FieldMode::kTableCell, 10, NumericChars, "17.6", 4), Text("17.6"));
   EXPECT_EQ(shownOnEntry, "  17.6000 ");
   EXPECT_EQ(Shown(kColumn, kColumn + 11), "  17.6000   ");
 }
@@ -169,14 +178,14 @@ TEST_F(FieldEditorTest, ShownValueUsesTheFieldFormatAndFinishReformats) {
 TEST_F(FieldEditorTest, FinishShowsTheTypedValueFormatted) {
   backend.Type("14.2");
   backend.Press(kEnterKey);
-  EXPECT_EQ(Edit(8, NumericChars, "", 3), "14.2");
+  EXPECT_EQ(Edit(FieldMode::kField, 8, NumericChars, "", 3), Text("14.2"));
   EXPECT_EQ(Shown(kColumn, kColumn + 9), "   14.200 ");
 }
 
 TEST_F(FieldEditorTest, AValueTooLargeForThePictureStaysInsideTheField) {
   backend.Type("12345678");
   backend.Press(kEnterKey);
-  EXPECT_EQ(Edit(10, NumericChars, "", 4), "12345678");
+  EXPECT_EQ(Edit(FieldMode::kTableCell, 10, NumericChars, "", 4), Text("12345678"));
   EXPECT_EQ(Shown(kColumn, kColumn + 11), "%12345678.  ");
 }
 
@@ -191,7 +200,7 @@ TEST_F(FieldEditorTest, F1IsTrappedAndEditingResumesWithTheCursorAfterTheTypedTe
   backend.Press(FunctionKey(1));
   backend.Type("3");
   backend.Press(kEnterKey);
-  EXPECT_EQ(Edit(8, NumericChars, "", 3), "123");
+  EXPECT_EQ(Edit(FieldMode::kField, 8, NumericChars, "", 3), Text("123"));
   EXPECT_TRUE(console.HelpTrapping());
   EXPECT_EQ(helpCursorColumn, kColumn + 3);
   EXPECT_EQ(Shown(kColumn, kColumn + 8), "  123.000");
@@ -201,28 +210,28 @@ TEST_F(FieldEditorTest, KeyTakenWhileThePointerRestsOnRow2) {
   backend.Mouse(2, 10, false);
   backend.Type("5");
   backend.Press(kEnterKey);
-  EXPECT_EQ(Edit(8, NumericChars, "", 3), "5");
+  EXPECT_EQ(Edit(FieldMode::kField, 8, NumericChars, "", 3), Text("5"));
 }
 
 TEST_F(FieldEditorTest, RightButtonIsEsc) {
   backend.Mouse(kRow, 50, false, true);
-  EXPECT_EQ(Edit(8, FileNameChars, ""), "\x1b");
+  EXPECT_EQ(Edit(FieldMode::kField, 8, FileNameChars, ""), Escape());
 }
 
 TEST_F(FieldEditorTest, RightButtonAnswersAYesNoQuestionWithEnter) {
   backend.Mouse(kRow, 50, false, true);
-  EXPECT_EQ(Edit(kSingleKeyWidth, YesNoChars, ""), "\r");
+  EXPECT_EQ(Edit(FieldMode::kSingleKey, 0, YesNoChars, ""), Unchanged());
   EXPECT_FALSE(console.PointerVisible());
 }
 
 TEST_F(FieldEditorTest, ClickInsideAShownPromptIsEnterWithoutChange) {
   backend.Click(kRow, kColumn + 3);
-  EXPECT_EQ(Edit(9, NumericChars, "28.5", 3), "\r");
+  EXPECT_EQ(Edit(FieldMode::kField, 9, NumericChars, "28.5", 3), Unchanged());
 }
 
 TEST_F(FieldEditorTest, ClickOnTheMenuBarIsEsc) {
   backend.Click(1, 12);
-  EXPECT_EQ(Edit(9, NumericChars, "28.5", 3), "\x1b");
+  EXPECT_EQ(Edit(FieldMode::kField, 9, NumericChars, "28.5", 3), Escape());
   EXPECT_EQ(console.Screen().CursorRow(), 1);
   EXPECT_EQ(console.Screen().CursorColumn(), 12);
 }
@@ -231,7 +240,7 @@ TEST_F(FieldEditorTest, ClickElsewhereRestoresTheShownValueAndDropsTheTypedText)
   backend.Type("99");
   backend.Click(20, 5);
   backend.Press(kEnterKey);
-  EXPECT_EQ(Edit(9, NumericChars, "28.5", 3), "28.5");
+  EXPECT_EQ(Edit(FieldMode::kField, 9, NumericChars, "28.5", 3), Text("28.5"));
 }
 
 TEST_F(FieldEditorTest, ClicksInAPlainFieldAreNotActedOn) {
@@ -239,7 +248,7 @@ TEST_F(FieldEditorTest, ClicksInAPlainFieldAreNotActedOn) {
   backend.Click(kRow, kColumn + 2);
   backend.Type("a");
   backend.Press(kEnterKey);
-  EXPECT_EQ(Edit(8, FileNameChars, ""), "A");
+  EXPECT_EQ(Edit(FieldMode::kField, 8, FileNameChars, ""), Text("A"));
 }
 
 // A click in a table cell and where the editor says it went.
@@ -255,9 +264,9 @@ TEST_F(FieldEditorTest, TableClickSnapsToTheCellColumn) {
                                {9, 75, 9, 66}, {6, 35, 6, 44}, {30, 10, 30, 44}};
   for (const TableClick& click : clicks) {
     backend.Click(click.row, click.column);
-    EXPECT_EQ(Edit(kTableCellWidth, NumericChars, "4.2", 4, 5, 44), "R");
-    EXPECT_EQ(editedRow, click.resultRow) << click.row << "," << click.column;
-    EXPECT_EQ(editedColumn, click.resultColumn) << click.row << "," << click.column;
+    EXPECT_EQ(Edit(FieldMode::kTableCell, 10, NumericChars, "4.2", 4, 5, 44),
+              CellClicked(click.resultRow, click.resultColumn))
+        << click.row << "," << click.column;
     EXPECT_FALSE(console.PointerVisible());
   }
 }
@@ -266,13 +275,13 @@ TEST_F(FieldEditorTest, TableClicksOnTheHeaderAndOnReflectorSpacingAreIgnored) {
   backend.Click(2, 25);
   backend.Click(3, 45);
   backend.Press(Scan(scan::kDown));
-  EXPECT_EQ(Edit(kTableCellWidth, NumericChars, "17.6", 4, 3, 22), "P");
+  EXPECT_EQ(Edit(FieldMode::kTableCell, 10, NumericChars, "17.6", 4, 3, 22), Navigation(scan::kDown));
 }
 
 TEST_F(FieldEditorTest, TableClickOnAnEmptyCellIsNotActedOn) {
   backend.Click(6, 45);
   backend.Press(kEscKey);
-  EXPECT_EQ(Edit(kTableCellWidth, NumericChars, "", 4, 5, 22), "\x1b");
+  EXPECT_EQ(Edit(FieldMode::kTableCell, 10, NumericChars, "", 4, 5, 22), Escape());
 }
 
 }  // namespace
