@@ -36,7 +36,7 @@ void ResetForOpening(App& app) {
 void DrawHeader(App& app) {
   TextScreen& screen = app.console.Screen();
   app.kit.HidePointer();
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   PrintAt(screen, kHeaderRow, 1, std::string(TextScreen::kColumns, ' '));
   PrintAt(screen, kHeaderRow, kLabelColumn, "ELEMENT ");
   PrintAt(screen, kHeaderRow, kLengthHeaderColumn, LengthHeader(app.design));
@@ -117,7 +117,7 @@ void EditTable(App& app) {
     screen.Locate(cell.row, CellScreenColumn(cell.column));
     const FieldResult edited =
         FieldEditor(app.console, FieldMode::kTableCell, kCellWidth, NumericChars, CellText(design, element, cell.column),
-                    CellDecimals(cell.column), app.display.normalFore, app.display.normalBack);
+                    CellDecimals(cell.column), app.display.colours);
 
     if (edited.Is(FieldResultKind::kEscape)) {
       app.kit.ShowPointer();

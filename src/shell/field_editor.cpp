@@ -52,10 +52,10 @@ FieldResult TextResult(std::string text) { return {FieldResultKind::kText, std::
 class FieldSession {
  public:
   FieldSession(Console& console, FieldMode mode, int width, std::string_view charSet, const std::string& initial,
-               int decimals, int normalFore, int normalBack)
+               int decimals, const ColourScheme& colours)
       : console_(console), screen_(console.Screen()), r_(screen_.CursorRow()), c_(screen_.CursorColumn()),
         width_(width), charSet_(charSet), initial_(initial), picture_(FieldPicture(decimals)), decimals_(decimals),
-        normalFore_(normalFore), normalBack_(normalBack), numeric_(charSet == NumericChars),
+        colours_(colours), numeric_(charSet == NumericChars),
         table_(mode == FieldMode::kTableCell) {}
 
   FieldResult Run();
@@ -82,8 +82,7 @@ class FieldSession {
   std::string initial_;
   const std::string picture_;
   const int decimals_;
-  const int normalFore_;
-  const int normalBack_;
+  const ColourScheme& colours_;
   const bool numeric_;
   const bool table_;
   bool shown_ = false;  // the field shows its initial value: clicks and navigation keys act
@@ -97,7 +96,7 @@ void FieldSession::Blank(int count) {
 
 void FieldSession::EndWithNormalColours() {
   screen_.SetCursorVisible(false);
-  screen_.SetColor(normalFore_, normalBack_);
+  UseColours(screen_, colours_, ColourRole::kNormal);
 }
 
 std::string FieldSession::FieldNumber(const std::string& text) const {
@@ -122,7 +121,7 @@ void FieldSession::Start() {
     initial_.clear();
     return;
   }
-  screen_.SetColor(0, normalFore_);
+  UseColours(screen_, colours_, ColourRole::kReverse);
   console_.HidePointer();
   if (numeric_ && NumericValue(initial_) != 0) {
     Blank(width_);
@@ -139,9 +138,9 @@ std::optional<FieldResult> FieldSession::OnMouse(const MouseState& mouse) {
     if (!ignored && shown_) {
       console_.HidePointer();
       if (table_) {
-        screen_.SetColor(normalFore_, normalBack_);
+        UseColours(screen_, colours_, ColourRole::kNormal);
       } else {
-        screen_.SetColor(0, normalFore_);
+        UseColours(screen_, colours_, ColourRole::kReverse);
       }
       screen_.SetCursorVisible(false);
       ShowInitialValue();
@@ -220,9 +219,9 @@ FieldResult FieldSession::Finish() {
     result = TextResult(typed_);
   }
   if (table_) {
-    screen_.SetColor(normalFore_, normalBack_);
+    UseColours(screen_, colours_, ColourRole::kNormal);
   } else {
-    screen_.SetColor(0, normalFore_);
+    UseColours(screen_, colours_, ColourRole::kReverse);
   }
   if (numeric_ && decimals_ > 0) {
     Blank(width_ + 2);
@@ -282,10 +281,10 @@ std::string FieldPicture(int decimals) {
 }
 
 FieldResult FieldEditor(Console& console, FieldMode mode, int width, std::string_view charSet,
-                        const std::string& initial, int decimals, int normalFore, int normalBack) {
+                        const std::string& initial, int decimals, const ColourScheme& colours) {
   console.SetHelpTrapping(true);
   if (mode == FieldMode::kSingleKey) return SingleKey(console, charSet);
-  return FieldSession(console, mode, width, charSet, initial, decimals, normalFore, normalBack).Run();
+  return FieldSession(console, mode, width, charSet, initial, decimals, colours).Run();
 }
 
 }  // namespace beamlab

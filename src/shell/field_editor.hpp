@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "design/input_chars.hpp"
+#include "ui_kit/colour_scheme.hpp"
 #include "ui_kit/console.hpp"
 
 namespace beamlab {
@@ -47,9 +48,9 @@ std::string FieldPicture(int decimals);
 
 // Edits one field of `width` characters starting at the cursor (typed characters go from the
 // next column on), starting with `initial`. A numeric field with a value shows it in its
-// picture. Typed characters are shown black on `normalFore`; the editor leaves the screen in
-// `normalFore` on `normalBack`. F1 trapping is switched on.
+// picture. The field is shown in the scheme's reverse colours and the editor leaves the screen
+// in its normal colours. F1 trapping is switched on.
 FieldResult FieldEditor(Console& console, FieldMode mode, int width, std::string_view charSet,
-                        const std::string& initial, int decimals, int normalFore, int normalBack);
+                        const std::string& initial, int decimals, const ColourScheme& colours);
 
 }  // namespace beamlab

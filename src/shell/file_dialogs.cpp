@@ -60,7 +60,7 @@ int ChooseDesignFile(App& app, const DesignFileList& files) {
   StatusHint(app, kHintTab);
   if (files.moreExist) {
     TextScreen& screen = app.console.Screen();
-    screen.SetColor(0, app.display.normalFore);
+    UseColours(app, ColourRole::kReverse);
     screen.Locate(app.display.screenRows, 2);
     screen.Print(std::string(kStatusHintColumn - 3, ' '));
     screen.Locate(app.display.screenRows, 2);
@@ -79,8 +79,7 @@ FieldResult AskFileName(App& app, int left) {
   TextScreen& screen = app.console.Screen();
   screen.Locate(kSaveAsRow, left + 3);
   screen.Print(kSaveAsPrompt);
-  return FieldEditor(app.console, FieldMode::kField, kFileNameWidth, FileNameChars, "", 0, app.display.normalFore,
-                     app.display.normalBack);
+  return FieldEditor(app.console, FieldMode::kField, kFileNameWidth, FileNameChars, "", 0, app.display.colours);
 }
 
 }  // namespace
@@ -141,7 +140,7 @@ void SaveAsDialog(App& app) {
   for (;;) {
     app.display.helpContext = kHelpFiles;
     StatusHint(app, kHintEsc);
-    app.console.Screen().SetColor(0, app.display.normalFore);
+    UseColours(app, ColourRole::kReverse);
     app.kit.OpenWin(kDialogWindow, 11, left, 13, right, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Save as");
     app.kit.WinLocate(2, 4);
     app.kit.WinPrint(4, "");

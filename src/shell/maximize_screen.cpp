@@ -20,8 +20,6 @@ constexpr int kHeaderRow = 3;
 constexpr int kFirstTableRow = 3;
 constexpr int kRefusalColumn = 21;
 constexpr double kMessageSeconds = 2;
-constexpr int kSummaryFore = 14;  // yellow on cyan
-constexpr int kSummaryBack = 3;
 
 void BlankRow(TextScreen& screen, int row) {
   screen.Locate(row, 1);
@@ -31,7 +29,7 @@ void BlankRow(TextScreen& screen, int row) {
 // A message on the status row for two seconds or until a key, which it takes.
 void ShowOnStatusRow(App& app, int column, const std::string& text) {
   TextScreen& screen = app.console.Screen();
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   BlankRow(screen, app.display.screenRows);
   screen.Locate(app.display.screenRows, column);
   screen.Print(text);
@@ -129,7 +127,7 @@ bool AskFrequencies(App& app) {
 
 void DrawTitle(App& app, const std::string& title) {
   TextScreen& screen = app.console.Screen();
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   BlankRow(screen, kTitleRow);
   screen.Locate(kTitleRow, kMaximizeTitleColumn);
   screen.Print(title);
@@ -140,7 +138,7 @@ void DrawTitle(App& app, const std::string& title) {
 void StartTable(App& app, const std::string& title) {
   TextScreen& screen = app.console.Screen();
   app.console.SetHelpTrapping(false);
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   screen.Locate(kTitleRow, static_cast<int>(title.size()) + kMaximizeTitleColumn);
   screen.Print(MaximizeFrequencyText(app.sweepSettings.bandFreqs[kBandCenter]));
   screen.Locate(kTitleRow, kVswrAtColumn);
@@ -155,16 +153,16 @@ void ShowJudged(App& app, MaximizeRows& rows, const MaximizeState& state, const 
   const DisplayState& display = app.display;
   const std::array<double, 4>& band = app.sweepSettings.bandFreqs;
   if (outcome.header) {
-    screen.SetColor(display.normalBack, display.normalFore);
+    UseColours(app, ColourRole::kTableHeader);
     BlankRow(screen, kHeaderRow);
     screen.Locate(kHeaderRow, 1);
     screen.Print(MaximizeHeaderText(band));
     NormalColours(app);
   }
-  if (outcome.row) rows.Print(MaximizeRowText(*outcome.row), display.normalFore, display.normalBack);
+  if (outcome.row) rows.Print(MaximizeRowText(*outcome.row), ColourRole::kNormal);
   app.console.Present();
   if (outcome.close == MaximizeClose::kNoImprovement) {
-    screen.SetColor(0, display.normalFore);
+    UseColours(app, ColourRole::kReverse);
     screen.Locate(display.screenRows - 1, CentredColumn(static_cast<int>(std::string(kNoImprovementText).size())));
     screen.Print(kNoImprovementText);
     Beep(app.console);
@@ -172,9 +170,9 @@ void ShowJudged(App& app, MaximizeRows& rows, const MaximizeState& state, const 
     StatusLine(app);
     NormalColours(app);
   } else if (outcome.close == MaximizeClose::kOffer) {
-    rows.Print(MaximizeSummaryHeaderText(), kSummaryFore, kSummaryBack);
+    rows.Print(MaximizeSummaryHeaderText(), ColourRole::kSummaryRow);
     for (int k = 1; k <= 3; ++k) {
-      rows.Print(MaximizeSummaryRowText(band, state.best, k), display.normalFore, display.normalBack);
+      rows.Print(MaximizeSummaryRowText(band, state.best, k), ColourRole::kNormal);
     }
     Beep(app.console);
   }
@@ -183,12 +181,12 @@ void ShowJudged(App& app, MaximizeRows& rows, const MaximizeState& state, const 
 // "Replace old dimension with ... (Y/N) ?" on the status line; true for Y.
 bool AskReplace(App& app, const IterationOutcome& outcome) {
   TextScreen& screen = app.console.Screen();
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   BlankRow(screen, app.display.screenRows);
   screen.Locate(app.display.screenRows, kOfferColumn);
   screen.Print(MaximizeOfferText(outcome.offeredDimension));
   const FieldResult answer = FieldEditor(app.console, FieldMode::kSingleKey, 0, YesNoChars, "", 0,
-                                         app.display.normalFore, app.display.normalBack);
+                                         app.display.colours);
   StatusLine(app);
   NormalColours(app);
   return answer.Is(FieldResultKind::kText) && answer.text == "Y";
@@ -227,15 +225,15 @@ void MaximizeRows::ScrollUp() {
   for (int row = 4; row < last; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) screen.Put(row, column, screen.At(row + 1, column));
   }
-  screen.SetColor(app_.display.normalFore, app_.display.normalBack);
+  NormalColours(app_);
   BlankRow(screen, last);
   next_ = last;
 }
 
-void MaximizeRows::Print(const std::string& text, int fore, int back) {
+void MaximizeRows::Print(const std::string& text, ColourRole role) {
   TextScreen& screen = app_.console.Screen();
   if (next_ >= app_.display.screenRows) ScrollUp();
-  screen.SetColor(fore, back);
+  UseColours(app_, role);
   BlankRow(screen, next_);
   screen.Locate(next_, 1);
   screen.Print(text.substr(0, TextScreen::kColumns));

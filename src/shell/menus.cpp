@@ -11,6 +11,7 @@
 #include "shell/report_screen.hpp"
 #include "shell/scale_screen.hpp"
 #include "shell/sweep_screen.hpp"
+#include "ui_kit/colour_scheme.hpp"
 #include "ui_kit/keys.hpp"
 
 namespace beamlab {
@@ -164,11 +165,7 @@ void BuildMenus(App& app) {
       kit.SetMenuShortcut(entry.menu, entry.item, Holds(app, entry.shortcutWhen) ? entry.shortcut : kNoKey);
     }
   }
-  if (app.display.colorDisplay) {
-    kit.SetMenuColours(0, 7, 4, 8, 15, 0, 12);
-  } else {
-    kit.SetMenuColours(0, 7, 15, 8, 7, 0, 15);
-  }
+  kit.SetMenuColours(MenuColoursOf(ColourSchemeFor(app.display.colorDisplay)));
   kit.LayoutMenuBar();
 }
 

@@ -33,8 +33,7 @@ FieldResult AskNumber(App& app, const std::string& prompt, int width, int decima
   TextScreen& screen = app.console.Screen();
   screen.Locate(kPromptRow, kPromptColumn);
   screen.Print(prompt);
-  return FieldEditor(app.console, FieldMode::kField, width, NumericChars, "", decimals, app.display.normalFore,
-                     app.display.normalBack);
+  return FieldEditor(app.console, FieldMode::kField, width, NumericChars, "", decimals, app.display.colours);
 }
 
 // The number of elements; false when the user gave up with Esc.

@@ -38,7 +38,7 @@ FieldResult PromptDialog(App& app, const std::string& prompt, const std::string&
   screen.Locate(kPromptRow, columns.left + kPromptText);
   screen.Print(prompt);
   return FieldEditor(app.console, FieldMode::kField, width, NumericChars, defaultText, kPromptDecimals,
-                     app.display.normalFore, app.display.normalBack);
+                     app.display.colours);
 }
 
 }  // namespace beamlab

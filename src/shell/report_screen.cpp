@@ -28,13 +28,13 @@ struct HeaderAnswer {
 
 // The header line typed in the "Header" window.
 HeaderAnswer AskHeader(App& app) {
-  app.console.Screen().SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   app.kit.OpenWin(1, kHeaderTop, kHeaderLeft, kHeaderBottom, kHeaderRight, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Header");
   app.kit.WinLocate(2, 4);
   app.kit.WinPrint(4, "");
   app.console.Screen().Locate(kHeaderRow, kHeaderLeft);
   const FieldResult answer = FieldEditor(app.console, FieldMode::kField, kReportHeaderWidth, TextChars, "", 0,
-                                         app.display.normalFore, app.display.normalBack);
+                                         app.display.colours);
   app.kit.CloseWin(1);
   if (answer.Is(FieldResultKind::kEscape)) return {true, std::nullopt};
   if (!answer.Is(FieldResultKind::kText) || answer.text.empty()) return {false, std::nullopt};
@@ -46,7 +46,7 @@ void TellWherePrinted(App& app, const std::string& file) {
   TextScreen& screen = app.console.Screen();
   const std::string notice = "Report printed to " + file;
   const int row = app.display.screenRows;
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   screen.Locate(row, 1);
   screen.Print(std::string(TextScreen::kColumns, ' '));
   screen.Locate(row, CentredColumn(static_cast<int>(notice.size())));

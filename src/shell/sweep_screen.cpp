@@ -25,7 +25,7 @@ constexpr int kCenterPromptColumn = 3;
 constexpr int kFieldDecimals = 3;
 constexpr double kUnacceptableSeconds = 1;
 
-void ReverseColours(App& app) { app.console.Screen().SetColor(0, app.display.normalFore); }
+void ReverseColours(App& app) { UseColours(app, ColourRole::kReverse); }
 
 void PrintTexts(TextScreen& screen, int row, const std::vector<ColumnText>& texts) {
   for (const ColumnText& text : texts) {
@@ -136,8 +136,7 @@ bool AskCenterFrequency(App& app) {
     screen.Locate(row, kCenterPromptColumn);
     screen.Print(kCenterPrompt);
     const FieldResult answer = FieldEditor(app.console, FieldMode::kField, kPromptFieldWidth, NumericChars,
-                                           NumberText(offered), kFieldDecimals, app.display.normalFore,
-                                           app.display.normalBack);
+                                           NumberText(offered), kFieldDecimals, app.display.colours);
     if (answer.Is(FieldResultKind::kEscape)) return false;
     const double center = answer.Is(FieldResultKind::kUnchanged) ? offered : NumericValue(answer.text);
     settings.lastCenterFreq = center;

@@ -51,7 +51,7 @@ TEST_F(ElementTable, ShowsHeaderLabelsAndCellsInTheirFormats) {
   ElementTableScreen(app);
 
   EXPECT_EQ(Row(2), "  ELEMENT             LENGTH (ft.)       SPAC. TO REF. (ft.)   ELE. DIA. (in.)  ");
-  EXPECT_EQ(console.Screen().At(2, 3).back, app.display.normalFore);
+  EXPECT_EQ(console.Screen().At(2, 3).back, app.display.colours.Of(ColourRole::kNormal).fore);
   EXPECT_EQ(Row(3, 3, 11), "Reflector");
   EXPECT_EQ(Row(3, 51, 52), " 0");
   EXPECT_EQ(Row(3, 66, 76), "%1000.0000 ");

@@ -18,6 +18,7 @@ void PrintTo(const FieldResult& result, std::ostream* out) {
 
 namespace {
 
+// The colour scheme's normal colours, in which the editor leaves the screen.
 constexpr int kFore = 15;
 constexpr int kBack = 1;
 constexpr int kRow = 12;
@@ -37,7 +38,7 @@ class FieldEditorTest : public ::testing::Test {
   FieldResult Edit(FieldMode mode, int width, std::string_view charSet, const std::string& initial, int decimals = 0,
                    int row = kRow, int column = kColumn) {
     console.Screen().Locate(row, column);
-    return FieldEditor(console, mode, width, charSet, initial, decimals, kFore, kBack);
+    return FieldEditor(console, mode, width, charSet, initial, decimals, ColourSchemeFor(true));
   }
   int Beeps() const { return static_cast<int>(backend.bells.size()) / 2; }
   std::string Shown(int first, int last, int row = kRow) {

@@ -135,8 +135,8 @@ TEST_F(MenuTree, MonochromeSwitchesColoursAndCheckMark) {
   EXPECT_EQ(app.display.displayChoice, 2);
   EXPECT_EQ(State(menu::kDisplay, 1), kEnabled);
   EXPECT_EQ(State(menu::kDisplay, 2), kChecked);
-  EXPECT_EQ(app.display.normalBack, 0);
-  EXPECT_EQ(app.display.accentColor, 0);
+  EXPECT_EQ(app.display.colours.Of(ColourRole::kNormal).back, 0);
+  EXPECT_EQ(app.display.colours.Of(ColourRole::kAccent).fore, 0);
   EXPECT_EQ(Cell(10, 10).back, 0);
   EXPECT_EQ(Cell(1, 3).fore, 15);  // access letters in the monochrome menu colour
 }
