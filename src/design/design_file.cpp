@@ -10,6 +10,7 @@
 
 #include "design/design_file_list.hpp"
 #include "design/numbers.hpp"
+#include "design/text.hpp"
 
 namespace beamlab {
 
@@ -21,17 +22,9 @@ constexpr int kTemporaryAttempts = 100;
 
 // A whole number as decimal digits with no sign place, at least `width` wide with leading zeros.
 std::string ZeroPadded(int value, size_t width) {
-  std::string digits = NumberText(value);
-  if (!digits.empty() && digits[0] == ' ') digits.erase(0, 1);
+  std::string digits = UnsignedNumberText(value);
   if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
   return digits;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
 }
 
 // Characters of a text in memory.
@@ -87,7 +80,7 @@ class LineReader {
       }
       line += static_cast<char>(c);
     }
-    line = std::string(Trimmed(line));
+    line = std::string(Trim(line, " \t"));
     return true;
   }
 

@@ -16,6 +16,9 @@ double NumericValue(std::string_view text);
 // significant) that read back to the same value. Exponent form only beyond 1e16 or below 1e-16.
 std::string NumberText(double value);
 
+// The number text without the sign place: "7" for 7, "-.5" for -0.5.
+std::string UnsignedNumberText(double value);
+
 // A value printed through a picture such as "####.####" or "##.##": each '#' a digit
 // position, '.' the point; rounded to the picture's decimals and right-aligned in the
 // picture's width. A value below 1 gets a 0 before the point when there is room; a minus

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/numbers.hpp"
+#include "design/text.hpp"
 
 namespace beamlab {
 
@@ -34,12 +35,6 @@ void SetStepFactor(MaximizeState& state) { state.stepFactor = 1 - state.stepDire
 
 bool AgreeToHundredths(double a, double b) { return RoundHalfEven(a * 100) == RoundHalfEven(b * 100); }
 
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Ends the search on the trial before the one judged, the dimension the iteration offers.
 void Close(MaximizeState& state, double trialDimension, IterationOutcome& outcome) {
   const double offered = trialDimension / state.stepFactor;
@@ -58,7 +53,7 @@ void Close(MaximizeState& state, double trialDimension, IterationOutcome& outcom
 const MaximizeItem& MaximizeItemFor(int item) { return kItems[item - 1]; }
 
 std::string MaximizeTitle(const std::string& elementName, const MaximizeItem& item) {
-  return "Maximizing " + Trimmed(elementName) + item.dimensionText + " for" + item.quantityText;
+  return "Maximizing " + std::string(Trim(elementName)) + item.dimensionText + " for" + item.quantityText;
 }
 
 void StartMaximize(MaximizeState& state, const MaximizeItem& item, int element) {

@@ -7,32 +7,10 @@
 #include "shell/help_topics.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/menus.hpp"
-#include "shell/new_design.hpp"
 
 namespace beamlab {
 
-void LoadFileCommand(App& app) {
-  StatusHint(app, kHintAlt);
-  LoadCommand(app);
-}
-
-void NewFileCommand(App& app) {
-  StatusHint(app, kHintAlt);
-  NewDesignCommand(app);
-}
-
-void SaveFileCommand(App& app) {
-  StatusHint(app, kHintAlt);
-  SaveCommand(app);
-}
-
-void SaveFileAsCommand(App& app) {
-  StatusHint(app, kHintAlt);
-  SaveAsDialog(app);
-}
-
 void ChangeDirectoryCommand(App& app) {
-  StatusHint(app, kHintAlt);
   app.display.helpContext = kHelpFiles;
   ChangeDirectoryDialog(app);
 }

@@ -8,13 +8,9 @@ namespace beamlab {
 
 inline constexpr const char* kNotAvailableMessage = "Not available yet";
 
-// The Files commands: each first puts the menu hint on the status line.
-void LoadFileCommand(App& app);
-void NewFileCommand(App& app);
-void SaveFileCommand(App& app);
-void SaveFileAsCommand(App& app);
+// Files, Change Directory: the directory dialog with the files' help topic.
 void ChangeDirectoryCommand(App& app);
-// Ends the menu loop, which then asks the quit question.
+// Files, Exit: ends the menu loop, which then asks the quit question.
 void ExitCommand(App& app);
 
 // Display, Color (kDisplayColor) or Monochrome (kDisplayMono).

@@ -7,7 +7,10 @@
 #include "design/units.hpp"
 #include "shell/commands.hpp"
 #include "shell/element_table.hpp"
+#include "shell/file_dialogs.hpp"
+#include "shell/main_screen.hpp"
 #include "shell/maximize_screen.hpp"
+#include "shell/new_design.hpp"
 #include "shell/report_screen.hpp"
 #include "shell/scale_screen.hpp"
 #include "shell/sweep_screen.hpp"
@@ -34,6 +37,13 @@ struct MenuEntry {
   When shortcutWhen = When::kAlways;
 };
 
+// A Files command: the menu hint goes on the status line first.
+MenuCommand FilesCommand(void (*command)(App&)) {
+  return [command](App& app) {
+    StatusHint(app, kHintAlt);
+    command(app);
+  };
+}
 MenuCommand Maximizing(int item) {
   return [item](App& app) { MaximizeCommand(app, item); };
 }
@@ -51,13 +61,13 @@ std::vector<MenuEntry> BuildEntries() {
   const Key ctrlX(1, kCtrlX);
   std::vector<MenuEntry> entries{
       {menu::kFiles, 0, "Files", 1, When::kAlways, {}},
-      {menu::kFiles, 1, "Load BEAMLAB File    F7", 1, When::kAlways, LoadFileCommand, FunctionKey(7)},
-      {menu::kFiles, 2, "New Design           F3", 1, When::kAlways, NewFileCommand, FunctionKey(3)},
-      {menu::kFiles, 3, "Save                 F5", 1, When::kFileNamed, SaveFileCommand, FunctionKey(5),
+      {menu::kFiles, 1, "Load BEAMLAB File    F7", 1, When::kAlways, FilesCommand(LoadCommand), FunctionKey(7)},
+      {menu::kFiles, 2, "New Design           F3", 1, When::kAlways, FilesCommand(NewDesignCommand), FunctionKey(3)},
+      {menu::kFiles, 3, "Save                 F5", 1, When::kFileNamed, FilesCommand(SaveCommand), FunctionKey(5),
        When::kFileNamed},
-      {menu::kFiles, 4, "Save As              F6", 6, When::kHasDesign, SaveFileAsCommand, FunctionKey(6),
+      {menu::kFiles, 4, "Save As              F6", 6, When::kHasDesign, FilesCommand(SaveAsDialog), FunctionKey(6),
        When::kFileNamed},
-      {menu::kFiles, 5, "Change Directory     F9", 8, When::kAlways, ChangeDirectoryCommand, FunctionKey(9)},
+      {menu::kFiles, 5, "Change Directory     F9", 8, When::kAlways, FilesCommand(ChangeDirectoryCommand), FunctionKey(9)},
       {menu::kFiles, 6, "-", 1, When::kAlways, {}},
       {menu::kFiles, 7, "Exit             Ctrl-X", 2, When::kAlways, ExitCommand, ctrlX},
       {menu::kOptions, 0, "Options", 1, When::kHasDesign, {}},

@@ -13,7 +13,7 @@ std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, cons
   std::string error;
   if (!ReadNumberOption(args, name, given, error)) return error;
   if (given) {
-    if (!(*given > 0)) return "--" + std::string(name) + " " + MessageNumber(*given) + ": must be above 0 MHz";
+    if (!(*given > 0)) return "--" + std::string(name) + " " + UnsignedNumberText(*given) + ": must be above 0 MHz";
     frequency = *given;
     return "";
   }
@@ -22,12 +22,6 @@ std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, cons
   SetBandEdges(settings, frequency, geometry);
   if (!(frequency > 0)) return "no frequency can be guessed from the reflector: give --" + std::string(name);
   return "";
-}
-
-std::string MessageNumber(double value) {
-  std::string text = NumberText(value);
-  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-  return text;
 }
 
 std::string CsvField(std::string_view text) {

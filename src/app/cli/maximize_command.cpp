@@ -25,7 +25,7 @@ std::string ReadWholeOption(const CliArgs& args, std::string_view name, int most
   const std::string option = "--" + std::string(name);
   if (!given) return option + " is needed";
   if (!(*given >= 1 && *given <= most && *given == std::floor(*given))) {
-    return option + " " + MessageNumber(*given) + ": must be a whole number from 1 to " + MessageNumber(most);
+    return option + " " + UnsignedNumberText(*given) + ": must be a whole number from 1 to " + UnsignedNumberText(most);
   }
   value = static_cast<int>(*given);
   return "";
@@ -44,7 +44,7 @@ std::string ReadBand(const CliArgs& args, Design& design, const EngineGeometry& 
     return error;
   }
   if (!center) return "--freq is needed";
-  if (!(*center > 0)) return "--freq " + MessageNumber(*center) + ": must be above 0 MHz";
+  if (!(*center > 0)) return "--freq " + UnsignedNumberText(*center) + ": must be above 0 MHz";
   std::array<double, 4>& band = settings.bandFreqs;
   design.frequency = 0;
   SetBandEdges(settings, design.frequency, geometry);
@@ -53,13 +53,13 @@ std::string ReadBand(const CliArgs& args, Design& design, const EngineGeometry& 
   if (lower) {
     if (!LowerBandEdgeAccepted(*lower, *center)) {
       const char* reason = *lower > *center ? ": must not be above --freq" : ": must be above 0 MHz";
-      return "--lower " + MessageNumber(*lower) + reason;
+      return "--lower " + UnsignedNumberText(*lower) + reason;
     }
     band[kLowerBandEdge] = *lower;
   }
   if (upper) {
     if (!UpperBandEdgeAccepted(*upper, *center)) {
-      return "--upper " + MessageNumber(*upper) + ": must not be below --freq";
+      return "--upper " + UnsignedNumberText(*upper) + ": must not be below --freq";
     }
     band[kUpperBandEdge] = *upper;
   }

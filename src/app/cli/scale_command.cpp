@@ -21,7 +21,7 @@ std::string ReadPositiveOption(const CliArgs& args, std::string_view name, doubl
   if (!ReadNumberOption(args, name, given, error)) return error;
   const std::string option = "--" + std::string(name);
   if (!given) return option + " is needed";
-  if (!(*given > 0)) return option + " " + MessageNumber(*given) + ": must be above 0";
+  if (!(*given > 0)) return option + " " + UnsignedNumberText(*given) + ": must be above 0";
   value = *given;
   return "";
 }
@@ -99,7 +99,7 @@ std::string ScaledDesignJson(const Design& design, double ratio, bool spacingsSc
 std::string ScaledDesignCsv(const Design& design) {
   std::string text = "element,length,spacing,diameter\n";
   for (int i = 1; i <= design.elementCount; ++i) {
-    text += MessageNumber(i) + ',' + CsvField(CellText(design, i, kLengthColumn)) + ',' +
+    text += UnsignedNumberText(i) + ',' + CsvField(CellText(design, i, kLengthColumn)) + ',' +
             CsvField(CellText(design, i, kSpacingColumn)) + ',' + CsvField(CellText(design, i, kDiameterColumn)) +
             '\n';
   }

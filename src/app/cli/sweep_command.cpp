@@ -24,7 +24,7 @@ std::string ReadStepCount(const CliArgs& args, int maxSteps, int& steps) {
   steps = maxSteps;
   if (!given) return "";
   if (!(*given >= 1 && *given <= maxSteps && *given == std::floor(*given))) {
-    return "--steps " + MessageNumber(*given) + ": must be a whole number from 1 to " + MessageNumber(maxSteps) +
+    return "--steps " + UnsignedNumberText(*given) + ": must be a whole number from 1 to " + UnsignedNumberText(maxSteps) +
            " (the rows of this display; see --rows)";
   }
   steps = static_cast<int>(*given);
@@ -61,7 +61,7 @@ CliStatus RunSweepCommand(const CliRequest& request) {
     tables.centerStep = CenterStepFor(centerFrequency, settings, tables);
     if (tables.centerStep == 0) {
       const std::string refusal =
-          CenterRefusal(center ? MessageNumber(centerFrequency) : MhzText(centerFrequency), tables);
+          CenterRefusal(center ? UnsignedNumberText(centerFrequency) : MhzText(centerFrequency), tables);
       if (center) return Failure(request.fileName + ": " + refusal);
       request.err << "beamlab-cli: " << request.fileName << ": default " << refusal
                   << "; no VSWR column (give --center)\n";
