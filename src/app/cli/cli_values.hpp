@@ -15,6 +15,10 @@ namespace beamlab {
 std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, const EngineGeometry& geometry,
                                 double& frequency);
 
+// A whole number from `least` to `most` given as option `name`, which is needed. Returns ""
+// or what is wrong with the option.
+std::string ReadWholeOption(const CliArgs& args, std::string_view name, int least, int most, int& value);
+
 // A CSV field: the text as it is, or quoted when it holds a comma, quote or blank.
 std::string CsvField(std::string_view text);
 
