@@ -257,7 +257,7 @@ FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file,
   std::error_code ignored;
   if (!exists && listed.moreExist) exists = std::filesystem::is_regular_file(file, ignored);
   if (exists && !(askOverwrite && askOverwrite(OverwriteQuestionText(name)))) {
-    return {.result = kOverwriteRefused, .error = {}};
+    return {.result = FileResult::kOverwriteRefused, .error = {}};
   }
 
   // A link is replaced by writing to the file it leads to.

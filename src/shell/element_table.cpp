@@ -30,7 +30,7 @@ void ResetForOpening(App& app) {
   settings.groundOn = false;
   settings.plane = PatternPlane::kE;
   settings.endAngle = 0;
-  app.maximize.quantity = 0;
+  app.maximize.quantity = MaximizeQuantity::kNothing;
 }
 
 void DrawHeader(App& app) {

@@ -91,7 +91,7 @@ SaveOutcome SaveDesign(App& app, const std::string& name) {
     ErrorBox(app, outcome.error);
     return {outcome.result, false};
   }
-  return {outcome.result, outcome.result != kOverwriteRefused};
+  return {outcome.result, outcome.result != FileResult::kOverwriteRefused};
 }
 
 bool LoadDialog(App& app) {
@@ -163,7 +163,7 @@ void SaveAsDialog(App& app) {
     app.kit.CloseWin(kDialogWindow);
     app.kit.ShowPointer();
     RedrawMainScreen(app);
-    if (outcome.result != kOverwriteRefused) return;
+    if (outcome.result != FileResult::kOverwriteRefused) return;
   }
 }
 
@@ -224,7 +224,7 @@ bool SaveBeforeQuit(App& app) {
   if (answer != kFirstButton) return true;
   // A save that failed keeps the program going, so that the design can still be saved elsewhere.
   const SaveOutcome outcome = SaveDesign(app, name);
-  return outcome.written || outcome.result == kOverwriteRefused;
+  return outcome.written || outcome.result == FileResult::kOverwriteRefused;
 }
 
 }  // namespace beamlab

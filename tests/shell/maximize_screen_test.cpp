@@ -68,7 +68,7 @@ TEST_F(MaximizeScreen, GainAgainstTheDriversLengthRunsToTheOfferAndNoKeepsTheTex
   EXPECT_EQ(ShownRow(offer, 25).substr(19, 46), "Replace old dimension with    9.9676  (Y/N) ? ");
   EXPECT_EQ(app.sweepSettings.lastCenterFreq, 14.175);
   EXPECT_TRUE(app.maximize.sameCenter);
-  EXPECT_EQ(app.maximize.quantity, kMaximizeNothing);
+  EXPECT_EQ(app.maximize.quantity, MaximizeQuantity::kNothing);
   EXPECT_EQ(app.display.helpContext, kHelpElements);
   EXPECT_EQ(Beeps(), 1);
 }

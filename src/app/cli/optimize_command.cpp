@@ -249,7 +249,7 @@ CliStatus RunOptimizeCommand(const CliRequest& request) {
     const bool force = request.args.Has("force");
     const FileOutcome written =
         WriteDesign(report.result.design, *output, LocalNow(), [force](const std::string&) { return force; });
-    if (written.result == kOverwriteRefused) return Failure(*output + ": the file exists and is left as it is");
+    if (written.result == FileResult::kOverwriteRefused) return Failure(*output + ": the file exists and is left as it is");
     if (!written.error.empty()) return Failure(*output + ": " + written.error);
     report.written = *output;
   }

@@ -54,7 +54,7 @@ CliStatus RunScaleCommand(const CliRequest& request) {
   if (const std::string* output = args.Value("output")) {
     const FileOutcome written =
         WriteDesign(design, *output, LocalNow(), [](const std::string&) { return false; });
-    if (written.result == kOverwriteRefused) return Failure(*output + ": the file exists and is left as it is");
+    if (written.result == FileResult::kOverwriteRefused) return Failure(*output + ": the file exists and is left as it is");
     if (!written.error.empty()) return Failure(*output + ": " + written.error);
   }
   return PrintOutput(request, {[&] { return ScaledDesignText(design, outcome.ratio); },
