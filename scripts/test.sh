@@ -45,7 +45,7 @@ if [ -f "$here/fuzz/CMakeLists.txt" ]; then
   done
 fi
 
-# One closing line: every test by name, counted once though the unit tests ran twice (ctest
-# has already failed the script on any failure).
-count=$(grep -oE 'Test +#[0-9]+: [^ ]+' "$summary" | sed -E 's/.*: //' | sort -u | wc -l)
-echo "tests: $count passed, 0 failed"
+# One closing line that counts each test once: the first run holds every test, and the
+# sanitizer run repeats its unit tests (ctest has already failed the script on any failure).
+count=$(awk '/tests passed, .* tests failed out of/ { print $NF; exit }' "$summary")
+echo "tests: $count passed, 0 failed (the sanitizer build ran the unit tests among them again)"
