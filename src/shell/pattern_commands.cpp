@@ -8,7 +8,7 @@
 #include "plots/linear_plot.hpp"
 #include "plots/polar_plot.hpp"
 #include "shell/error_box.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/prompt_dialog.hpp"
 
@@ -68,13 +68,11 @@ void PrintPrompt(App& app, int row, int column, const std::string& prompt) {
   screen.Print(prompt);
 }
 
-std::string EditField(App& app, int width, std::string_view charSet, std::string text, int decimals) {
-  int row = 0;
-  int column = 0;
-  FieldEditor(app.console, row, column, width, charSet, text, decimals, app.display.normalFore,
-              app.display.normalBack);
-  return text;
+FieldResult EditField(App& app, int width, std::string_view charSet, int decimals, const std::string& initial = "") {
+  return FieldEditor(app.console, FieldMode::kField, width, charSet, initial, decimals, app.display.colours);
 }
+
+bool IsEscape(const FieldResult& answer) { return answer.Is(FieldResultKind::kEscape); }
 
 // The frequency taken to three decimals, its text kept for the plots. True when it is not 0:
 // the window is closed then; otherwise it stays open for the prompt to ask again.
@@ -96,23 +94,23 @@ Step AskFrequency(App& app, PlotKind kind) {
   RedrawMainScreen(app);
   StatusHint(app, kHintEsc);
   app.patternSettings.stackCount = 0;
-  ReverseColours(app);
+  UseColours(app, ColourRole::kReverse);
   const PromptColumns columns = OpenPrompt(app, kFrequencyPrompt, TitleOf(kind), kPatternPromptCentre, kPromptRoom);
   for (;;) {
     PrintPrompt(app, kPromptRow, columns.left + kPromptText, kFrequencyPrompt);
     SetBandEdges(sweep, app.design.frequency, app.geometry);
     const double remembered = sweep.lastCenterFreq;
     sweep.freqText = NumberText(remembered != 0 ? remembered : app.design.frequency);
-    const std::string answer = EditField(app, kFrequencyWidth, NumericChars, sweep.freqText, kPromptDecimals);
+    const FieldResult answer = EditField(app, kFrequencyWidth, NumericChars, kPromptDecimals, sweep.freqText);
     if (IsEscape(answer)) {
       app.kit.ShowPointer();
       app.kit.CloseWin(1);
       return Step::kEnd;
     }
-    if (IsUnchanged(answer) || answer == kFieldCellClicked) {
-      app.design.frequency = remembered > 0 ? remembered : NumericValue(sweep.freqText);
+    if (answer.Is(FieldResultKind::kText)) {
+      app.design.frequency = NumericValue(answer.text);
     } else {
-      app.design.frequency = NumericValue(answer);
+      app.design.frequency = remembered > 0 ? remembered : NumericValue(sweep.freqText);
     }
     if (AcceptFrequency(app)) return Step::kPlane;
   }
@@ -137,15 +135,17 @@ Step AskNumber(App& app) {
   PatternSettings& settings = app.patternSettings;
   const PromptColumns columns = OpenPrompt(app, kNumberPrompt, "", kNumberCentre, kNumberRoom);
   PrintPrompt(app, kPromptRow, columns.left + kPromptText, kNumberPrompt);
-  const std::string answer = EditField(app, kNumberWidth, kStackCountChars, "", 0);
+  const FieldResult answer = EditField(app, kNumberWidth, kStackCountChars, 0);
   if (IsEscape(answer)) {
     app.kit.ShowPointer();
     app.kit.CloseWin(1);
     AcceptFrequency(app);
     return Step::kPlane;
   }
-  const bool digit = answer.size() == 1 && kStackCountChars.find(answer[0]) != std::string_view::npos;
-  settings.stackCount = digit ? answer[0] - '0' : 1;
+  const std::string& typed = answer.text;
+  const bool digit = answer.Is(FieldResultKind::kText) && typed.size() == 1 &&
+                     kStackCountChars.find(typed[0]) != std::string_view::npos;
+  settings.stackCount = digit ? typed[0] - '0' : 1;
   if (settings.plane == PatternPlane::kH) return Step::kEnvironment;
   settings.groundOn = false;
   return settings.stackCount > 1 ? Step::kSpacing : Step::kCompute;
@@ -184,13 +184,13 @@ Step AskSpacing(App& app) {
   for (;;) {
     const PromptColumns columns = OpenPrompt(app, kSpacingPrompt, "", kPatternPromptCentre, kPromptRoom);
     PrintPrompt(app, kPromptRow, columns.left + kPromptText, kSpacingPrompt);
-    const std::string answer = EditField(app, kWavelengthsWidth, NumericChars, "", kPromptDecimals);
+    const FieldResult answer = EditField(app, kWavelengthsWidth, NumericChars, kPromptDecimals);
     if (IsEscape(answer)) {
       app.kit.ShowPointer();
       app.kit.CloseWin(1);
       return Step::kEnvironment;
     }
-    const double spacing = NumericValue(answer);
+    const double spacing = NumericValue(answer.text);
     if (spacing != 0) {
       app.patternSettings.stackSpacing = spacing;
       return Step::kCompute;
@@ -210,16 +210,16 @@ Step AskHeights(App& app) {
   OpenPromptWindow(app, kHeightsTop, columns.left, kHeightsTop - 1 + settings.stackCount, columns.right, "");
   for (int j = 1; j <= settings.stackCount; ++j) {
     for (;;) {
-      ReverseColours(app);
+      UseColours(app, ColourRole::kReverse);
       PrintPrompt(app, kHeightsTop - 1 + j, columns.left + kPromptText, several ? label + NumberText(j) + " " : label);
-      const std::string answer = EditField(app, kWavelengthsWidth, NumericChars, "", kPromptDecimals);
-      if (IsEscape(answer) || answer == kFieldCellClicked) {
+      const FieldResult answer = EditField(app, kWavelengthsWidth, NumericChars, kPromptDecimals);
+      if (IsEscape(answer) || answer.Is(FieldResultKind::kCellClicked)) {
         app.kit.ShowPointer();
         app.kit.CloseWin(1);
         settings.stackHeights.fill(0);
         return Step::kFrequency;
       }
-      const double height = NumericValue(answer);
+      const double height = NumericValue(answer.text);
       if (height != 0) {
         settings.stackHeights[static_cast<size_t>(j)] = height;
         break;
