@@ -236,8 +236,11 @@ SmithChartState DrawSmithChart(GraphicsPage& page, const SmithChartData& data, c
   state.circleColour = kPlotGridColour;
   UsePlotColour(page, kPlotTextColour);
 
+  // Three pieces, so that the frequency can be printed again alone.
   page.Locate(kCursorRow, 60);
-  page.Print("CURSOR =" + FormatPicture(data.tables.gain[kSweepFrequencyRow][1], kFrequencyPicture) + " MHZ");
+  page.Print("CURSOR =");
+  page.Print(FormatPicture(data.tables.gain[kSweepFrequencyRow][1], kFrequencyPicture));
+  page.Print(" MHZ");
   DrawGrid(page, layout);
   DrawScaleLabels(page, layout);
   DrawCaptions(page, data, layout, now);
