@@ -12,6 +12,7 @@
 #include "shell/new_design.hpp"
 #include "shell/report_screen.hpp"
 #include "shell/scale_screen.hpp"
+#include "shell/sweep_plot_commands.hpp"
 #include "shell/sweep_screen.hpp"
 
 namespace beamlab {
@@ -21,8 +22,6 @@ namespace {
 // Commands whose operations join the program later: each runs its whole command here.
 void PolarPlotCommand(App&) {}
 void LinearPlotCommand(App&) {}
-void SmithChartCommand(App&, int /*variant: 0 plain, 1 normalized*/) {}
-void GraphOfResultsCommand(App&) {}
 
 void FilesCommand(App& app, int item) {
   if (item < 1 || item > 7 || item == 6) return;
@@ -80,10 +79,10 @@ void GraphicsCommand(App& app, int item) {
       LinearPlotCommand(app);
       break;
     case 3:
-      SmithChartCommand(app, 0);
+      SmithChartCommand(app, SmithVariant::kPlain);
       break;
     case 4:
-      SmithChartCommand(app, 1);
+      SmithChartCommand(app, SmithVariant::kNormalized);
       break;
     case 5:
       GraphOfResultsCommand(app);
