@@ -4,6 +4,7 @@
 
 #include "app/cli/analyze_command.hpp"
 #include "app/cli/maximize_command.hpp"
+#include "app/cli/optimize_command.hpp"
 #include "app/cli/pattern_command.hpp"
 #include "app/cli/plot_command.hpp"
 #include "app/cli/report_command.hpp"
@@ -152,6 +153,7 @@ const std::vector<const CliCommand*>& CliCommands() {
       &SweepCommand(),
       &PatternCommand(),
       &MaximizeCommand(),
+      &OptimizeCommand(),
       &ScaleCommand(),
       &ReportCommand(),
       &PlotCommand(),

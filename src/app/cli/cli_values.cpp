@@ -1,5 +1,6 @@
 #include "app/cli/cli_values.hpp"
 
+#include <cmath>
 #include <optional>
 
 #include "design/numbers.hpp"
@@ -21,6 +22,20 @@ std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, cons
   frequency = 0;
   SetBandEdges(settings, frequency, geometry);
   if (!(frequency > 0)) return "no frequency can be guessed from the reflector: give --" + std::string(name);
+  return "";
+}
+
+std::string ReadWholeOption(const CliArgs& args, std::string_view name, int least, int most, int& value) {
+  std::optional<double> given;
+  std::string error;
+  if (!ReadNumberOption(args, name, given, error)) return error;
+  const std::string option = "--" + std::string(name);
+  if (!given) return option + " is needed";
+  if (!(*given >= least && *given <= most && *given == std::floor(*given))) {
+    return option + " " + MessageNumber(*given) + ": must be a whole number from " + MessageNumber(least) + " to " +
+           MessageNumber(most);
+  }
+  value = static_cast<int>(*given);
   return "";
 }
 
