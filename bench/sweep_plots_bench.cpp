@@ -7,7 +7,7 @@
 
 #include "design/design_file.hpp"
 #include "design/units.hpp"
-#include "engine/vs.hpp"
+#include "engine/vswr_stage.hpp"
 #include "operations/sweep_run.hpp"
 #include "plots/plot_screen.hpp"
 #include "plots/smith_chart.hpp"

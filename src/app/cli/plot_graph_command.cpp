@@ -5,6 +5,7 @@
 #include "app/cli/cli_values.hpp"
 #include "app/cli/plot_command.hpp"
 #include "app/cli/plot_sweep.hpp"
+#include "design/numbers.hpp"
 #include "plots/sweep_graph.hpp"
 
 namespace beamlab {
@@ -17,8 +18,8 @@ CliStatus DrawGraph(const CliRequest& request, const std::tm&, GraphicsPage& pag
   if (swept.exitCode != kExitOk) return swept;
   const int drawn = SweepGraphLayoutOf(page.Mode()).steps;
   if (result->tables.stepCount < drawn) {
-    return UsageError("plot graph: --steps " + MessageNumber(result->tables.stepCount) + ": the graph of --mode " +
-                      MessageNumber(page.Mode()) + " draws " + MessageNumber(drawn) + " steps; give at least that");
+    return UsageError("plot graph: --steps " + UnsignedNumberText(result->tables.stepCount) + ": the graph of --mode " +
+                      UnsignedNumberText(page.Mode()) + " draws " + UnsignedNumberText(drawn) + " steps; give at least that");
   }
   DrawSweepGraph(page, result->tables, PlotFileName(request));
   return {};

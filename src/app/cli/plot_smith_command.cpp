@@ -7,6 +7,7 @@
 #include "app/cli/cli_values.hpp"
 #include "app/cli/plot_command.hpp"
 #include "app/cli/plot_sweep.hpp"
+#include "design/numbers.hpp"
 #include "plots/smith_chart.hpp"
 
 namespace beamlab {
@@ -30,8 +31,8 @@ CliStatus DrawSmith(const CliRequest& request, const std::tm& now, GraphicsPage&
   if (swept.exitCode != kExitOk) return swept;
   const int steps = result->tables.stepCount;
   if (cursor && !(*cursor >= 1 && *cursor <= steps && *cursor == std::floor(*cursor))) {
-    return UsageError("plot smith: --cursor " + MessageNumber(*cursor) + ": must be a step, a whole number from 1 to " +
-                      MessageNumber(steps));
+    return UsageError("plot smith: --cursor " + UnsignedNumberText(*cursor) + ": must be a step, a whole number from 1 to " +
+                      UnsignedNumberText(steps));
   }
 
   const SmithChartData data{result->tables, PlotFileName(request),
