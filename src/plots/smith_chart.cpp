@@ -8,6 +8,7 @@
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "plots/design_name.hpp"
+#include "plots/per_mode.hpp"
 #include "plots/plot_screen.hpp"
 #include "ui_kit/graphics_text.hpp"
 
@@ -30,14 +31,7 @@ constexpr SmithLayout kLayout350 = {0, 0.875, 250, 104};
 constexpr SmithLayout kLayout480 = {1, 1.2, 312, 168};
 
 const SmithLayout& SmithLayoutOf(const GraphicsPage& page) {
-  switch (page.Height()) {
-    case 350:
-      return kLayout350;
-    case 480:
-      return kLayout480;
-    default:
-      return kLayout200;
-  }
+  return ForModeHeight(page.Mode(), kLayout200, kLayout350, kLayout480);
 }
 
 // The chart in layout units: centre, the outer circle's x-radius and the height of the
@@ -236,8 +230,11 @@ SmithChartState DrawSmithChart(GraphicsPage& page, const SmithChartData& data, c
   state.circleColour = kPlotGridColour;
   UsePlotColour(page, kPlotTextColour);
 
+  // Three pieces, so that the frequency can be printed again alone.
   page.Locate(kCursorRow, 60);
-  page.Print("CURSOR =" + FormatPicture(data.tables.gain[kSweepFrequencyRow][1], kFrequencyPicture) + " MHZ");
+  page.Print("CURSOR =");
+  page.Print(FormatPicture(data.tables.gain[kSweepFrequencyRow][1], kFrequencyPicture));
+  page.Print(" MHZ");
   DrawGrid(page, layout);
   DrawScaleLabels(page, layout);
   DrawCaptions(page, data, layout, now);

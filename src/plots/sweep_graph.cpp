@@ -7,6 +7,7 @@
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "plots/design_name.hpp"
+#include "plots/per_mode.hpp"
 #include "plots/plot_screen.hpp"
 #include "ui_kit/graphics_text.hpp"
 
@@ -138,14 +139,7 @@ void DrawScales(GraphicsPage& page, const SweepGraphLayout& layout, int gainTop,
 }  // namespace
 
 const SweepGraphLayout& SweepGraphLayoutOf(int mode) {
-  switch (LayoutOfMode(mode).height) {
-    case 350:
-      return kLayout350;
-    case 480:
-      return kLayout480;
-    default:
-      return kLayout200;
-  }
+  return ForModeHeight(mode, kLayout200, kLayout350, kLayout480);
 }
 
 int GainScaleTop(const SweepTables& tables, int steps) {

@@ -2,7 +2,7 @@
 
 #include "app/cli/cli_values.hpp"
 #include "operations/display_size.hpp"
-#include "ui_kit/graphics_mode.hpp"
+#include "plots/per_mode.hpp"
 
 namespace beamlab {
 
@@ -17,14 +17,8 @@ const std::vector<CliOption>& PlotSweepOptions() {
 }
 
 int ScreenRowsOfMode(int mode) {
-  switch (LayoutOfMode(mode).height) {
-    case 350:
-      return 43;
-    case 480:
-      return 50;
-    default:
-      return 25;
-  }
+  static constexpr int kCga = 25, kEga = 43, kVga = 50;
+  return ForModeHeight(mode, kCga, kEga, kVga);
 }
 
 CliStatus RunPlotSweep(const CliRequest& request, std::string_view plotName, int mode,

@@ -42,13 +42,13 @@ std::string ReadTouchstoneOptions(const CliArgs& args, std::optional<TouchstoneR
 }
 
 CliStatus RunSweepCommand(const CliRequest& request) {
-  const CliArgs& args = request.args;
   std::optional<TouchstoneRequest> touchstone;
-  const std::string error = ReadTouchstoneOptions(args, touchstone);
-  if (!error.empty()) return UsageError("sweep: " + error);
+  const std::string touchstoneError = ReadTouchstoneOptions(request.args, touchstone);
+  if (!touchstoneError.empty()) return UsageError("sweep: " + touchstoneError);
   SweepResult result(MaxStepsFor(request.screenRows));
   const CliStatus status = RunCliSweep(request, "sweep", request.screenRows, false, result);
   if (status.exitCode != kExitOk) return status;
+  const CliArgs& args = request.args;
   const SweepTables& tables = result.tables;
 
   if (touchstone) {
