@@ -88,11 +88,11 @@ int RunAlertBox(Console& console, WindowStack& windows, const DialogLook& look, 
   int widest = ButtonsWidth(buttons);
   for (const std::string& line : lines) widest = std::max(widest, static_cast<int>(line.size()));
 
-  const KitWindow box = KitBoxWindow(windows.FreeHandle(WindowStack::kFirstAlertHandle),
-                                     PlaceBox(request.inside, widest, screen.Rows()), look);
-  windows.Open(box);
-  const Rect inside = box.inside;
-  const int printMode = request.mode == 3 || request.mode == 4 ? request.mode : 1;
+  const int handle = windows.FreeHandle(WindowStack::kFirstAlertHandle);
+  const Rect inside = PlaceBox(request.inside, widest, screen.Rows());
+  windows.Open(handle, KitBoxSpec(inside, look));
+  // Each line takes a row of its own.
+  const PrintMode printMode = request.mode == PrintMode::kAfter ? PrintMode::kLeft : request.mode;
   for (const std::string& line : lines) windows.Print(printMode, line);
   PlaceButtons(buttons, inside);
 
@@ -107,8 +107,8 @@ int RunAlertBox(Console& console, WindowStack& windows, const DialogLook& look, 
     for (int i = 0; i < count; ++i) {
       const AlertButton& button = buttons[static_cast<size_t>(i)];
       const bool lit = i == highlighted;
-      DrawButton(screen, inside.bottom, button.column, button.label, lit ? look.focusFore : look.textFore,
-                 lit ? look.focusBack : look.textBack);
+      DrawButton(screen, inside.bottom, button.column, button.label, lit ? look.focusFore : look.window.textFore,
+                 lit ? look.focusBack : look.window.textBack);
     }
     const std::optional<InputEvent> event = console.NextEvent(true);
     if (!event) continue;
@@ -147,7 +147,7 @@ int RunAlertBox(Console& console, WindowStack& windows, const DialogLook& look, 
       }
     }
   }
-  windows.Close(box.handle);
+  windows.Close(handle);
   return result;
 }
 

@@ -7,12 +7,13 @@
 
 #include "ui_kit/console.hpp"
 #include "ui_kit/dialog_look.hpp"
+#include "ui_kit/window_spec.hpp"
 #include "ui_kit/window_stack.hpp"
 
 namespace beamlab {
 
 struct AlertRequest {
-  int mode = 4;  // print mode of the lines (WinPrint)
+  PrintMode mode = PrintMode::kCentre;  // of the lines
   std::string text;  // lines separated by "|"
   Rect inside;
   std::array<std::string, 3> labels;

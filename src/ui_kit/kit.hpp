@@ -9,6 +9,7 @@
 #include "ui_kit/dialog_controls.hpp"
 #include "ui_kit/dialog_look.hpp"
 #include "ui_kit/menu_bar.hpp"
+#include "ui_kit/window_spec.hpp"
 #include "ui_kit/window_stack.hpp"
 
 namespace beamlab {
@@ -31,16 +32,15 @@ class Kit {
   // Forgets every window (without restoring anything): the table is empty.
   void InitWindows();
 
-  // Opens window `handle` (1..10) with the inside rows top..bottom and columns left..right;
-  // the frame lies one cell outside. Reopening an open handle closes it first. The request is
-  // ignored unless 1 < left <= right < 80 and 2 < top <= bottom < the screen's row count (the
-  // frame then never covers the menu bar or the status line, on 25, 43 or 50 rows).
-  // `frame` 1 draws single lines, 2 double lines, anything else no lines (blanks in the frame
-  // colours). The top and left frame lines are drawn in `frameHighlight`, the bottom and right
-  // ones in `frameFore`; the title is centred in the top line. A closable window shows a close
-  // box at the top left, a resizable one a size mark at the bottom right. `modal` -1 marks the
-  // window modal. The inside is cleared in the text colours, the window becomes current with its
-  // cursor at row 1, column 1, and the screen colours become its text colours.
+  // Opens window `handle` (1..10) as `spec` says; the frame lies one cell outside its inside
+  // rows and columns. Reopening an open handle closes it first. The request is ignored unless
+  // 1 < left <= right < 80 and 2 < top <= bottom < the screen's row count (the frame then never
+  // covers the menu bar or the status line, on 25, 43 or 50 rows). The inside is cleared in the
+  // look's text colours, the window becomes current with its cursor at row 1, column 1, and the
+  // screen colours become its text colours.
+  void OpenWin(int handle, const WindowSpec& spec);
+  // The same from positional values: colours, flags (non-zero sets them; `modal` -1 marks the
+  // window modal) and `frame` 1 single, 2 double, other no lines.
   void OpenWin(int handle, int top, int left, int bottom, int right, int textFore, int textBack,
                int frameFore, int frameBack, int frameHighlight, int movable, int closable, int resizable,
                int modal, int frame, const std::string& title);
@@ -52,11 +52,11 @@ class Kit {
   // Moves the current window's cursor (and the text cursor) to `row`, `column` inside it.
   // Without an open window, positions count on the whole screen.
   void WinLocate(int row, int column);
-  // Prints `text` in the current window's text colours at its cursor, clipped to the window:
-  // mode 1 from the cursor, then to column 1 of the next row; mode 2 from the cursor, staying
-  // after the text; mode 3 right-aligned on the cursor's row, then down one row; mode 4 centred
-  // on the cursor's row, then down one row. An empty text only selects the window's text
-  // colours (the screen colours), whatever the mode, and moves nothing.
+  // Prints `text` in the current window's text colours at its cursor, clipped to the window,
+  // placed as `mode` says. An empty text only selects the window's text colours (the screen
+  // colours), whatever the mode, and moves nothing.
+  void WinPrint(PrintMode mode, const std::string& text);
+  // The same with the mode as a number: 1 left, 2 after, 3 right, 4 centred.
   void WinPrint(int mode, const std::string& text);
   // A single-line box inside the current window, rows and columns counted inside it.
   void WinBox(int top, int left, int bottom, int right);
@@ -70,17 +70,21 @@ class Kit {
 
   // ---- Alerts and lists --------------------------------------------------------------------
 
-  // A modal box with the inside rows top..bottom and columns left..right (moved onto the screen
-  // when it does not fit). `text` is split at "|" into lines (a trailing "|" adds no line),
-  // printed from the box's first row with the print mode of WinPrint (1 left, 3 right, 4
-  // centred). Up to three buttons, labelled `button1` to `button3` (empty labels are left out;
-  // an empty first label gives a single "OK" button), are drawn on the box's last row; the
-  // highlighted one starts at the first. Enter or Space takes the highlighted button; Tab,
-  // Right, Shift-Tab and Left move the highlight (wrapping); a letter chooses the one button
-  // whose label starts with it; a left click on a button chooses it. Esc, or a click outside
-  // the box, gives the number of a button labelled "CANCEL" (any case), else 0.
-  // Returns the chosen button's number (the position of its label, 1..3). The screen under the
-  // box is restored before returning.
+  // A modal box with the inside `inside` (moved onto the screen when it does not fit), in the
+  // modal dialog look with a double frame. `text` is split at "|" into lines (a trailing "|"
+  // adds no line), printed from the box's first row left-aligned, right-aligned or centred as
+  // `mode` says (kAfter prints as kLeft: each line takes a row). Up to three buttons, labelled
+  // `button1` to `button3` (empty labels are left out; an empty first label gives a single "OK"
+  // button), are drawn on the box's last row; the highlighted one starts at the first. Enter or
+  // Space takes the highlighted button; Tab, Right, Shift-Tab and Left move the highlight
+  // (wrapping); a letter chooses the one button whose label starts with it; a left click on a
+  // button chooses it. Esc, or a click outside the box, gives the number of a button labelled
+  // "CANCEL" (any case), else 0. Returns the chosen button's number (the position of its label,
+  // 1..3). The screen under the box is restored before returning.
+  int AlertBox(PrintMode mode, const std::string& text, const Rect& inside, const std::string& button1,
+               const std::string& button2, const std::string& button3);
+  // The same with the mode as a number (1 left, 3 right, 4 centred) and the inside as rows
+  // top..bottom and columns left..right.
   int AlertBox(int mode, const std::string& text, int top, int left, int bottom, int right,
                const std::string& button1, const std::string& button2, const std::string& button3);
 

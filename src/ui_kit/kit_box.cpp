@@ -37,18 +37,8 @@ Rect PlaceBox(Rect inside, int minWidth, int screenRows) {
   return {top, left, top + height - 1, left + width - 1};
 }
 
-KitWindow KitBoxWindow(int handle, Rect inside, const DialogLook& look) {
-  KitWindow box;
-  box.handle = handle;
-  box.inside = inside;
-  box.textFore = look.textFore;
-  box.textBack = look.textBack;
-  box.frameFore = look.frameFore;
-  box.frameBack = look.frameBack;
-  box.frameHighlight = look.frameHighlight;
-  box.modal = true;
-  box.frame = 2;
-  return box;
+WindowSpec KitBoxSpec(Rect inside, const DialogLook& look) {
+  return {.inside = inside, .look = look.window, .frame = FrameStyle::kDouble, .modal = true};
 }
 
 }  // namespace beamlab

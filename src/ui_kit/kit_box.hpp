@@ -5,7 +5,7 @@
 #include "ui_kit/dialog_look.hpp"
 #include "ui_kit/screen_cells.hpp"
 #include "ui_kit/text_screen.hpp"
-#include "ui_kit/window_stack.hpp"
+#include "ui_kit/window_spec.hpp"
 
 namespace beamlab {
 
@@ -28,6 +28,6 @@ class KeptScreenState {
 Rect PlaceBox(Rect inside, int minWidth, int screenRows);
 
 // The modal, double-framed window of a kit box in the kit's colours.
-KitWindow KitBoxWindow(int handle, Rect inside, const DialogLook& look);
+WindowSpec KitBoxSpec(Rect inside, const DialogLook& look);
 
 }  // namespace beamlab

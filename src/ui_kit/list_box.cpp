@@ -74,8 +74,8 @@ void ListBox::Draw() {
       text.replace(1, std::min(entry.size(), text.size() - 2), entry, 0, text.size() - 2);
     }
     const bool lit = index == selected_ && index <= count_;
-    PutText(screen_, list.top + line, list.left, text, lit ? look_.focusFore : look_.textFore,
-            lit ? look_.focusBack : look_.textBack);
+    PutText(screen_, list.top + line, list.left, text, lit ? look_.focusFore : look_.window.textFore,
+            lit ? look_.focusBack : look_.window.textBack);
   }
   if (layout_.scrollBar) {
     const int column = list.right + 1;
@@ -90,15 +90,16 @@ void ListBox::Draw() {
       } else if (line - 1 == thumb) {
         code = cp437::kScrollThumb;
       }
-      screen_.Put(list.top + line, column,
-                  {code, static_cast<std::uint8_t>(look_.textFore), static_cast<std::uint8_t>(look_.textBack)});
+      screen_.Put(
+          list.top + line, column,
+          {code, static_cast<std::uint8_t>(look_.window.textFore), static_cast<std::uint8_t>(look_.window.textBack)});
     }
   }
   const bool okLit = focus_ != Focus::kCancel;
-  DrawButton(screen_, layout_.buttonRow, layout_.okColumn, kOk, okLit ? look_.focusFore : look_.textFore,
-             okLit ? look_.focusBack : look_.textBack);
-  DrawButton(screen_, layout_.buttonRow, layout_.cancelColumn, kCancel, okLit ? look_.textFore : look_.focusFore,
-             okLit ? look_.textBack : look_.focusBack);
+  DrawButton(screen_, layout_.buttonRow, layout_.okColumn, kOk, okLit ? look_.focusFore : look_.window.textFore,
+             okLit ? look_.focusBack : look_.window.textBack);
+  DrawButton(screen_, layout_.buttonRow, layout_.cancelColumn, kCancel, okLit ? look_.window.textFore : look_.focusFore,
+             okLit ? look_.window.textBack : look_.focusBack);
 }
 
 int ListBox::JumpToLetter(char letter) const {
@@ -241,7 +242,7 @@ int RunListBox(Console& console, WindowStack& windows, const DialogLook& look, c
                int count, int initial) {
   const KeptScreenState kept(console.Screen());
   ListBox list(console, look, texts, count, initial);
-  windows.Open(KitBoxWindow(WindowStack::kListHandle, list.Layout().inside, look));
+  windows.Open(WindowStack::kListHandle, KitBoxSpec(list.Layout().inside, look));
   const int result = list.Run();
   windows.Close(WindowStack::kListHandle);
   return result;

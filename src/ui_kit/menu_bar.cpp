@@ -193,7 +193,7 @@ void MenuBar::DrawItem(int menu, int item, bool selected) {
   const Item& line = menus_[static_cast<size_t>(menu)].items[static_cast<size_t>(item)];
   TextScreen& screen = console_.Screen();
   if (line.text == kSeparator) {
-    const FrameChars chars = FrameStyle(1);
+    const FrameChars chars = FrameCharsOf(FrameStyle::kSingle);
     FillRect(screen, {row, box.left + 1, row, box.right - 1}, chars.ruleLine, colours_.fore, colours_.back);
     FillRect(screen, {row, box.left, row, box.left}, chars.ruleLeft, colours_.fore, colours_.back);
     FillRect(screen, {row, box.right, row, box.right}, chars.ruleRight, colours_.fore, colours_.back);
@@ -215,7 +215,7 @@ void MenuBar::DrawItem(int menu, int item, bool selected) {
 
 void MenuBar::DrawPullDown(int menu, int selected) {
   const Rect box = BoxOf(menu);
-  DrawFrame(console_.Screen(), box, 1, colours_.fore, colours_.back, colours_.fore);
+  DrawFrame(console_.Screen(), box, FrameStyle::kSingle, colours_.fore, colours_.back, colours_.fore);
   for (int item = 1; item <= kItems; ++item) DrawItem(menu, item, item == selected);
 }
 

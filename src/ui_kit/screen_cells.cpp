@@ -11,15 +11,16 @@ bool OnScreen(const TextScreen& screen, int row, int column) {
 }
 }  // namespace
 
-FrameChars FrameStyle(int style) {
+FrameChars FrameCharsOf(FrameStyle style) {
   switch (style) {
-    case 1:
+    case FrameStyle::kSingle:
       return {218, 191, 192, 217, 196, 179, 195, 180, 196};
-    case 2:
+    case FrameStyle::kDouble:
       return {201, 187, 200, 188, 205, 186, 199, 182, 196};
-    default:
-      return {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 196};
+    case FrameStyle::kNone:
+      break;
   }
+  return {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 196};
 }
 
 void PutText(TextScreen& screen, int row, int column, std::string_view text, int fore, int back, int lastColumn) {
@@ -36,8 +37,8 @@ void FillRect(TextScreen& screen, const Rect& rect, unsigned char code, int fore
   }
 }
 
-void DrawFrame(TextScreen& screen, const Rect& outer, int style, int fore, int back, int highlight) {
-  const FrameChars chars = FrameStyle(style);
+void DrawFrame(TextScreen& screen, const Rect& outer, FrameStyle style, int fore, int back, int highlight) {
+  const FrameChars chars = FrameCharsOf(style);
   for (int column = outer.left + 1; column < outer.right; ++column) {
     screen.Put(outer.top, column, Cell(chars.horizontal, highlight, back));
     screen.Put(outer.bottom, column, Cell(chars.horizontal, fore, back));

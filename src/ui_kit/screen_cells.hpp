@@ -31,12 +31,15 @@ inline constexpr unsigned char kScrollTrack = 176;
 inline constexpr unsigned char kScrollThumb = 219;
 }  // namespace cp437
 
-// The characters of one frame style: 1 single lines, 2 double lines, others blanks.
+// The lines a frame is drawn with; a frame of no lines is blanks in the frame colours.
+enum class FrameStyle { kSingle, kDouble, kNone };
+
+// The characters of one frame style.
 struct FrameChars {
   unsigned char topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
   unsigned char ruleLeft, ruleRight, ruleLine;  // a single rule joined to the frame
 };
-FrameChars FrameStyle(int style);
+FrameChars FrameCharsOf(FrameStyle style);
 
 // Puts text at a position in the given colours without moving the cursor; cells off the
 // screen, or right of `lastColumn`, are left out.
@@ -45,7 +48,7 @@ void PutText(TextScreen& screen, int row, int column, std::string_view text, int
 void FillRect(TextScreen& screen, const Rect& rect, unsigned char code, int fore, int back);
 // A frame on the edge of `outer`: top and left lines in `highlight`, bottom and right lines in
 // `fore`, all on `back`.
-void DrawFrame(TextScreen& screen, const Rect& outer, int style, int fore, int back, int highlight);
+void DrawFrame(TextScreen& screen, const Rect& outer, FrameStyle style, int fore, int back, int highlight);
 
 // The cells of a rectangle, row by row (cells off the screen read as blanks and are not
 // written back).

@@ -13,36 +13,40 @@ bool WindowStack::Fits(const Rect& inside) const {
          inside.top <= inside.bottom && inside.left <= inside.right;
 }
 
-bool WindowStack::Open(KitWindow window) {
-  if (!Fits(window.inside)) return false;
-  Close(window.handle);
-  window.under = SaveCells(screen_, window.inside.Grown(1));
-  window.cursorRow = 1;
-  window.cursorColumn = 1;
+bool WindowStack::Open(int handle, const WindowSpec& spec) {
+  if (!Fits(spec.inside)) return false;
+  Close(handle);
+  KitWindow window;
+  window.handle = handle;
+  window.spec = spec;
+  window.under = SaveCells(screen_, spec.inside.Grown(1));
   stack_.push_back(std::move(window));
-  Draw(stack_.back());
+  Draw(stack_.back().spec);
   SelectColours();
-  screen_.Locate(stack_.back().inside.top, stack_.back().inside.left);
+  screen_.Locate(stack_.back().spec.inside.top, stack_.back().spec.inside.left);
   return true;
 }
 
-void WindowStack::Draw(const KitWindow& window) {
-  const Rect outer = window.inside.Grown(1);
-  FillRect(screen_, window.inside, ' ', window.textFore, window.textBack);
-  DrawFrame(screen_, outer, window.frame, window.frameFore, window.frameBack, window.frameHighlight);
-  if (window.closable) {
-    screen_.Put(outer.top, outer.left + 1, {cp437::kCloseBox, static_cast<std::uint8_t>(window.frameHighlight),
-                                            static_cast<std::uint8_t>(window.frameBack)});
+void WindowStack::Draw(const WindowSpec& spec) {
+  const Rect outer = spec.inside.Grown(1);
+  const WindowLook& look = spec.look;
+  FillRect(screen_, spec.inside, ' ', look.textFore, look.textBack);
+  DrawFrame(screen_, outer, spec.frame, look.frameFore, look.frameBack, look.frameHighlight);
+  if (spec.closable) {
+    screen_.Put(
+        outer.top, outer.left + 1,
+        {cp437::kCloseBox, static_cast<std::uint8_t>(look.frameHighlight), static_cast<std::uint8_t>(look.frameBack)});
   }
-  if (window.resizable) {
-    screen_.Put(outer.bottom, outer.right - 1, {cp437::kSizeMark, static_cast<std::uint8_t>(window.frameFore),
-                                                static_cast<std::uint8_t>(window.frameBack)});
+  if (spec.resizable) {
+    screen_.Put(
+        outer.bottom, outer.right - 1,
+        {cp437::kSizeMark, static_cast<std::uint8_t>(look.frameFore), static_cast<std::uint8_t>(look.frameBack)});
   }
-  if (!window.title.empty()) {
-    const std::string title = " " + window.title + " ";
+  if (!spec.title.empty()) {
+    const std::string title = " " + spec.title + " ";
     const int width = static_cast<int>(title.size());
     const int column = std::max(outer.left + 1, outer.left + (outer.Width() - width) / 2);
-    PutText(screen_, outer.top, column, title, window.frameFore, window.frameBack, outer.right - 1);
+    PutText(screen_, outer.top, column, title, look.frameFore, look.frameBack, outer.right - 1);
   }
 }
 
@@ -51,16 +55,16 @@ void WindowStack::Close(int handle) {
   if (closing == stack_.end()) return;
   // What lay under the closing window goes back to the screen, except where a later window
   // covers it: there it becomes what lies under the lowest such window.
-  const Rect outer = closing->inside.Grown(1);
+  const Rect outer = closing->spec.inside.Grown(1);
   for (int row = outer.top; row <= outer.bottom; ++row) {
     for (int column = outer.left; column <= outer.right; ++column) {
       const TextCell& cell = closing->under[static_cast<size_t>(IndexIn(outer, row, column))];
       const auto above = std::find_if(closing + 1, stack_.end(),
-                                      [&](const KitWindow& w) { return w.inside.Grown(1).Contains(row, column); });
+                                      [&](const KitWindow& w) { return w.spec.inside.Grown(1).Contains(row, column); });
       if (above == stack_.end()) {
         screen_.Put(row, column, cell);
       } else {
-        above->under[static_cast<size_t>(IndexIn(above->inside.Grown(1), row, column))] = cell;
+        above->under[static_cast<size_t>(IndexIn(above->spec.inside.Grown(1), row, column))] = cell;
       }
     }
   }
@@ -79,11 +83,11 @@ const KitWindow* WindowStack::Find(int handle) const {
 }
 
 Rect WindowStack::CurrentInside() const {
-  return stack_.empty() ? Rect{1, 1, screen_.Rows(), TextScreen::kColumns} : stack_.back().inside;
+  return stack_.empty() ? Rect{1, 1, screen_.Rows(), TextScreen::kColumns} : stack_.back().spec.inside;
 }
 
 void WindowStack::SelectColours() {
-  if (!stack_.empty()) screen_.SetColor(stack_.back().textFore, stack_.back().textBack);
+  if (!stack_.empty()) screen_.SetColor(stack_.back().spec.look.textFore, stack_.back().spec.look.textBack);
 }
 
 void WindowStack::Locate(int row, int column) {
@@ -97,7 +101,7 @@ void WindowStack::Locate(int row, int column) {
   screen_.Locate(inside.top + row - 1, inside.left + column - 1);
 }
 
-void WindowStack::Print(int mode, const std::string& text) {
+void WindowStack::Print(PrintMode mode, const std::string& text) {
   SelectColours();
   if (text.empty()) return;
   const Rect inside = CurrentInside();
@@ -120,10 +124,10 @@ void WindowStack::Print(int mode, const std::string& text) {
   const int width = inside.Width();
   const int length = static_cast<int>(text.size());
   int start = column;
-  if (mode == 3) start = std::max(1, width - length + 1);
-  if (mode == 4) start = std::max(1, (width - length) / 2 + 1);
+  if (mode == PrintMode::kRight) start = std::max(1, width - length + 1);
+  if (mode == PrintMode::kCentre) start = std::max(1, (width - length) / 2 + 1);
   PutText(screen_, inside.top + row - 1, inside.left + start - 1, text, fore, back, inside.right);
-  if (mode == 2) {
+  if (mode == PrintMode::kAfter) {
     column = std::min(start + length, width);
   } else {
     ++row;
@@ -140,24 +144,25 @@ void WindowStack::Box(int top, int left, int bottom, int right) {
   SelectColours();
   const Rect inside = CurrentInside();
   const Rect box{inside.top + top - 1, inside.left + left - 1, inside.top + bottom - 1, inside.left + right - 1};
-  DrawFrame(screen_, box, 1, screen_.Fore(), screen_.Back(), screen_.Fore());
+  DrawFrame(screen_, box, FrameStyle::kSingle, screen_.Fore(), screen_.Back(), screen_.Fore());
 }
 
 void WindowStack::Rule(int row) {
   if (stack_.empty()) return;
-  const KitWindow& window = stack_.back();
-  const FrameChars chars = FrameStyle(window.frame == 2 ? 2 : 1);
-  const int screenRow = window.inside.top + row - 1;
-  if (screenRow < window.inside.top || screenRow > window.inside.bottom) return;
-  const auto fore = static_cast<std::uint8_t>(window.frameFore);
-  const auto back = static_cast<std::uint8_t>(window.frameBack);
-  for (int column = window.inside.left; column <= window.inside.right; ++column) {
+  const WindowSpec& spec = stack_.back().spec;
+  const Rect& inside = spec.inside;
+  const FrameChars chars = FrameCharsOf(spec.frame == FrameStyle::kDouble ? FrameStyle::kDouble : FrameStyle::kSingle);
+  const int screenRow = inside.top + row - 1;
+  if (screenRow < inside.top || screenRow > inside.bottom) return;
+  const auto fore = static_cast<std::uint8_t>(spec.look.frameFore);
+  const auto back = static_cast<std::uint8_t>(spec.look.frameBack);
+  for (int column = inside.left; column <= inside.right; ++column) {
     screen_.Put(screenRow, column, {chars.ruleLine, fore, back});
   }
-  if (window.frame == 1 || window.frame == 2) {
-    screen_.Put(screenRow, window.inside.left - 1,
-                {chars.ruleLeft, static_cast<std::uint8_t>(window.frameHighlight), back});
-    screen_.Put(screenRow, window.inside.right + 1, {chars.ruleRight, fore, back});
+  if (spec.frame != FrameStyle::kNone) {
+    screen_.Put(screenRow, inside.left - 1,
+                {chars.ruleLeft, static_cast<std::uint8_t>(spec.look.frameHighlight), back});
+    screen_.Put(screenRow, inside.right + 1, {chars.ruleRight, fore, back});
   }
 }
 

@@ -7,23 +7,13 @@
 
 #include "ui_kit/screen_cells.hpp"
 #include "ui_kit/text_screen.hpp"
+#include "ui_kit/window_spec.hpp"
 
 namespace beamlab {
 
 struct KitWindow {
   int handle = 0;
-  Rect inside;  // the frame lies one cell outside
-  int textFore = 7;
-  int textBack = 0;
-  int frameFore = 7;
-  int frameBack = 0;
-  int frameHighlight = 15;
-  bool movable = false;
-  bool closable = false;
-  bool resizable = false;
-  bool modal = false;
-  int frame = 1;  // 1 single, 2 double, other: no lines
-  std::string title;
+  WindowSpec spec;
   int cursorRow = 1;  // inside the window
   int cursorColumn = 1;
   std::vector<TextCell> under;  // what the frame and inside covered before
@@ -40,9 +30,9 @@ class WindowStack {
 
   // Whether a window of this inside fits: frame within columns 1..80 and rows 2..Rows()-1.
   bool Fits(const Rect& inside) const;
-  // Opens `window` on top (closing an open window of the same handle first), draws its frame,
-  // title and cleared inside, and selects its text colours. False when it does not fit.
-  bool Open(KitWindow window);
+  // Opens window `handle` on top (closing an open window of the same handle first), draws its
+  // frame, title and cleared inside, and selects its text colours. False when it does not fit.
+  bool Open(int handle, const WindowSpec& spec);
   void Close(int handle);
   // Forgets every window without touching the screen.
   void Clear() { stack_.clear(); }
@@ -56,12 +46,12 @@ class WindowStack {
   // The area the current window's text goes to (the whole screen without a window).
   Rect CurrentInside() const;
   void Locate(int row, int column);
-  void Print(int mode, const std::string& text);
+  void Print(PrintMode mode, const std::string& text);
   void Box(int top, int left, int bottom, int right);
   void Rule(int row);
 
  private:
-  void Draw(const KitWindow& window);
+  void Draw(const WindowSpec& spec);
   void SelectColours();
   TextScreen& screen_;
   std::vector<KitWindow> stack_;  // bottom to top

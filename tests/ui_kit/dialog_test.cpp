@@ -10,9 +10,9 @@ namespace {
 class DialogTest : public KitTest {
  protected:
   void OpenDialog(const std::string& text = "C:\\BEAMLAB") {
-    kit.OpenWin(1, 8, 20, 15, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Change DIR");
+    kit.OpenWin(1, {.inside = {8, 20, 15, 60}, .look = kModalDialogLook, .modal = true, .title = "Change DIR"});
     kit.WinLocate(2, 4);
-    kit.WinPrint(4, "Enter new drive/directory specs.:");
+    kit.WinPrint(PrintMode::kCentre, "Enter new drive/directory specs.:");
     kit.WinBox(3, 4, 5, 38);
     kit.OpenEditField(1, text, 4, 5, 0, 0, 23, 22);
     kit.WinRule(7);
@@ -143,7 +143,7 @@ TEST_F(DialogTest, ClickInTheFieldPlacesTheCursor) {
 }
 
 TEST_F(DialogTest, TheFieldScrollsWithinItsVisibleLength) {
-  kit.OpenWin(1, 8, 20, 15, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "");
+  kit.OpenWin(1, {.inside = {8, 20, 15, 60}, .look = kModalDialogLook, .modal = true});
   kit.OpenEditField(2, "", 2, 2, 1, 7, 5, 12);
   Type("ABCDEFGH");
   ShowWaiting([&] { kit.RunDialog(0, 2); });

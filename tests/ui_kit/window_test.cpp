@@ -9,12 +9,13 @@ class WindowTest : public KitTest {
  protected:
   // The save-as window of the file dialogs: 0 on 7, frame 0 on 7 with highlight 15, single.
   void OpenPlain(int handle, int top, int left, int bottom, int right, const std::string& title = "") {
-    kit.OpenWin(handle, top, left, bottom, right, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, title);
+    kit.OpenWin(handle,
+                {.inside = {top, left, bottom, right}, .look = kModalDialogLook, .modal = true, .title = title});
   }
 };
 
 TEST_F(WindowTest, FrameLiesOneCellOutsideInTheFrameColours) {
-  kit.OpenWin(1, 11, 24, 13, 59, 0, 7, 1, 7, 15, 0, 0, 0, -1, 1, "Save as");
+  kit.OpenWin(1, {.inside = {11, 24, 13, 59}, .look = {0, 7, 1, 7, 15}, .modal = true, .title = "Save as"});
   EXPECT_EQ(Cell(10, 23).code, 218);
   EXPECT_EQ(Cell(10, 60).code, 191);
   EXPECT_EQ(Cell(14, 23).code, 192);
@@ -38,13 +39,35 @@ TEST_F(WindowTest, FrameLiesOneCellOutsideInTheFrameColours) {
 }
 
 TEST_F(WindowTest, DoubleFrame) {
-  kit.OpenWin(2, 5, 10, 6, 20, 7, 0, 7, 0, 7, 0, 0, 0, 0, 2, "");
+  kit.OpenWin(2, {.inside = {5, 10, 6, 20}, .look = {7, 0, 7, 0, 7}, .frame = FrameStyle::kDouble});
   EXPECT_EQ(Cell(4, 9).code, 201);
   EXPECT_EQ(Cell(4, 21).code, 187);
   EXPECT_EQ(Cell(7, 9).code, 200);
   EXPECT_EQ(Cell(7, 21).code, 188);
   EXPECT_EQ(Cell(4, 15).code, 205);
   EXPECT_EQ(Cell(5, 9).code, 186);
+}
+
+TEST_F(WindowTest, FrameOfNoLinesWithCloseBoxAndSizeMark) {
+  kit.OpenWin(1, {.inside = {5, 10, 8, 30},
+                  .look = {0, 7, 1, 7, 15},
+                  .frame = FrameStyle::kNone,
+                  .closable = true,
+                  .resizable = true});
+  // Blanks in the frame colours: the highlight at the top and left, the frame colour elsewhere.
+  EXPECT_EQ(Cell(4, 9).code, ' ');
+  EXPECT_TRUE(SameColours(Cell(4, 9), 15, 7));
+  EXPECT_EQ(Cell(9, 31).code, ' ');
+  EXPECT_TRUE(SameColours(Cell(9, 31), 1, 7));
+  EXPECT_EQ(Cell(4, 10).code, 254);
+  EXPECT_TRUE(SameColours(Cell(4, 10), 15, 7));
+  EXPECT_EQ(Cell(9, 30).code, 177);
+  EXPECT_TRUE(SameColours(Cell(9, 30), 1, 7));
+  // A rule across it has no joints on a frame without lines.
+  kit.WinRule(2);
+  EXPECT_EQ(Text(6, 10, 30), std::string(21, static_cast<char>(196)));
+  EXPECT_EQ(Cell(6, 9).code, ' ');
+  EXPECT_EQ(Cell(6, 31).code, ' ');
 }
 
 TEST_F(WindowTest, CloseRestoresTheScreenExactly) {
@@ -61,7 +84,7 @@ TEST_F(WindowTest, NestedWindowsRestoreInEitherOrder) {
   FillPattern();
   const std::vector<TextCell> before = Cells();
   OpenPlain(1, 5, 10, 15, 50);
-  kit.WinPrint(1, "first window");
+  kit.WinPrint(PrintMode::kLeft, "first window");
   const std::vector<TextCell> withFirst = Cells();
   OpenPlain(2, 10, 30, 20, 70);
   EXPECT_EQ(kit.CurrentWindow(), 2);
@@ -140,12 +163,12 @@ TEST_F(WindowTest, HandlesOutsideOneToTenAreIgnored) {
 TEST_F(WindowTest, PrintModes) {
   OpenPlain(1, 5, 21, 10, 40);  // 20 columns wide
   kit.WinLocate(2, 3);
-  kit.WinPrint(4, "ABCD");  // centred: 8 blanks before it
-  kit.WinPrint(4, "XYZ");   // next row: 8 blanks (17 / 2)
-  kit.WinPrint(3, "END");
-  kit.WinPrint(1, "left");
-  kit.WinPrint(2, "ab");
-  kit.WinPrint(2, "cd");
+  kit.WinPrint(PrintMode::kCentre, "ABCD");  // centred: 8 blanks before it
+  kit.WinPrint(PrintMode::kCentre, "XYZ");   // next row: 8 blanks (17 / 2)
+  kit.WinPrint(PrintMode::kRight, "END");
+  kit.WinPrint(PrintMode::kLeft, "left");
+  kit.WinPrint(PrintMode::kAfter, "ab");
+  kit.WinPrint(PrintMode::kAfter, "cd");
   EXPECT_EQ(Text(6, 21, 40), "        ABCD        ");
   EXPECT_EQ(Text(7, 21, 40), "        XYZ         ");
   EXPECT_EQ(Text(8, 21, 40), "                 END");
@@ -156,11 +179,11 @@ TEST_F(WindowTest, PrintModes) {
 
 TEST_F(WindowTest, PrintClipsToTheWindowAndScrollsAtTheBottom) {
   OpenPlain(1, 5, 21, 6, 30);
-  kit.WinPrint(1, "0123456789ABC");
+  kit.WinPrint(PrintMode::kLeft, "0123456789ABC");
   EXPECT_EQ(Text(5, 21, 31).substr(0, 10), "0123456789");
   EXPECT_EQ(Cell(5, 31).code, 179);
-  kit.WinPrint(1, "second");
-  kit.WinPrint(1, "third");
+  kit.WinPrint(PrintMode::kLeft, "second");
+  kit.WinPrint(PrintMode::kLeft, "third");
   EXPECT_EQ(Text(5, 21, 30), "second    ");
   EXPECT_EQ(Text(6, 21, 30), "third     ");
 }
@@ -170,7 +193,7 @@ TEST_F(WindowTest, EmptyTextOnlySelectsTheWindowColours) {
   kit.WinLocate(2, 4);
   Screen().SetColor(15, 1);
   const std::vector<TextCell> before = Cells();
-  kit.WinPrint(4, "");
+  kit.WinPrint(PrintMode::kCentre, "");
   EXPECT_EQ(Screen().Fore(), 0);
   EXPECT_EQ(Screen().Back(), 7);
   EXPECT_EQ(Screen().CursorRow(), 12);
@@ -194,7 +217,7 @@ TEST_F(WindowTest, BoxAndRuleInsideTheWindow) {
 TEST_F(WindowTest, WithoutAWindowPositionsCountOnTheScreen) {
   Screen().SetColor(7, 0);
   kit.WinLocate(3, 5);
-  kit.WinPrint(2, "free");
+  kit.WinPrint(PrintMode::kAfter, "free");
   EXPECT_EQ(Text(3, 5, 8), "free");
   EXPECT_EQ(Screen().CursorColumn(), 9);
 }
