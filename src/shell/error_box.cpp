@@ -13,7 +13,7 @@ void ErrorBox(App& app, const std::string& message) {
 void NoticeBox(App& app, const std::string& message) {
   const std::string text = "  " + message + " |";
   const int half = static_cast<int>(RoundHalfEven(static_cast<double>(text.size()) / 2));
-  app.kit.AlertBox(1, text, 7, 39 - half, 9, half + 41, "", "", "");
+  app.kit.AlertBox(PrintMode::kLeft, text, {7, 39 - half, 9, half + 41}, "", "", "");
 }
 
 }  // namespace beamlab

@@ -38,15 +38,15 @@ constexpr int kThirdButton = 3;
 bool AskOverwrite(App& app, const std::string& question) {
   Beep(app.console);
   app.kit.CloseWin(kDialogWindow);
-  return app.kit.AlertBox(4, question, 11, 20, 13, 60, "YES", "NO", "") == kFirstButton;
+  return app.kit.AlertBox(PrintMode::kCentre, question, {11, 20, 13, 60}, "YES", "NO", "") == kFirstButton;
 }
 
 // The no-files box; "CHANGE DIRECTORY" runs that dialog.
 void NoDesignFiles(App& app) {
   ShowTextCursor(app);
   StatusHint(app, kHintTab);
-  const int answer = app.kit.AlertBox(4, "No .INP files could be found.", 10, 10, 12, 70, "OK", "CHANGE DIRECTORY",
-                                      "CANCEL");
+  const int answer = app.kit.AlertBox(PrintMode::kCentre, "No .INP files could be found.", {10, 10, 12, 70}, "OK",
+                                      "CHANGE DIRECTORY", "CANCEL");
   app.kit.CloseWin(kDialogWindow);
   if (answer == kSecondButton) ChangeDirectoryDialog(app);
 }
@@ -141,9 +141,7 @@ void SaveAsDialog(App& app) {
     app.display.helpContext = kHelpFiles;
     StatusHint(app, kHintEsc);
     UseColours(app, ColourRole::kReverse);
-    app.kit.OpenWin(kDialogWindow, 11, left, 13, right, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Save as");
-    app.kit.WinLocate(2, 4);
-    app.kit.WinPrint(4, "");
+    OpenPromptWindow(app, {11, left, 13, right}, "Save as");
     FieldResult typed = AskFileName(app, left);
     // An empty name would make the file ".INP": the user is asked again.
     while (typed.Is(FieldResultKind::kText) && typed.text.empty()) {
@@ -171,9 +169,10 @@ void ChangeDirectoryDialog(App& app) {
   for (;;) {
     StatusHint(app, kHintEsc);
     const CurrentDirectory current = ReadCurrentDirectory();
-    app.kit.OpenWin(kDialogWindow, 8, 20, 15, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Change DIR");
+    app.kit.OpenWin(kDialogWindow,
+                    {.inside = {8, 20, 15, 60}, .look = kModalDialogLook, .modal = true, .title = "Change DIR"});
     app.kit.WinLocate(2, 4);
-    app.kit.WinPrint(4, "Enter new drive/directory specs.:");
+    app.kit.WinPrint(PrintMode::kCentre, "Enter new drive/directory specs.:");
     app.kit.WinBox(3, 4, 5, 38);
     app.kit.OpenEditField(kDirectoryField, current.drive + current.path, 4, 5, 0, 0, kDirectoryVisibleLength,
                           kDirectoryMaxLength);
@@ -219,7 +218,7 @@ void ChangeDirectoryDialog(App& app) {
 bool SaveBeforeQuit(App& app) {
   const std::string name = app.design.fileName.empty() ? kUnnamedFile : app.design.fileName;
   StatusHint(app, kHintTab);
-  const int answer = app.kit.AlertBox(4, "Save " + name, 9, 22, 11, 58, "YES", "NO", "CANCEL");
+  const int answer = app.kit.AlertBox(PrintMode::kCentre, "Save " + name, {9, 22, 11, 58}, "YES", "NO", "CANCEL");
   if (answer == kThirdButton) return false;
   if (answer != kFirstButton) return true;
   // A save that failed keeps the program going, so that the design can still be saved elsewhere.

@@ -4,14 +4,10 @@
 
 namespace beamlab {
 
-namespace {
-constexpr int kLeftAligned = 1;
-}  // namespace
-
 void ShowHelpTopic(App& app, int number) {
   const HelpTopic* topic = HelpTopicByNumber(number);
   if (topic == nullptr) return;
-  app.kit.AlertBox(kLeftAligned, HelpTopicText(*topic), topic->top, topic->left, topic->bottom, topic->right, "",
+  app.kit.AlertBox(PrintMode::kLeft, HelpTopicText(*topic), {topic->top, topic->left, topic->bottom, topic->right}, "",
                    "", "");
 }
 

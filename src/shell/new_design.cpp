@@ -4,6 +4,7 @@
 #include "shell/element_table.hpp"
 #include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/prompt_dialog.hpp"
 
 namespace beamlab {
 
@@ -20,14 +21,6 @@ constexpr int kDiameterDecimals = 4;
 constexpr int kFirstButton = 1;   // "OK"
 constexpr int kSecondButton = 2;  // "CHANGE" or "NO"
 
-// The dialog window of the element count and the new diameter: black on white, modal, a
-// single frame.
-void OpenPromptWindow(App& app, int right, const std::string& title) {
-  app.kit.OpenWin(kDialogWindow, 12, 20, 14, right, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, title);
-  app.kit.WinLocate(2, 4);
-  app.kit.WinPrint(4, "");
-}
-
 // A prompt at row 13, column 23, then the field editor right after it.
 FieldResult AskNumber(App& app, const std::string& prompt, int width, int decimals) {
   TextScreen& screen = app.console.Screen();
@@ -42,7 +35,7 @@ bool AskElementCount(App& app) {
     ClearDesign(app);
     RedrawMainScreen(app);
     app.kit.ShowPointer();
-    OpenPromptWindow(app, 61, "New design");
+    OpenPromptWindow(app, {12, 20, 14, 61}, "New design");
     app.display.helpContext = kHelpNone;
     const FieldResult typed =
         AskNumber(app, "Total Number of Elements (Max =" + NumberText(app.maxElements) + ") ", kCountWidth, 0);
@@ -62,7 +55,7 @@ bool AskElementCount(App& app) {
 
 // A diameter of the user's own for every element; false when the user gave up with Esc.
 bool AskNewDiameter(App& app) {
-  OpenPromptWindow(app, 62, "");
+  OpenPromptWindow(app, {12, 20, 14, 62}, "");
   const std::string prompt = std::string("Enter new diameter value (") + CurrentUnits(app.design).diameterUnit + ") ";
   for (;;) {
     const FieldResult typed = AskNumber(app, prompt, kDiameterWidth, kDiameterDecimals);
@@ -101,8 +94,9 @@ void NewDesign(App& app) {
   StatusHint(app, kHintTab);
   const Design& design = app.design;
   const int answer = app.kit.AlertBox(
-      4, "Use Default Element Diameter = " + design.defaultDiameter + " " + CurrentUnits(design).diameterUnit, 12,
-      18, 14, 63, "OK", "NO", "CANCEL");
+      PrintMode::kCentre,
+      "Use Default Element Diameter = " + design.defaultDiameter + " " + CurrentUnits(design).diameterUnit,
+      {12, 18, 14, 63}, "OK", "NO", "CANCEL");
   app.kit.CloseWin(kDialogWindow);
   if (answer == kFirstButton || (answer == kSecondButton && AskNewDiameter(app))) {
     ElementTableScreen(app);
@@ -117,8 +111,9 @@ void NewDesignCommand(App& app) {
   StatusHint(app, kHintEsc);
   ApplyUnits(app.design);
   StatusHint(app, kHintTab);
-  const int answer = app.kit.AlertBox(4, std::string("Use Dimensions in ") + CurrentUnits(app.design).unitName, 9,
-                                      20, 11, 60, "OK", "CHANGE", "CANCEL");
+  const int answer =
+      app.kit.AlertBox(PrintMode::kCentre, std::string("Use Dimensions in ") + CurrentUnits(app.design).unitName,
+                       {9, 20, 11, 60}, "OK", "CHANGE", "CANCEL");
   if (answer == kFirstButton) {
     NewDesign(app);
   } else if (answer == kSecondButton) {

@@ -35,11 +35,7 @@ constexpr int kWavelengthsWidth = 8;
 constexpr int kPromptDecimals = 3;
 
 // The questions in alert boxes.
-constexpr int kCentredPrint = 4;
-constexpr int kQuestionTop = 12;
-constexpr int kQuestionLeft = 18;
-constexpr int kQuestionBottom = 14;
-constexpr int kQuestionRight = 63;
+constexpr Rect kQuestionBox{12, 18, 14, 63};
 constexpr int kFirstButton = 1;
 constexpr int kSecondButton = 2;
 
@@ -51,14 +47,13 @@ enum class Step { kFrequency, kPlane, kNumber, kEnvironment, kSpacing, kHeights,
 
 int Ask(App& app, const std::string& question, const char* first, const char* second) {
   StatusHint(app, kHintTab);
-  return app.kit.AlertBox(kCentredPrint, question, kQuestionTop, kQuestionLeft, kQuestionBottom, kQuestionRight, first,
-                          second, "");
+  return app.kit.AlertBox(PrintMode::kCentre, question, kQuestionBox, first, second, "");
 }
 
 // A prompt window on rows 11 to 13 with the prompt on row 12; the cursor after the prompt.
 PromptColumns OpenPrompt(App& app, const std::string& prompt, const std::string& title, int centre, int room) {
   const PromptColumns columns = PromptDialogColumns(static_cast<int>(prompt.size()), centre, room);
-  OpenPromptWindow(app, kPromptTop, columns.left, kPromptBottom, columns.right, title);
+  OpenPromptWindow(app, {kPromptTop, columns.left, kPromptBottom, columns.right}, title);
   return columns;
 }
 
@@ -207,7 +202,7 @@ Step AskHeights(App& app) {
   const std::string label = several ? kStackHeightPrompt : kHeightPrompt;
   const PromptColumns columns =
       PromptDialogColumns(static_cast<int>(label.size()), kPatternPromptCentre, kHeightsRoom);
-  OpenPromptWindow(app, kHeightsTop, columns.left, kHeightsTop - 1 + settings.stackCount, columns.right, "");
+  OpenPromptWindow(app, {kHeightsTop, columns.left, kHeightsTop - 1 + settings.stackCount, columns.right}, "");
   for (int j = 1; j <= settings.stackCount; ++j) {
     for (;;) {
       UseColours(app, ColourRole::kReverse);

@@ -29,9 +29,9 @@ struct PromptColumns {
 };
 PromptColumns PromptDialogColumns(int promptLength, int centre = kPromptCentre, int room = kPromptRoom);
 
-// Opens window 1 in the prompts' look (black on white, single frame, modal, `title`) over
-// the inside rows top..bottom and columns left..right, with its text colours selected.
-void OpenPromptWindow(App& app, int top, int left, int bottom, int right, const std::string& title);
+// Opens window 1 in the modal dialog look (black on white, single frame, modal, `title`) over
+// `inside`, with its text colours selected.
+void OpenPromptWindow(App& app, const Rect& inside, const std::string& title);
 
 // Opens window 1 on rows 11 to 13 (black on white, single frame, `title`), prints `prompt` on
 // row 12 from three columns into the window and edits a numeric field (3 decimals) right

@@ -14,10 +14,7 @@ namespace beamlab {
 
 namespace {
 
-constexpr int kHeaderTop = 11;
-constexpr int kHeaderLeft = 10;
-constexpr int kHeaderBottom = 13;
-constexpr int kHeaderRight = 70;
+constexpr Rect kHeaderWindow{11, 10, 13, 70};
 constexpr int kHeaderRow = 12;
 constexpr double kNoticeSeconds = 2;
 
@@ -29,10 +26,8 @@ struct HeaderAnswer {
 // The header line typed in the "Header" window.
 HeaderAnswer AskHeader(App& app) {
   UseColours(app, ColourRole::kReverse);
-  app.kit.OpenWin(1, kHeaderTop, kHeaderLeft, kHeaderBottom, kHeaderRight, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Header");
-  app.kit.WinLocate(2, 4);
-  app.kit.WinPrint(4, "");
-  app.console.Screen().Locate(kHeaderRow, kHeaderLeft);
+  OpenPromptWindow(app, kHeaderWindow, "Header");
+  app.console.Screen().Locate(kHeaderRow, kHeaderWindow.left);
   const FieldResult answer = FieldEditor(app.console, FieldMode::kField, kReportHeaderWidth, TextChars, "", 0,
                                          app.display.colours);
   app.kit.CloseWin(1);

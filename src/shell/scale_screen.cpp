@@ -16,7 +16,6 @@ constexpr const char* kNewPrompt = "New Frequency (mHz) ";
 constexpr const char* kScaleTitle = "Design scale";
 constexpr int kScaleCentre = 36;
 constexpr int kDiameterFieldWidth = 8;
-constexpr int kCentredPrint = 4;
 constexpr int kYes = 1;
 constexpr int kNo = 2;
 
@@ -60,7 +59,7 @@ void ScaleDesignCommand(App& app) {
   app.kit.ShowPointer();
   ShowTextCursor(app);
   StatusHint(app, kHintTab);
-  const int answer = app.kit.AlertBox(kCentredPrint, "Scale Spacings ?", 12, 18, 14, 63, "YES", "NO", "CANCEL");
+  const int answer = app.kit.AlertBox(PrintMode::kCentre, "Scale Spacings ?", {12, 18, 14, 63}, "YES", "NO", "CANCEL");
   if (answer == kYes || answer == kNo) {
     request.scaleSpacings = answer == kYes;
     const ScaleOutcome outcome = ScaleDesign(app.design, request);

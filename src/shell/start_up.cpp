@@ -12,7 +12,6 @@ namespace beamlab {
 
 namespace {
 
-constexpr int kCentred = 4;
 constexpr double kNotCompatiblePauseSeconds = 2;
 
 constexpr const char* kWelcomeText =
@@ -49,14 +48,14 @@ int AskDisplayChoice(App& app) {
     ShowTextCursor(app);
     StatusLine(app);
     StatusHint(app, kHintTab);
-    return app.kit.AlertBox(kCentred, kWelcomeText, 11, 10, 17, 70, "Color", "Mono", "");
+    return app.kit.AlertBox(PrintMode::kCentre, kWelcomeText, {11, 10, 17, 70}, "Color", "Mono", "");
   });
 }
 
 int AskMonitorType(App& app) {
   return AskUntilAnswered(app, [&app] {
     StatusHint(app, kHintTab);
-    return app.kit.AlertBox(kCentred, "Type of Monitor", 9, 20, 11, 60, "CGA", "EGA", "VGA");
+    return app.kit.AlertBox(PrintMode::kCentre, "Type of Monitor", {9, 20, 11, 60}, "CGA", "EGA", "VGA");
   });
 }
 

@@ -20,7 +20,7 @@ TEST_F(FaultHandler, AnEngineFaultAbandonsTheCommandAndShowsItsReason) {
   CommandWrapper(app, [&] {
     app.display.helpContext = kHelpGraph;
     console.Screen().SetColor(0, 7);
-    app.kit.OpenWin(1, 10, 20, 12, 60, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Sweep");
+    app.kit.OpenWin(1, {.inside = {10, 20, 12, 60}, .look = kModalDialogLook, .modal = true, .title = "Sweep"});
     throw EngineFault("element 3 is a whole wavelength long");
   });
   const int box = backend.FindShown("  element 3 is a whole wavelength long");
