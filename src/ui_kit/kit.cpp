@@ -25,38 +25,6 @@ void Kit::OpenWin(int handle, const WindowSpec& spec) {
   windows_.Open(handle, spec);
 }
 
-namespace {
-FrameStyle FrameOfNumber(int frame) {
-  if (frame == 1) return FrameStyle::kSingle;
-  return frame == 2 ? FrameStyle::kDouble : FrameStyle::kNone;
-}
-PrintMode PrintModeOfNumber(int mode) {
-  switch (mode) {
-    case 2:
-      return PrintMode::kAfter;
-    case 3:
-      return PrintMode::kRight;
-    case 4:
-      return PrintMode::kCentre;
-    default:
-      return PrintMode::kLeft;
-  }
-}
-}  // namespace
-
-void Kit::OpenWin(int handle, int top, int left, int bottom, int right, int textFore, int textBack, int frameFore,
-                  int frameBack, int frameHighlight, int movable, int closable, int resizable, int modal, int frame,
-                  const std::string& title) {
-  OpenWin(handle, {.inside = {top, left, bottom, right},
-                   .look = {textFore, textBack, frameFore, frameBack, frameHighlight},
-                   .frame = FrameOfNumber(frame),
-                   .modal = modal == -1,
-                   .movable = movable != 0,
-                   .closable = closable != 0,
-                   .resizable = resizable != 0,
-                   .title = title});
-}
-
 void Kit::CloseWin(int handle) {
   dialog_.CloseWindowControls(handle);
   windows_.Close(handle);
@@ -64,18 +32,12 @@ void Kit::CloseWin(int handle) {
 
 void Kit::WinLocate(int row, int column) { windows_.Locate(row, column); }
 void Kit::WinPrint(PrintMode mode, const std::string& text) { windows_.Print(mode, text); }
-void Kit::WinPrint(int mode, const std::string& text) { WinPrint(PrintModeOfNumber(mode), text); }
 void Kit::WinBox(int top, int left, int bottom, int right) { windows_.Box(top, left, bottom, right); }
 void Kit::WinRule(int row) { windows_.Rule(row); }
 
 int Kit::AlertBox(PrintMode mode, const std::string& text, const Rect& inside, const std::string& button1,
                   const std::string& button2, const std::string& button3) {
   return RunAlertBox(console_, windows_, look_, {mode, text, inside, {button1, button2, button3}});
-}
-
-int Kit::AlertBox(int mode, const std::string& text, int top, int left, int bottom, int right,
-                  const std::string& button1, const std::string& button2, const std::string& button3) {
-  return AlertBox(PrintModeOfNumber(mode), text, {top, left, bottom, right}, button1, button2, button3);
 }
 
 int Kit::ChooseFromList(const std::vector<std::string>& texts, int count) {

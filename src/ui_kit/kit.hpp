@@ -39,11 +39,6 @@ class Kit {
   // look's text colours, the window becomes current with its cursor at row 1, column 1, and the
   // screen colours become its text colours.
   void OpenWin(int handle, const WindowSpec& spec);
-  // The same from positional values: colours, flags (non-zero sets them; `modal` -1 marks the
-  // window modal) and `frame` 1 single, 2 double, other no lines.
-  void OpenWin(int handle, int top, int left, int bottom, int right, int textFore, int textBack,
-               int frameFore, int frameBack, int frameHighlight, int movable, int closable, int resizable,
-               int modal, int frame, const std::string& title);
   // Closes window `handle` and restores exactly what its frame and inside covered, also when
   // windows opened later overlap it (they stay as they are). Closing a window that is not open
   // does nothing. The current window becomes the most recently opened one still open.
@@ -56,8 +51,6 @@ class Kit {
   // placed as `mode` says. An empty text only selects the window's text colours (the screen
   // colours), whatever the mode, and moves nothing.
   void WinPrint(PrintMode mode, const std::string& text);
-  // The same with the mode as a number: 1 left, 2 after, 3 right, 4 centred.
-  void WinPrint(int mode, const std::string& text);
   // A single-line box inside the current window, rows and columns counted inside it.
   void WinBox(int top, int left, int bottom, int right);
   // A horizontal rule across the current window at inside row `row`, joined to its frame.
@@ -83,10 +76,6 @@ class Kit {
   // 1..3). The screen under the box is restored before returning.
   int AlertBox(PrintMode mode, const std::string& text, const Rect& inside, const std::string& button1,
                const std::string& button2, const std::string& button3);
-  // The same with the mode as a number (1 left, 3 right, 4 centred) and the inside as rows
-  // top..bottom and columns left..right.
-  int AlertBox(int mode, const std::string& text, int top, int left, int bottom, int right,
-               const std::string& button1, const std::string& button2, const std::string& button3);
 
   // A centred list box of texts[1..count] with "OK" and "Cancel" buttons; it scrolls when the
   // list is longer than the box. Up/Down, PgUp/PgDn, Home/End move the selection; Enter (or OK)
