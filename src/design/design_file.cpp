@@ -1,15 +1,12 @@
 #include "design/design_file.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
 
 #include "design/design_file_list.hpp"
 #include "design/numbers.hpp"
+#include "design/text_file.hpp"
 
 namespace beamlab {
 
@@ -17,7 +14,6 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 constexpr int kEndOfData = 0x1A;  // Ctrl-Z, which DOS editors put after the last line
-constexpr int kTemporaryAttempts = 100;
 
 // A whole number as decimal digits with no sign place, at least `width` wide with leading zeros.
 std::string ZeroPadded(int value, size_t width) {
@@ -148,57 +144,6 @@ FileOutcome ReadRecords(Design& design, Source& source, const std::string& name)
 
 bool IsBadFileName(const std::string& name) {
   return name.empty() || name[0] == '.';
-}
-
-// Writes all of `text` to `descriptor`; false with errno set on failure.
-bool WriteAll(int descriptor, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(written);
-  }
-  return true;
-}
-
-// Creates a new, hidden temporary file beside `target`; -1 with errno set on failure.
-int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
-  for (int attempt = 1; attempt <= kTemporaryAttempts; ++attempt) {
-    temporary = target.parent_path() /
-                ("." + target.filename().string() + ".tmp" + ZeroPadded(attempt, 1));
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor >= 0 || errno != EEXIST) return descriptor;
-  }
-  return -1;
-}
-
-// Puts `text` in place of `target` through a temporary file; 0 or the errno of the failure.
-int ReplaceFile(const std::filesystem::path& target, const std::string& text) {
-  struct stat existing {};
-  const bool targetExists = ::stat(target.c_str(), &existing) == 0;
-  if (targetExists && S_ISDIR(existing.st_mode)) return EISDIR;
-  if (targetExists && ::access(target.c_str(), W_OK) != 0) return errno;
-
-  std::filesystem::path temporary;
-  const int descriptor = CreateTemporary(target, temporary);
-  if (descriptor < 0) return errno;
-  // The new file keeps the permissions of the one it replaces.
-  bool ok = (!targetExists || ::fchmod(descriptor, existing.st_mode & 07777) == 0) && WriteAll(descriptor, text) &&
-            ::fsync(descriptor) == 0;
-  int error = ok ? 0 : errno;
-  if (::close(descriptor) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) ::unlink(temporary.c_str());
-  return error;
 }
 
 }  // namespace

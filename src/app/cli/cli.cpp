@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/cli/analyze_command.hpp"
+#include "app/cli/import_command.hpp"
 #include "app/cli/maximize_command.hpp"
+#include "app/cli/nec_command.hpp"
 #include "app/cli/optimize_command.hpp"
 #include "app/cli/pattern_command.hpp"
 #include "app/cli/plot_command.hpp"
@@ -130,12 +132,14 @@ CliStatus RunCommand(const CliCommand& command, const CliCommand* group, const s
   int rows = kDefaultScreenRows;
   const std::string rowsError = ReadChoiceOption(args, "rows", kScreenRowChoices, rows);
   if (!rowsError.empty()) return UsageError(name + ": " + rowsError);
-  if (args.positional.empty()) return UsageError(name + ": a design file (FILE.INP) is needed" + seeHelp);
+  if (args.positional.empty()) {
+    return UsageError(name + (command.readsDesign ? ": a design file (FILE.INP) is needed" : ": a NEC-2 deck (FILE.nec) is needed") + seeHelp);
+  }
   if (args.positional.size() > 1) return UsageError(name + ": unexpected argument " + args.positional[1] + seeHelp);
 
   const std::string& fileName = args.positional[0];
   LoadedDesign loaded(MaxElementsFor(rows));
-  const std::string loadError = LoadDesignForAnalysis(fileName, loaded);
+  const std::string loadError = command.readsDesign ? LoadDesignForAnalysis(fileName, loaded) : "";
   if (!loadError.empty()) return Failure(loadError);
   // An engine fault abandons the command, as it does in the interactive program.
   try {
@@ -156,6 +160,8 @@ const std::vector<const CliCommand*>& CliCommands() {
       &OptimizeCommand(),
       &ScaleCommand(),
       &ReportCommand(),
+      &NecCommand(),
+      &ImportCommand(),
       &PlotCommand(),
   };
   return commands;
@@ -165,7 +171,8 @@ std::string CliHelpText() {
   std::string text =
       "Usage: beamlab-cli COMMAND FILE.INP [OPTIONS]\n"
       "\n"
-      "Analyses a Yagi-Uda antenna design file (.INP) with the BEAMLAB engine.\n"
+      "Analyses a Yagi-Uda antenna design file (.INP) with the BEAMLAB engine, and exchanges\n"
+      "designs with NEC-2 (import reads a NEC-2 deck, FILE.nec, instead).\n"
       "\n"
       "Commands:\n";
   text += CommandLines(CliCommands());

@@ -44,6 +44,9 @@ struct CliCommand {
   std::string_view description;  // what it prints
   std::vector<CliOption> options;  // its own; --rows, --json, --csv and --help are common
   CliStatus (*run)(const CliRequest& request);
+  // The file argument is a design (.INP), loaded and checked before `run`; otherwise the
+  // command reads it itself and gets an empty design to fill.
+  bool readsDesign = true;
   // A command made of sub-commands ("plot antenna", "plot polar", ...) has none of its own to
   // run: the next argument names the sub-command, which takes this command's options too.
   const std::vector<const CliCommand*>* subcommands = nullptr;

@@ -55,6 +55,7 @@ const CliCommand& PlotCommand() {
           {"raw", "", "the page's own pixels, not stretched to 640 x 480"},
       },
       nullptr,
+      true,
       &PlotSubcommands(),
   };
   return command;
