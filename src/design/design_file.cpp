@@ -6,6 +6,7 @@
 
 #include "design/design_file_list.hpp"
 #include "design/numbers.hpp"
+#include "design/text.hpp"
 #include "design/text_file.hpp"
 
 namespace beamlab {
@@ -17,17 +18,9 @@ constexpr int kEndOfData = 0x1A;  // Ctrl-Z, which DOS editors put after the las
 
 // A whole number as decimal digits with no sign place, at least `width` wide with leading zeros.
 std::string ZeroPadded(int value, size_t width) {
-  std::string digits = NumberText(value);
-  if (!digits.empty() && digits[0] == ' ') digits.erase(0, 1);
+  std::string digits = UnsignedNumberText(value);
   if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
   return digits;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
 }
 
 // Characters of a text in memory.
@@ -83,7 +76,7 @@ class LineReader {
       }
       line += static_cast<char>(c);
     }
-    line = std::string(Trimmed(line));
+    line = std::string(Trim(line, " \t"));
     return true;
   }
 
@@ -209,7 +202,7 @@ FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file,
   std::error_code ignored;
   if (!exists && listed.moreExist) exists = std::filesystem::is_regular_file(file, ignored);
   if (exists && !(askOverwrite && askOverwrite(OverwriteQuestionText(name)))) {
-    return {.result = kOverwriteRefused, .error = {}};
+    return {.result = FileResult::kOverwriteRefused, .error = {}};
   }
 
   // A link is replaced by writing to the file it leads to.

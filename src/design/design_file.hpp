@@ -15,13 +15,15 @@ inline constexpr const char* kProductTag = "BEAMLAB 3.0";
 inline constexpr const char* kTooManyElementsMessage = "File Unusable with CGA";
 inline constexpr const char* kBadCountMessage = "Bad element count";
 
-inline constexpr int kFileSaved = 0;         // saved (or loaded), or failed with a message
-inline constexpr int kOverwriteRefused = 2;  // the user kept the existing file
+enum class FileResult {
+  kSaved,             // saved (or loaded), or failed with a message
+  kOverwriteRefused,  // the user kept the existing file
+};
 
 // What a load or save came to. `error` holds the text for the error box; empty when there
 // is nothing to show.
 struct FileOutcome {
-  int result = kFileSaved;
+  FileResult result = FileResult::kSaved;
   std::string error;
 };
 
@@ -38,7 +40,7 @@ std::string DateText(const std::tm& date);
 std::string FileErrorMessage(int error);
 
 // Writes the design to `file` (its directory must exist). When a file of that name is
-// already there, `askOverwrite` decides; a refusal gives kOverwriteRefused and touches
+// already there, `askOverwrite` decides; a refusal gives FileResult::kOverwriteRefused and touches
 // nothing. The new text goes to a temporary file in the same directory that then replaces
 // the old one, so a failed save leaves any previous file as it was.
 FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file, const std::tm& date,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "design/numbers.hpp"
+#include "design/text.hpp"
 #include "engine/element_impedance.hpp"
 #include "engine/solver.hpp"
 
@@ -27,9 +28,7 @@ bool WholeWavelengths(double halfLength, double k) {
 }  // namespace
 
 std::string MhzText(double frequency) {
-  std::string text = FormatPicture(frequency, "#####.###");
-  text.erase(0, text.find_first_not_of(' '));
-  return text;
+  return std::string(Trim(FormatPicture(frequency, "#####.###")));
 }
 
 void CheckEngineInputs(const EngineGeometry& geometry, double frequency, const PatternSettings& settings,

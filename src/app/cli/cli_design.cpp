@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kMinElements = 2;
 
-std::string Count(int value) { return NumberText(value).substr(1); }
 
 const char* CellName(int column) {
   switch (column) {
@@ -33,13 +32,13 @@ std::string LoadDesignForAnalysis(const std::filesystem::path& file, LoadedDesig
   const std::string where = file.string() + ": ";
   const FileOutcome outcome = ReadDesign(design, file);
   if (outcome.error == kTooManyElementsMessage) {
-    return where + "line 1: " + outcome.error + ": more than " + Count(design.maxElements) +
+    return where + "line 1: " + outcome.error + ": more than " + UnsignedNumberText(design.maxElements) +
            " elements (the most this display holds; see --rows)";
   }
   if (!outcome.error.empty()) return where + (outcome.error == kBadCountMessage ? "line 1: " : "") + outcome.error;
   if (design.elementCount < kMinElements) {
-    return where + "line 1: element count " + Count(design.elementCount) + ": a design needs at least " +
-           Count(kMinElements) + " elements";
+    return where + "line 1: element count " + UnsignedNumberText(design.elementCount) + ": a design needs at least " +
+           UnsignedNumberText(kMinElements) + " elements";
   }
   if (design.unitCode.size() != 1 || UnitSystemByCode(design.unitCode[0]) == nullptr) {
     return where + "line 2: unit code \"" + design.unitCode + "\" is not E, M, I or C";
@@ -47,8 +46,8 @@ std::string LoadDesignForAnalysis(const std::filesystem::path& file, LoadedDesig
   ApplyUnits(design);
   const DesignCheck check = CheckDesign(design);
   if (!check.ok) {
-    return where + "line " + Count(CellLine(design.elementCount, check.element, check.column)) + ": element " +
-           Count(check.element) + ": " + CellName(check.column) + " cell is empty or not a number";
+    return where + "line " + UnsignedNumberText(CellLine(design.elementCount, check.element, check.column)) + ": element " +
+           UnsignedNumberText(check.element) + ": " + CellName(check.column) + " cell is empty or not a number";
   }
   BuildGeometry(design, loaded.geometry);
   return "";

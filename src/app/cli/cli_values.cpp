@@ -14,7 +14,7 @@ std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, cons
   std::string error;
   if (!ReadNumberOption(args, name, given, error)) return error;
   if (given) {
-    if (!(*given > 0)) return "--" + std::string(name) + " " + MessageNumber(*given) + ": must be above 0 MHz";
+    if (!(*given > 0)) return "--" + std::string(name) + " " + UnsignedNumberText(*given) + ": must be above 0 MHz";
     frequency = *given;
     return "";
   }
@@ -54,17 +54,11 @@ std::string ReadWholeOption(const CliArgs& args, std::string_view name, int leas
   const std::string option = "--" + std::string(name);
   if (!given) return option + " is needed";
   if (!(*given >= least && *given <= most && *given == std::floor(*given))) {
-    return option + " " + MessageNumber(*given) + ": must be a whole number from " + MessageNumber(least) + " to " +
-           MessageNumber(most);
+    return option + " " + UnsignedNumberText(*given) + ": must be a whole number from " + UnsignedNumberText(least) + " to " +
+           UnsignedNumberText(most);
   }
   value = static_cast<int>(*given);
   return "";
-}
-
-std::string MessageNumber(double value) {
-  std::string text = NumberText(value);
-  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-  return text;
 }
 
 std::string CsvField(std::string_view text) {

@@ -29,19 +29,23 @@ std::string ReadBand(const CliArgs& args, Design& design, const EngineGeometry& 
     return error;
   }
   if (!center) return "--freq is needed";
-  if (!(*center > 0)) return "--freq " + MessageNumber(*center) + ": must be above 0 MHz";
+  if (!(*center > 0)) return "--freq " + UnsignedNumberText(*center) + ": must be above 0 MHz";
   std::array<double, 4>& band = settings.bandFreqs;
   design.frequency = 0;
   SetBandEdges(settings, design.frequency, geometry);
   band[kBandCenter] = *center;
   SetBandEdges(settings, design.frequency, geometry);
   if (lower) {
-    if (*lower > *center) return "--lower " + MessageNumber(*lower) + ": must not be above --freq";
-    if (!(*lower > 0)) return "--lower " + MessageNumber(*lower) + ": must be above 0 MHz";
+    if (!LowerBandEdgeAccepted(*lower, *center)) {
+      const char* reason = *lower > *center ? ": must not be above --freq" : ": must be above 0 MHz";
+      return "--lower " + UnsignedNumberText(*lower) + reason;
+    }
     band[kLowerBandEdge] = *lower;
   }
   if (upper) {
-    if (*upper < *center) return "--upper " + MessageNumber(*upper) + ": must not be below --freq";
+    if (!UpperBandEdgeAccepted(*upper, *center)) {
+      return "--upper " + UnsignedNumberText(*upper) + ": must not be below --freq";
+    }
     band[kUpperBandEdge] = *upper;
   }
   return "";
@@ -76,18 +80,8 @@ CliStatus RunMaximizeCommand(const CliRequest& request) {
   RunMaximize(work, state, observer);
   result.best = state.best;
 
-  switch (request.format) {
-    case OutputFormat::kText:
-      request.out << MaximizeTableText(result);
-      break;
-    case OutputFormat::kJson:
-      request.out << MaximizeJson(result) << '\n';
-      break;
-    case OutputFormat::kCsv:
-      request.out << MaximizeCsv(result);
-      break;
-  }
-  return {};
+  return PrintOutput(request, {[&] { return MaximizeTableText(result); }, [&] { return MaximizeJson(result); },
+                               [&] { return MaximizeCsv(result); }});
 }
 
 bool Improved(const MaximizeResult& result) { return result.close.close == MaximizeClose::kOffer; }
