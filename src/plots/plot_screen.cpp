@@ -29,15 +29,22 @@ void UsePlotColour(GraphicsPage& page, int colour) {
 
 // Blocks for each event instead of polling, which is the same to the user and costs no
 // processor time while the picture is shown.
-void WaitForDismiss(Console& console) {
+std::optional<Key> NextPlotKey(Console& console) {
   for (;;) {
     const std::optional<InputEvent> event = console.NextEvent(true);
     if (!event) continue;
     if (event->kind == InputEvent::Kind::kMouse) {
-      if (event->mouse.left) return;
+      if (event->mouse.left) return std::nullopt;
     } else if (event->key == Key(1, kEnter)) {
-      return;
+      return std::nullopt;
+    } else {
+      return event->key;
     }
+  }
+}
+
+void WaitForDismiss(Console& console) {
+  while (NextPlotKey(console)) {
   }
 }
 

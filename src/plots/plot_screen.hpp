@@ -2,6 +2,7 @@
 // user to dismiss the picture, and giving the display back to the text screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ void UsePlotColour(GraphicsPage& page, int colour);
 // Waits until Enter is pressed or the left button is down; other keys are read and
 // discarded, the right button is ignored.
 void WaitForDismiss(Console& console);
+
+// For a plot with keys of its own: waits for the next key and returns it, or nothing once
+// Enter is pressed or the left button is down; the right button is ignored.
+std::optional<Key> NextPlotKey(Console& console);
 
 // Gives the display back to the text screen; the caller then redraws it.
 void LeaveGraphics(Console& console);

@@ -1,7 +1,5 @@
 #include "app/cli/plot_antenna_command.hpp"
 
-#include <filesystem>
-
 #include "app/cli/cli_values.hpp"
 #include "app/cli/plot_command.hpp"
 #include "plots/antenna_display.hpp"
@@ -14,7 +12,7 @@ CliStatus DrawAntenna(const CliRequest& request, const std::tm&, GraphicsPage& p
   double frequency = 0;
   const std::string error = ReadFrequencyOption(request.args, "freq", request.loaded.geometry, frequency);
   if (!error.empty()) return UsageError("plot antenna: " + error);
-  const std::string fileName = std::filesystem::path(request.fileName).filename().string();
+  const std::string fileName = PlotFileName(request);
   DrawAntennaDisplay(page, {request.loaded.geometry, fileName, request.loaded.design.unitCode}, frequency);
   return {};
 }

@@ -1,9 +1,12 @@
 #include "app/cli/plot_command.hpp"
 
+#include <filesystem>
 #include <string>
 
 #include "app/cli/cli_values.hpp"
 #include "app/cli/plot_antenna_command.hpp"
+#include "app/cli/plot_graph_command.hpp"
+#include "app/cli/plot_smith_command.hpp"
 #include "plots/plot_screen.hpp"
 #include "ui_kit/page_png.hpp"
 
@@ -17,6 +20,8 @@ constexpr int kModes[] = {2, 9, 10, 11, 12};
 const std::vector<const CliCommand*>& PlotSubcommands() {
   static const std::vector<const CliCommand*> subcommands{
       &PlotAntennaCommand(),
+      &PlotGraphCommand(),
+      &PlotSmithCommand(),
   };
   return subcommands;
 }
@@ -39,6 +44,10 @@ CliStatus RunPlot(const CliRequest& request, PlotDraw draw) {
   const std::string written = WritePagePng(page, *output, args.Has("raw") ? PngShape::kRaw : PngShape::kScreen);
   if (!written.empty()) return Failure(written);
   return {};
+}
+
+std::string PlotFileName(const CliRequest& request) {
+  return std::filesystem::path(request.fileName).filename().string();
 }
 
 const CliCommand& PlotCommand() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ctime>
+#include <string>
 
 #include "app/cli/cli_command.hpp"
 #include "ui_kit/graphics_page.hpp"
@@ -16,6 +17,9 @@ using PlotDraw = CliStatus (*)(const CliRequest& request, const std::tm& now, Gr
 // What every plot sub-command does around its drawing: reads --mode, -o and --raw, draws
 // with `draw` and writes the picture.
 CliStatus RunPlot(const CliRequest& request, PlotDraw draw);
+
+// The design file's name without its directories, as the plots show it.
+std::string PlotFileName(const CliRequest& request);
 
 const CliCommand& PlotCommand();
 
