@@ -96,10 +96,5 @@ e2e_screen_has "Make " && e2e_fail "no second plot over ground"
 
 e2e_keys Escape
 e2e_wait_for "Hit <ALT>"
-e2e_keys C-x
-e2e_wait_for "Quit?"
-e2e_keys y
-e2e_wait_for "Save 3EL20M.INP"
-e2e_keys n
-[ "$(e2e_wait_exit)" = "status 0" ] || e2e_fail "the program did not end with status 0"
+e2e_quit_without_saving 3EL20M.INP
 echo "pattern plots scenario passed"
