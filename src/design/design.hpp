@@ -26,7 +26,7 @@ struct Design {
   int maxElements;
   int elementCount = 0;             // 0 = no design
   std::vector<Element> elements;    // 1..maxElements
-  std::string unitCode = "E";       // as loaded or chosen; may be unrecognised from a file
+  std::string unitCode = "E";       // as loaded or chosen: E, M, I or C
   int unitIndex = 1;                // the unit system in force (kept by ApplyUnits)
   double lightSpeed = 0;            // set by BuildGeometry
   std::string fileName;             // "NAME.INP" of the last load or save; empty = none

@@ -6,10 +6,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <random>
 #include <system_error>
 
-#include "design/design_file_list.hpp"
 #include "design/numbers.hpp"
+#include "design/units.hpp"
 
 namespace beamlab {
 
@@ -18,6 +19,11 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 constexpr int kEndOfData = 0x1A;  // Ctrl-Z, which DOS editors put after the last line
 constexpr int kTemporaryAttempts = 100;
+// No line of a design file comes near this; a longer one (or one with a control character)
+// shows that the file is something else, and keeps a huge one-line file from filling memory.
+constexpr size_t kMaxLineLength = 1024;
+constexpr int kHorizontalTab = 9;
+constexpr int kFirstPrintable = 32;
 
 // A whole number as decimal digits with no sign place, at least `width` wide with leading zeros.
 std::string ZeroPadded(int value, size_t width) {
@@ -64,7 +70,8 @@ class FileSource {
 };
 
 // Lines ended by CR LF, LF or CR; the data ends at its end or at Ctrl-Z. Each line comes
-// without its surrounding blanks.
+// without its surrounding blanks. A line too long or with a control character in it ends
+// the data as not a design file.
 template <class Source>
 class LineReader {
  public:
@@ -73,6 +80,7 @@ class LineReader {
   bool Next(std::string& line) {
     line.clear();
     if (ended_) return false;
+    ++number_;
     for (;;) {
       const int c = source_.Get();
       if (c == EOF || c == kEndOfData) {
@@ -85,16 +93,29 @@ class LineReader {
         if (source_.Peek() == '\n') source_.Get();
         break;
       }
+      if ((c < kFirstPrintable && c != kHorizontalTab) || line.size() == kMaxLineLength) {
+        ended_ = true;
+        notDesign_ = true;
+        return false;
+      }
       line += static_cast<char>(c);
     }
     line = std::string(Trimmed(line));
     return true;
   }
 
+  // The line last read (counted from 1), or the one that showed the file is no design file.
+  int LineNumber() const { return number_; }
+  bool NotDesignFile() const { return notDesign_; }
+
  private:
   Source& source_;
   bool ended_ = false;
+  bool notDesign_ = false;
+  int number_ = 0;
 };
+
+bool IsUnitCode(const std::string& line) { return line.size() == 1 && UnitSystemByCode(line[0]) != nullptr; }
 
 void EmptyCells(Design& design) {
   for (Element& element : design.elements) element = Element{};
@@ -104,30 +125,33 @@ void EmptyCells(Design& design) {
 template <class Source>
 FileOutcome ReadRecords(Design& design, Source& source, const std::string& name) {
   const std::string previousUnitCode = design.unitCode;
-  const auto keepNothing = [&design, &previousUnitCode] {
+  const auto keepNothing = [&design, &previousUnitCode](std::string error, int line) {
     ClearDesign(design);
     design.unitCode = previousUnitCode;
+    return FileOutcome{.result = kFileSaved, .error = std::move(error), .line = line, .recordLine = 0};
   };
   ClearDesign(design);
   design.fileName = name;
   LineReader<Source> lines(source);
   std::string line;
+  int recordLine = 0;
   for (;;) {
     // Blank lines between or after records hold no record.
     bool found = lines.Next(line);
     while (found && line.empty()) found = lines.Next(line);
     if (!found) break;
+    recordLine = lines.LineNumber();
 
     // The count is checked before it is converted, so that no text can overflow it.
     const double count = NumericValue(line);
     const long long rounded = count > -1 && count < design.maxElements + 1 ? RoundHalfEven(count) : -1;
     if (rounded < 0 || rounded > design.maxElements) {
-      keepNothing();
-      return {.error = count < 0 ? kBadCountMessage : kTooManyElementsMessage};
+      return keepNothing(count < 0 ? kBadCountMessage : kTooManyElementsMessage, recordLine);
     }
     EmptyCells(design);
     design.elementCount = static_cast<int>(rounded);
     if (!lines.Next(line)) break;
+    if (!IsUnitCode(line)) return keepNothing(kBadUnitsMessage, lines.LineNumber());
     design.unitCode = line;
     bool complete = true;
     for (int column = kLengthColumn; column <= kDiameterColumn && complete; ++column) {
@@ -138,12 +162,9 @@ FileOutcome ReadRecords(Design& design, Source& source, const std::string& name)
     }
     if (!complete || !lines.Next(line) || !lines.Next(line)) break;
   }
-  if (source.Failed()) {
-    const int error = errno;
-    keepNothing();
-    return {.error = FileErrorMessage(error)};
-  }
-  return {};
+  if (lines.NotDesignFile()) return keepNothing(kNotDesignFileMessage, lines.LineNumber());
+  if (source.Failed()) return keepNothing(FileErrorMessage(errno), 0);
+  return {.result = kFileSaved, .error = {}, .line = 0, .recordLine = recordLine};
 }
 
 bool IsBadFileName(const std::string& name) {
@@ -164,41 +185,83 @@ bool WriteAll(int descriptor, const std::string& text) {
   return true;
 }
 
-// Creates a new, hidden temporary file beside `target`; -1 with errno set on failure.
+// Creates a new, hidden temporary file beside `target` under a name no one can guess or
+// have left behind; -1 with errno set on failure.
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::random_device randomBits;
   for (int attempt = 1; attempt <= kTemporaryAttempts; ++attempt) {
-    temporary = target.parent_path() /
-                ("." + target.filename().string() + ".tmp" + ZeroPadded(attempt, 1));
+    std::string suffix;
+    for (int i = 0; i < 4; ++i) {
+      for (unsigned bits = randomBits(), digit = 0; digit < 8; ++digit, bits >>= 4) suffix += kHex[bits & 15];
+    }
+    temporary = target.parent_path() / ("." + target.filename().string() + "." + suffix);
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
   }
   return -1;
 }
 
-// Puts `text` in place of `target` through a temporary file; 0 or the errno of the failure.
-int ReplaceFile(const std::filesystem::path& target, const std::string& text) {
+// The replaced file's owner, group and permissions on the new one, as far as this process
+// may give them (only root may give a file away; an owner may pass it to another group of
+// theirs). The permissions come after the owner, which would clear set-id bits.
+bool KeepAttributes(int descriptor, const struct stat& existing) {
+  if (::fchown(descriptor, existing.st_uid, existing.st_gid) != 0) {
+    [[maybe_unused]] const int groupOnly = ::fchown(descriptor, static_cast<uid_t>(-1), existing.st_gid);
+  }
+  return ::fchmod(descriptor, existing.st_mode & 07777) == 0;
+}
+
+// Makes a rename in `directory` survive a power cut; 0 or the errno of the failure.
+int SyncDirectory(const std::filesystem::path& directory) {
+  const int descriptor = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  const int error = ::fsync(descriptor) == 0 ? 0 : errno;
+  ::close(descriptor);
+  return error;
+}
+
+// Whether `target` is a file a save may replace: absent, or a regular file (found through
+// any link). Fills `existing` for a file that is there.
+std::string ReplaceableCheck(const std::filesystem::path& target, bool& exists, struct stat& existing) {
+  exists = ::stat(target.c_str(), &existing) == 0;
+  if (!exists) return errno == ENOENT ? "" : FileErrorMessage(errno);
+  if (S_ISDIR(existing.st_mode)) return FileErrorMessage(EISDIR);
+  if (!S_ISREG(existing.st_mode)) return kNotRegularFileMessage;
+  return "";
+}
+
+// Puts `text` in place of the regular file `target` (or where none is) through a temporary
+// file; "" or the message of the failure.
+std::string ReplaceFile(const std::filesystem::path& target, const std::string& text) {
+  bool targetExists = false;
   struct stat existing {};
-  const bool targetExists = ::stat(target.c_str(), &existing) == 0;
-  if (targetExists && S_ISDIR(existing.st_mode)) return EISDIR;
-  if (targetExists && ::access(target.c_str(), W_OK) != 0) return errno;
+  if (std::string refusal = ReplaceableCheck(target, targetExists, existing); !refusal.empty()) return refusal;
+  if (targetExists && ::access(target.c_str(), W_OK) != 0) return FileErrorMessage(errno);
 
   std::filesystem::path temporary;
   const int descriptor = CreateTemporary(target, temporary);
-  if (descriptor < 0) return errno;
-  // The new file keeps the permissions of the one it replaces.
-  bool ok = (!targetExists || ::fchmod(descriptor, existing.st_mode & 07777) == 0) && WriteAll(descriptor, text) &&
+  if (descriptor < 0) return FileErrorMessage(errno);
+  bool ok = (!targetExists || KeepAttributes(descriptor, existing)) && WriteAll(descriptor, text) &&
             ::fsync(descriptor) == 0;
   int error = ok ? 0 : errno;
   if (::close(descriptor) != 0 && ok) {
     ok = false;
     error = errno;
   }
-  if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
+  // What is at the target's name now is checked again right before it is replaced.
+  std::string refusal;
+  if (ok) refusal = ReplaceableCheck(target, targetExists, existing);
+  if (ok && refusal.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
     ok = false;
     error = errno;
   }
-  if (!ok) ::unlink(temporary.c_str());
-  return error;
+  if (!ok || !refusal.empty()) {
+    ::unlink(temporary.c_str());
+    return refusal.empty() ? FileErrorMessage(error) : refusal;
+  }
+  error = SyncDirectory(target.parent_path());
+  return error == 0 ? "" : FileErrorMessage(error);
 }
 
 }  // namespace
@@ -256,26 +319,27 @@ FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file,
   const std::string name = file.filename().string();
   if (IsBadFileName(name)) return {.error = "Bad filename"};
 
-  // The listing holds at most 80 names, so a target beyond them is looked up directly.
-  const std::filesystem::path directory = file.parent_path().empty() ? "." : file.parent_path();
-  const DesignFileList listed = ListDesignFiles(directory);
-  bool exists = false;
-  for (const std::string& listedName : listed.names) exists = exists || listedName == name;
-  std::error_code ignored;
-  if (!exists && listed.moreExist) exists = std::filesystem::is_regular_file(file, ignored);
-  if (exists && !(askOverwrite && askOverwrite(OverwriteQuestionText(name)))) {
-    return {.result = kOverwriteRefused, .error = {}};
+  // Whether a file is there is the file system's answer: a listing can be cut short, skip
+  // names that are not design files or be refused.
+  std::filesystem::path target = file;
+  struct stat link {};
+  if (::lstat(target.c_str(), &link) != 0) {
+    if (errno != ENOENT) return {.error = FileErrorMessage(errno)};
+  } else {
+    // A link is replaced by writing to the file it leads to.
+    if (S_ISLNK(link.st_mode)) {
+      std::error_code error;
+      target = std::filesystem::canonical(target, error);
+      if (error) return {.error = FileErrorMessage(error.value())};
+    }
+    bool exists = false;
+    struct stat existing {};
+    if (std::string refusal = ReplaceableCheck(target, exists, existing); !refusal.empty()) return {.error = refusal};
+    if (exists && !(askOverwrite && askOverwrite(OverwriteQuestionText(name)))) {
+      return {.result = kOverwriteRefused, .error = {}};
+    }
   }
-
-  // A link is replaced by writing to the file it leads to.
-  std::filesystem::path target = directory / name;
-  if (std::filesystem::is_symlink(target, ignored)) {
-    std::error_code error;
-    target = std::filesystem::canonical(target, error);
-    if (error) return {.error = FileErrorMessage(error.value())};
-  }
-  const int error = ReplaceFile(target, DesignFileText(design, date));
-  if (error != 0) return {.error = FileErrorMessage(error)};
+  if (std::string error = ReplaceFile(target, DesignFileText(design, date)); !error.empty()) return {.error = error};
   return {};
 }
 
