@@ -235,7 +235,14 @@ TEST_F(Cli, RefusesBadDesignsWithFileAndLine) {
       {" 1\r\nE\r\n35\r\n0\r\n1\r\n", "50", "line 1: element count 1: a design needs at least 2 elements"},
       {"", "50", "line 1: element count 0: a design needs at least 2 elements"},
       {"-2\r\nE\r\n", "50", "line 1: Bad element count"},
-      {" 2\r\nX\r\n35\r\n33\r\n0\r\n14\r\n1\r\n1\r\n", "50", "line 2: unit code \"X\" is not E, M, I or C"},
+      {" 2\r\nX\r\n35\r\n33\r\n0\r\n14\r\n1\r\n1\r\n", "50", "line 2: Unit code is not E, M, I or C"},
+      {" 2\r\nE\r\n1\r\n1\r\n0\r\n1\r\n1\r\n1\r\nBEAMLAB 3.0\r\nx\r\n 2\r\nE\r\n35\r\n\r\n", "50",
+       "line 14: element 2: length cell is empty or not a number"},
+      {" 2\r\nE\r\n1\r\n1\r\n0\r\n1\r\n1\r\n1\r\nBEAMLAB 3.0\r\nx\r\n\r\n 1\r\nE\r\n", "50",
+       "line 12: element count 1: a design needs at least 2 elements"},
+      {" 2\r\nE\r\n1\r\n1\r\n0\r\n1\r\n1\r\n1\r\nBEAMLAB 3.0\r\nx\r\n 2\r\nZ\r\n", "50",
+       "line 12: Unit code is not E, M, I or C"},
+      {"\x7f" "ELF\x02\x01\x01\x01\r\n", "50", "line 1: Not a design file"},
       {" 22\r\nE\r\n", "25",
        "line 1: File Unusable with CGA: more than 21 elements (the most this display holds; see --rows)"},
   };
@@ -246,6 +253,9 @@ TEST_F(Cli, RefusesBadDesignsWithFileAndLine) {
     EXPECT_EQ(run.out, "") << c.error;
     EXPECT_EQ(run.err, "beamlab-cli: " + file + ": " + c.error + "\n");
   }
+  const CliRun endless = Run({"analyze", "/dev/zero"});
+  EXPECT_EQ(endless.code, kExitFailure);
+  EXPECT_EQ(endless.err, "beamlab-cli: /dev/zero: line 1: Not a design file\n");
   const CliRun missing = Run({"analyze", (dir_ / "NONE.INP").string()});
   EXPECT_EQ(missing.code, kExitFailure);
   EXPECT_EQ(missing.err, "beamlab-cli: " + (dir_ / "NONE.INP").string() + ": Path/file access error\n");
