@@ -130,8 +130,13 @@ TEST_F(Cli, SweepCentreRules) {
   EXPECT_EQ(Lines(single.out)[1], "   14.175       7.52       29.66               26.21-j2.68");
   EXPECT_EQ(single.err, "");
 
+  // A negative increment sweeps downwards; the centre is found among its steps.
   const CliRun downwards = Run({"sweep", reference_, "--start", "14.4", "--step", "-.02", "--center", "14.2"});
-  EXPECT_EQ(downwards.code, kExitFailure);
+  ASSERT_EQ(downwards.code, kExitOk) << downwards.err;
+  const std::vector<std::string> down = Lines(downwards.out);
+  ASSERT_EQ(down.size(), 48u);
+  EXPECT_EQ(down[11].substr(0, 9), "   14.200");
+  EXPECT_EQ(down[11].substr(down[11].size() - 4), "1.00");
 }
 
 TEST_F(Cli, PatternGivesTheReferenceFigures) {
@@ -178,7 +183,10 @@ TEST_F(Cli, RefusesBadArgumentsWithOneLine) {
       {{"sweep", "@", "--rows", "25", "--steps", "22"},
        "sweep: --steps 22: must be a whole number from 1 to 21 (the rows of this display; see --rows)"},
       {{"sweep", "@", "--steps", "2.5"}, "sweep: --steps 2.5: must be a whole number from 1 to 46 (the rows of this display; see --rows)"},
-      {{"sweep", "@", "--start", "0"}, "sweep: --start 0: must be above 0 MHz"},
+      {{"sweep", "@", "--start", "0"}, "sweep: --start 0: must be from .001 to 100000 MHz"},
+      {{"sweep", "@", "--start", "1e300"}, "sweep: --start 1E+300: must be from .001 to 100000 MHz"},
+      {{"analyze", "@", "--freq", "1e-5"}, "analyze: --freq .00001: must be from .001 to 100000 MHz"},
+      {{"sweep", "@", "--step", "-1e6"}, "sweep: --step -1000000: must be from -100000 to 100000 MHz"},
       {{"sweep", "@", "--step", "0", "--center", "14"}, "sweep: --center needs a --step other than 0"},
       {{"sweep", "@", "--json", "--csv"}, "sweep: --json and --csv exclude each other"},
       {{"sweep"}, "sweep: a design file (FILE.INP) is needed (see beamlab-cli sweep --help)"},
@@ -196,14 +204,17 @@ TEST_F(Cli, RefusesBadArgumentsWithOneLine) {
       {{"pattern", "@", "--plane", "H", "--ground", "--stack", "2", "--heights", "1"},
        "pattern: --heights gives 1 heights for --stack 2"},
       {{"pattern", "@", "--plane", "H", "--ground", "--heights", "1,0"},
-       "pattern: --heights: the height of antenna 2 must not be 0"},
+       "pattern: --heights: the height of antenna 2 must be above 0"},
+      {{"pattern", "@", "--plane", "H", "--ground", "--heights", "-1"},
+       "pattern: --heights: the height of antenna 1 must be above 0"},
       {{"pattern", "@", "--plane", "H", "--ground", "--heights", "1,x"},
        "pattern: --heights 1,x: must be numbers separated by commas"},
       {{"pattern", "@", "--plane", "H", "--ground", "--heights", "1,1,1,1,1,1,1,1,1"},
        "pattern: --heights: at most 8 antennas"},
       {{"pattern", "@", "--plane", "H", "--heights", "1"}, "pattern: --heights needs --ground"},
       {{"pattern", "@", "--plane", "H", "--stack", "2"}, "pattern: --stack 2 needs --spacing WL"},
-      {{"pattern", "@", "--plane", "H", "--stack", "2", "--spacing", "0"}, "pattern: --spacing must not be 0"},
+      {{"pattern", "@", "--plane", "H", "--stack", "2", "--spacing", "0"}, "pattern: --spacing 0: must be above 0"},
+      {{"pattern", "@", "--plane", "H", "--stack", "2", "--spacing", "-.5"}, "pattern: --spacing -.5: must be above 0"},
       {{"pattern", "@", "--plane", "E", "--stack", "9", "--spacing", ".5"},
        "pattern: --stack 9: must be a whole number from 1 to 8"},
       {{"pattern", "@", "--plane", "E", "--spacing", ".5"}, "pattern: --spacing needs --stack 2 or more"},

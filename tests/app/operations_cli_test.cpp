@@ -117,7 +117,9 @@ TEST_F(OperationsCli, MaximizeRefusals) {
       {{"--item", "1", "--element", "2", "--freq", "14.1", "--lower", "14.2"},
        "beamlab-cli: maximize: --lower 14.2: must not be above --freq\n"},
       {{"--item", "1", "--element", "2", "--freq", "14.1", "--lower", "0"},
-       "beamlab-cli: maximize: --lower 0: must be above 0 MHz\n"},
+       "beamlab-cli: maximize: --lower 0: must be from .001 to 100000 MHz\n"},
+      {{"--item", "1", "--element", "2", "--freq", "1e300"},
+       "beamlab-cli: maximize: --freq 1E+300: must be from .001 to 100000 MHz\n"},
       {{"--item", "1", "--element", "2", "--freq", "14.1", "--upper", "14"},
        "beamlab-cli: maximize: --upper 14: must not be below --freq\n"},
   };

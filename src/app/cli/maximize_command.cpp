@@ -44,7 +44,7 @@ std::string ReadBand(const CliArgs& args, Design& design, const EngineGeometry& 
     return error;
   }
   if (!center) return "--freq is needed";
-  if (!(*center > 0)) return "--freq " + MessageNumber(*center) + ": must be above 0 MHz";
+  if (std::string range = FrequencyRangeError("freq", *center); !range.empty()) return range;
   std::array<double, 4>& band = settings.bandFreqs;
   design.frequency = 0;
   SetBandEdges(settings, design.frequency, geometry);
@@ -52,11 +52,12 @@ std::string ReadBand(const CliArgs& args, Design& design, const EngineGeometry& 
   SetBandEdges(settings, design.frequency, geometry);
   if (lower) {
     if (*lower > *center) return "--lower " + MessageNumber(*lower) + ": must not be above --freq";
-    if (!(*lower > 0)) return "--lower " + MessageNumber(*lower) + ": must be above 0 MHz";
+    if (std::string range = FrequencyRangeError("lower", *lower); !range.empty()) return range;
     band[kLowerBandEdge] = *lower;
   }
   if (upper) {
     if (*upper < *center) return "--upper " + MessageNumber(*upper) + ": must not be below --freq";
+    if (std::string range = FrequencyRangeError("upper", *upper); !range.empty()) return range;
     band[kUpperBandEdge] = *upper;
   }
   return "";

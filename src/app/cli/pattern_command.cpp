@@ -51,7 +51,7 @@ std::string ReadHeights(const CliArgs& args, PatternSettings& settings, bool sta
   settings.stackCount = count;
   for (int j = 1; j <= count; ++j) {
     const double height = (*heights)[static_cast<size_t>(j - 1)];
-    if (height == 0) return "--heights: the height of antenna " + MessageNumber(j) + " must not be 0";
+    if (!(height > 0)) return "--heights: the height of antenna " + MessageNumber(j) + " must be above 0";
     settings.stackHeights[static_cast<size_t>(j)] = height;
   }
   return "";
@@ -103,7 +103,7 @@ std::string ReadPatternSettings(const CliArgs& args, PatternSettings& settings) 
     return "";
   }
   if (!spacing) return "--stack " + MessageNumber(settings.stackCount) + " needs --spacing WL";
-  if (*spacing == 0) return "--spacing must not be 0";
+  if (!(*spacing > 0)) return "--spacing " + MessageNumber(*spacing) + ": must be above 0";
   settings.stackSpacing = *spacing;
   return "";
 }

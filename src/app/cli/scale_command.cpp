@@ -26,6 +26,11 @@ std::string ReadPositiveOption(const CliArgs& args, std::string_view name, doubl
   return "";
 }
 
+std::string ReadFrequency(const CliArgs& args, std::string_view name, double& frequency) {
+  const std::string error = ReadPositiveOption(args, name, frequency);
+  return error.empty() ? FrequencyRangeError(name, frequency) : error;
+}
+
 std::string ReadSpacings(const CliArgs& args, bool& scaleSpacings) {
   const std::string* text = args.Value("spacings");
   if (text == nullptr) return "--spacings is needed (yes or no)";
@@ -42,8 +47,8 @@ std::string ReadSpacings(const CliArgs& args, bool& scaleSpacings) {
 CliStatus RunScaleCommand(const CliRequest& request) {
   const CliArgs& args = request.args;
   ScaleRequest scale{};
-  std::string error = ReadPositiveOption(args, "from", scale.currentFrequency);
-  if (error.empty()) error = ReadPositiveOption(args, "to", scale.newFrequency);
+  std::string error = ReadFrequency(args, "from", scale.currentFrequency);
+  if (error.empty()) error = ReadFrequency(args, "to", scale.newFrequency);
   if (error.empty()) error = ReadPositiveOption(args, "diameter", scale.newDiameter);
   if (error.empty()) error = ReadSpacings(args, scale.scaleSpacings);
   if (!error.empty()) return UsageError("scale: " + error);

@@ -39,7 +39,7 @@ CliStatus RunSweepCommand(const CliRequest& request) {
   std::optional<double> center;
   int steps = 0;
   std::string error = ReadFrequencyOption(args, "start", request.loaded.geometry, start);
-  if (error.empty()) ReadNumberOption(args, "step", step, error);
+  if (error.empty()) error = ReadStepOption(args, "step", step);
   if (error.empty()) ReadNumberOption(args, "center", center, error);
   if (error.empty()) error = ReadStepCount(args, maxSteps, steps);
   if (error.empty() && step && *step == 0 && center) error = "--center needs a --step other than 0";
