@@ -193,6 +193,7 @@ TEST_F(Cli, RefusesBadArgumentsWithOneLine) {
       {{"sweep", "@", "B.INP"}, "sweep: unexpected argument B.INP (see beamlab-cli sweep --help)"},
       {{"sweep", "@", "--stop", "1"}, "sweep: unknown option --stop (see beamlab-cli sweep --help)"},
       {{"analyze", "@", "--freq", "abc"}, "analyze: --freq abc: not a number"},
+      {{"analyze", "@", "--freq", "\x1b]0;owned\x07"}, "analyze: --freq \\x1B]0;owned\\x07: not a number"},
       {{"frobnicate"}, "unknown command \"frobnicate\" (see beamlab-cli --help)"},
       {{"pattern", "@"}, "pattern: --plane E or --plane H is needed"},
       {{"pattern", "@", "--plane", "X"}, "pattern: --plane X: must be E or H"},

@@ -9,6 +9,7 @@
 #include "app/cli/report_command.hpp"
 #include "app/cli/scale_command.hpp"
 #include "app/cli/sweep_command.hpp"
+#include "app/cli/utf8_text.hpp"
 #include "engine/engine.hpp"
 #include "operations/display_size.hpp"
 
@@ -150,7 +151,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   CliStatus status = command == nullptr
                          ? UsageError("unknown command \"" + arguments[0] + "\" (see beamlab-cli --help)")
                          : RunCommand(*command, {arguments.begin() + 1, arguments.end()}, out, err);
-  if (!status.error.empty()) err << "beamlab-cli: " << status.error << '\n';
+  if (!status.error.empty()) err << "beamlab-cli: " << PrintableText(status.error) << '\n';
   return status.exitCode;
 }
 

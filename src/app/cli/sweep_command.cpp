@@ -5,6 +5,7 @@
 
 #include "app/cli/cli_values.hpp"
 #include "app/cli/json_writer.hpp"
+#include "app/cli/utf8_text.hpp"
 #include "design/numbers.hpp"
 #include "engine/engine_checks.hpp"
 #include "engine/vs.hpp"
@@ -66,7 +67,7 @@ CliStatus RunSweepCommand(const CliRequest& request) {
                                   MhzText(tables.gain[kSweepFrequencyRow][tables.stepCount]) +
                                   " MHz, to the kHz";
       if (center) return Failure(request.fileName + ": " + refusal);
-      request.err << "beamlab-cli: " << request.fileName << ": default " << refusal
+      request.err << "beamlab-cli: " << PrintableText(request.fileName) << ": default " << refusal
                   << "; no VSWR column (give --center)\n";
     } else {
       VswrStage(tables);
