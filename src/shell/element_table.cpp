@@ -3,6 +3,7 @@
 #include <string>
 
 #include "design/numbers.hpp"
+#include "shell/discard_question.hpp"
 #include "shell/gk3.hpp"
 #include "shell/main_screen.hpp"
 
@@ -86,6 +87,11 @@ bool Validate(App& app, Leaving leaving) {
     return true;
   }
   if (leaving.withEscape) {
+    // Work is not thrown away on one key: NO goes back to the table.
+    if (!DesignMayBeDiscarded(app)) {
+      StatusHint(app, kHintEsc);
+      return false;
+    }
     ClearDesign(app);
     // The whole main screen, so that the menus and the file name no longer offer the
     // discarded design for saving or analysis.
@@ -145,8 +151,10 @@ void EditTable(App& app) {
     }
     // Del clears the cell; any other result but Enter without change is the new text.
     if (text == "S") {
+      design.edited = design.edited || !CellText(design, element, cell.column).empty();
       SetCellText(design, element, cell.column, "");
     } else if (text != kFieldUnchanged) {
+      design.edited = design.edited || CellText(design, element, cell.column) != text;
       SetCellText(design, element, cell.column, text);
     }
     RedisplayCell(app, cell);

@@ -1,6 +1,7 @@
 #include "shell/new_design.hpp"
 
 #include "design/numbers.hpp"
+#include "shell/discard_question.hpp"
 #include "shell/element_table.hpp"
 #include "shell/gk3.hpp"
 #include "shell/main_screen.hpp"
@@ -44,7 +45,6 @@ std::string AskNumber(App& app, const std::string& prompt, int width, int decima
 // The number of elements; false when the user gave up with Esc.
 bool AskElementCount(App& app) {
   for (;;) {
-    ClearDesign(app);
     RedrawMainScreen(app);
     app.kit.ShowPointer();
     OpenPromptWindow(app, 61, "New design");
@@ -59,6 +59,8 @@ bool AskElementCount(App& app) {
     }
     const int count = NewElementCount(typed, app.maxElements);
     if (count != 0) {
+      // The design in memory gives way only now that the new one has its count.
+      ClearDesign(app);
       app.design.elementCount = count;
       return true;
     }
@@ -126,7 +128,7 @@ void NewDesignCommand(App& app) {
                                       20, 11, 60, "OK", "CHANGE", "CANCEL");
   if (answer == kFirstButton) {
     NewDesign(app);
-  } else if (answer == kSecondButton) {
+  } else if (answer == kSecondButton && DesignMayBeDiscarded(app)) {
     ClearDesign(app);
     RedrawMainScreen(app);
   }
