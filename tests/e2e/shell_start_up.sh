@@ -56,4 +56,9 @@ e2e_keys Escape
 e2e_wait_for "Quit?"
 e2e_keys y
 [ "$(e2e_wait_exit)" = "status 0" ] || e2e_fail "the program did not end with status 0"
+# A terminal that cannot place the cursor is named with what BEAMLAB needs, and the program
+# ends at once with status 1.
+e2e_start TERM=dumb "$beamlab"
+[ "$(e2e_wait_exit)" = "status 1" ] || e2e_fail "TERM=dumb did not end with status 1"
+e2e_screen_has 'the terminal type "dumb" cannot place the cursor' || e2e_fail "no word on the dumb terminal"
 echo "shell start-up scenario passed"
