@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/cli/analyze_command.hpp"
+#include "app/cli/cli_values.hpp"
 #include "app/cli/maximize_command.hpp"
 #include "app/cli/pattern_command.hpp"
 #include "app/cli/report_command.hpp"
@@ -127,6 +128,8 @@ std::string CliHelpText() {
     text += "  " + name + std::string(10 - std::min<size_t>(name.size(), 9), ' ') + std::string(command->summary) + "\n";
   }
   return text + "\nOptions of every command:\n" + OptionLines(CommonOptions()) +
+         "\nFrequencies are in MHz, from " + MessageNumber(kLowestFrequency) + " to " +
+         MessageNumber(kHighestFrequency) + "; a negative --step sweeps downwards.\n" +
          "\n\"beamlab-cli COMMAND --help\" describes a command and its own options.\n";
 }
 
