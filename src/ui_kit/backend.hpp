@@ -5,6 +5,7 @@
 #include <ctime>
 #include <deque>
 
+#include "ui_kit/graphics_page.hpp"
 #include "ui_kit/keys.hpp"
 #include "ui_kit/text_screen.hpp"
 
@@ -30,6 +31,11 @@ class Backend {
 
   // Shows the text screen (the backend may skip it when the version has not changed).
   virtual void Present(const TextScreen& screen) = 0;
+  // Shows the graphics page in place of the text screen (the backend may skip it when the
+  // version has not changed); LeaveGraphics takes the page away, and the next Present
+  // shows the whole text screen again.
+  virtual void PresentGraphics(const GraphicsPage& page) = 0;
+  virtual void LeaveGraphics() = 0;
   // Appends what the user did to `events`, waiting at most `timeoutMs` milliseconds for
   // the first event (0 = do not wait, -1 = wait until something arrives).
   virtual void Poll(std::deque<InputEvent>& events, int timeoutMs) = 0;

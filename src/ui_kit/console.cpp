@@ -84,6 +84,27 @@ void Console::ConfinePointer(int top, int left, int bottom, int right) {
   confineRight_ = right;
 }
 
+void Console::EnterGraphics(int mode, std::string hardCopyName) {
+  graphics_.SetMode(mode);
+  hardCopyName_ = std::move(hardCopyName);
+  graphicsShown_ = true;
+}
+
+void Console::LeaveGraphics() {
+  if (!graphicsShown_) return;
+  graphicsShown_ = false;
+  backend_.LeaveGraphics();
+  screen_.Touch();
+}
+
+void Console::Present() {
+  if (graphicsShown_) {
+    backend_.PresentGraphics(graphics_);
+  } else {
+    backend_.Present(screen_);
+  }
+}
+
 bool Console::Pause(double seconds) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<long long>(seconds * 1000));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui_kit/backend.hpp"
+#include "ui_kit/graphics_page.hpp"
 #include "ui_kit/keys.hpp"
 #include "ui_kit/text_screen.hpp"
 
@@ -53,8 +54,17 @@ class Console {
   void Tone(int frequencyHz, int durationMs) { backend_.Bell(frequencyHz, durationMs); }
   std::tm Now() { return backend_.Now(); }
 
-  // Shows the screen now.
-  void Present() { backend_.Present(screen_); }
+  // The graphics page. EnterGraphics switches it to `mode` (cleared) and makes it what the
+  // display shows until LeaveGraphics; `hardCopyName` names its hard copy (the design and
+  // the plot, such as "3EL20M-antenna").
+  GraphicsPage& Graphics() { return graphics_; }
+  void EnterGraphics(int mode, std::string hardCopyName);
+  void LeaveGraphics();
+  bool GraphicsShown() const { return graphicsShown_; }
+  const std::string& HardCopyName() const { return hardCopyName_; }
+
+  // Shows the screen, or the graphics page while it is shown, now.
+  void Present();
 
  private:
   void Collect(int timeoutMs);
@@ -70,6 +80,9 @@ class Console {
   bool helpTrapping_ = false;
   bool inHelp_ = false;
   std::function<void()> helpHandler_;
+  GraphicsPage graphics_;
+  bool graphicsShown_ = false;
+  std::string hardCopyName_;
 };
 
 }  // namespace beamlab

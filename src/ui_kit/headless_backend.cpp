@@ -42,6 +42,11 @@ void HeadlessBackend::Click(int row, int column) {
 
 void HeadlessBackend::Present(const TextScreen&) { ++presentCount; }
 
+void HeadlessBackend::PresentGraphics(const GraphicsPage& page) {
+  ++graphicsPresentCount;
+  shownPage = &page;
+}
+
 void HeadlessBackend::Poll(std::deque<InputEvent>& events, int timeoutMs) {
   if (script_.empty()) {
     if (timeoutMs < 0) throw ScriptExhausted();

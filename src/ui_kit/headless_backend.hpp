@@ -32,6 +32,8 @@ class HeadlessBackend : public Backend {
   bool ScriptDone() const { return script_.empty(); }
 
   void Present(const TextScreen& screen) override;
+  void PresentGraphics(const GraphicsPage& page) override;
+  void LeaveGraphics() override { shownPage = nullptr; }
   void Poll(std::deque<InputEvent>& events, int timeoutMs) override;
   bool SupportsRows(int rows) override { return rows <= maxRows; }
   void Bell(int frequencyHz, int durationMs) override;
@@ -40,6 +42,8 @@ class HeadlessBackend : public Backend {
   int maxRows = 50;
   std::tm now{};
   int presentCount = 0;
+  int graphicsPresentCount = 0;
+  const GraphicsPage* shownPage = nullptr;  // the page on display, while one is
   std::vector<std::pair<int, int>> bells;  // frequency, duration
 
  private:

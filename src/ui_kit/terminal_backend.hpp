@@ -27,6 +27,8 @@ class TerminalBackend : public Backend {
 
   // Draws the cells that changed since the last time, or all of them after a resize.
   void Present(const TextScreen& screen) override;
+  void PresentGraphics(const GraphicsPage&) override {}
+  void LeaveGraphics() override {}
   void Poll(std::deque<InputEvent>& events, int timeoutMs) override;
   // Asks the terminal for 80 columns by `rows` rows when it has another size (terminals
   // inside tmux or screen ignore the request) and tells whether it has at least that now.

@@ -6,6 +6,7 @@
 #include "app/cli/analyze_command.hpp"
 #include "app/cli/cli_values.hpp"
 #include "app/cli/maximize_command.hpp"
+#include "app/cli/optimize_command.hpp"
 #include "app/cli/pattern_command.hpp"
 #include "app/cli/report_command.hpp"
 #include "app/cli/scale_command.hpp"
@@ -110,6 +111,7 @@ const std::vector<const CliCommand*>& CliCommands() {
       &SweepCommand(),
       &PatternCommand(),
       &MaximizeCommand(),
+      &OptimizeCommand(),
       &ScaleCommand(),
       &ReportCommand(),
   };

@@ -39,6 +39,20 @@ std::string ReadStepOption(const CliArgs& args, std::string_view name, std::opti
          MessageNumber(kHighestFrequency) + " to " + MessageNumber(kHighestFrequency) + " MHz";
 }
 
+std::string ReadWholeOption(const CliArgs& args, std::string_view name, int least, int most, int& value) {
+  std::optional<double> given;
+  std::string error;
+  if (!ReadNumberOption(args, name, given, error)) return error;
+  const std::string option = "--" + std::string(name);
+  if (!given) return option + " is needed";
+  if (!(*given >= least && *given <= most && *given == std::floor(*given))) {
+    return option + " " + MessageNumber(*given) + ": must be a whole number from " + MessageNumber(least) + " to " +
+           MessageNumber(most);
+  }
+  value = static_cast<int>(*given);
+  return "";
+}
+
 std::string MessageNumber(double value) {
   std::string text = NumberText(value);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);

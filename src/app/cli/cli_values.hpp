@@ -28,6 +28,10 @@ std::string ReadStepOption(const CliArgs& args, std::string_view name, std::opti
 std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, const EngineGeometry& geometry,
                                 double& frequency);
 
+// A whole number from `least` to `most` given as option `name`, which is needed. Returns ""
+// or what is wrong with the option.
+std::string ReadWholeOption(const CliArgs& args, std::string_view name, int least, int most, int& value);
+
 // A number for a message: its number text without the sign place (" 14.2" -> "14.2").
 std::string MessageNumber(double value);
 

@@ -1,6 +1,5 @@
 #include "app/cli/maximize_command.hpp"
 
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -16,20 +15,6 @@
 namespace beamlab {
 
 namespace {
-
-// A whole number from 1 to `most` given as option `name`.
-std::string ReadWholeOption(const CliArgs& args, std::string_view name, int most, int& value) {
-  std::optional<double> given;
-  std::string error;
-  if (!ReadNumberOption(args, name, given, error)) return error;
-  const std::string option = "--" + std::string(name);
-  if (!given) return option + " is needed";
-  if (!(*given >= 1 && *given <= most && *given == std::floor(*given))) {
-    return option + " " + MessageNumber(*given) + ": must be a whole number from 1 to " + MessageNumber(most);
-  }
-  value = static_cast<int>(*given);
-  return "";
-}
 
 // The maximizing, lower and upper frequencies as the maximize's prompts take them: the band
 // edges follow the maximizing frequency; a lower frequency above it (or not above 0) and an
@@ -68,8 +53,8 @@ CliStatus RunMaximizeCommand(const CliRequest& request) {
   int item = 0;
   int element = 0;
   MaximizeResult result;
-  std::string error = ReadWholeOption(request.args, "item", 4, item);
-  if (error.empty()) error = ReadWholeOption(request.args, "element", design.elementCount, element);
+  std::string error = ReadWholeOption(request.args, "item", 1, 4, item);
+  if (error.empty()) error = ReadWholeOption(request.args, "element", 1, design.elementCount, element);
   if (error.empty() && element == 1 && MaximizeItemFor(item).dimension == kMaximizeSpacing) {
     error = "--element 1: Reflector Position Unchangeable (spacings are measured from it)";
   }

@@ -1,0 +1,110 @@
+// A design analysed over a band of frequencies: gain, front-to-back, impedance and VSWR at
+// each point, with the points shared out over worker threads that keep their own engine tables.
+#pragma once
+
+#include <barrier>
+#include <exception>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "design/design.hpp"
+#include "engine/engine.hpp"
+#include "engine/sweep_tables.hpp"
+
+namespace beamlab {
+
+// `points` equally spaced frequencies from `lower` to `upper` MHz, both edges included.
+struct BandPlan {
+  double lower;
+  double upper;
+  int points;
+};
+
+std::vector<double> BandFrequencies(const BandPlan& plan);
+
+inline double BandCenter(const BandPlan& plan) { return (plan.lower + plan.upper) / 2; }
+
+// What the VSWR is referred to: the shunt match made at the band centre (as the sweep's VSWR
+// stage makes it at its centre step), or a plain line of `z0` ohms.
+struct VswrReference {
+  std::optional<double> z0;
+};
+
+struct PointFigures {
+  double frequency;    // MHz
+  double r;            // feed-point impedance, ohms
+  double x;
+  double gain;         // forward gain, dBi
+  double frontToBack;  // dB
+  double vswr;
+};
+
+struct BandFigures {
+  std::vector<PointFigures> points;  // in frequency order
+  double lowestGain = 0;
+  double lowestFrontToBack = 0;
+  double highestVswr = 0;
+  double lowestResistance = 0;  // feed-point resistance, ohms
+};
+
+// The points as the sweep's results table holds them (steps 1..points, with the VSWR row),
+// so that they print in the sweep's layout.
+SweepTables BandTable(const BandFigures& figures);
+
+// Plain VSWR of a feed point on a line of z0 ohms.
+double LineVswr(double r, double x, double z0);
+
+// Analyses geometries over one band. With the shunt match and an even number of points the
+// band centre is analysed as well, for the match only. `threads` (at least 1) is capped at
+// the number of frequencies; the calling thread is one of them. The figures do not depend
+// on the number of threads: each frequency has its own slot, combined in frequency order.
+class BandAnalyzer {
+ public:
+  BandAnalyzer(const BandPlan& plan, const VswrReference& reference, int maxElements, int threads);
+  ~BandAnalyzer();
+  BandAnalyzer(const BandAnalyzer&) = delete;
+  BandAnalyzer& operator=(const BandAnalyzer&) = delete;
+
+  // Throws EngineFault when the geometry cannot be analysed at one of the frequencies (the
+  // lowest such frequency's fault).
+  BandFigures Analyze(const EngineGeometry& geometry);
+
+  int ThreadCount() const { return threadCount_; }
+
+ private:
+  struct Slot {
+    Slot(double at, bool onBand) : frequency(at), bandPoint(onBand) {}
+    double frequency = 0;
+    bool bandPoint = true;  // false: the band centre, analysed for the shunt match only
+    double r = 0;
+    double x = 0;
+    double gain = 0;
+    double frontToBack = 0;
+    std::exception_ptr fault;
+  };
+  struct Worker {
+    explicit Worker(int maxElements) : engine(maxElements) {}
+    EngineTables engine;
+    PatternResults pattern;
+  };
+
+  static std::vector<Slot> SlotsFor(const BandPlan& plan, const VswrReference& reference);
+  void AnalyzeShare(int worker);
+  void WorkerLoop(int worker);
+  BandFigures Combine();
+
+  VswrReference reference_;
+  std::vector<Slot> slots_;  // every frequency analysed, in frequency order
+  SweepTables matchTables_;  // the impedances handed to the VSWR stage
+  int threadCount_;
+  int centerSlot_ = 0;       // the shunt match's centre among the slots
+  std::vector<Worker> workers_;
+  const EngineGeometry* geometry_ = nullptr;
+  bool finished_ = false;
+  std::barrier<> start_;
+  std::barrier<> done_;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace beamlab

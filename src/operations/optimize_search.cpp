@@ -1,0 +1,214 @@
+#include "operations/optimize_search.hpp"
+
+#include <nlopt.hpp>
+
+#include <cmath>
+
+#include "design/numbers.hpp"
+#include "engine/engine.hpp"
+
+namespace beamlab {
+
+namespace {
+
+// The local polish stops when no variable moves by more than this share of its half-width
+// (1e-5 of a dimension at the default 10 % range) or the score by less than this.
+constexpr double kVariableTolerance = 1e-4;
+constexpr double kScoreTolerance = 1e-9;
+// The local method's first steps: a quarter of each half-width.
+constexpr double kInitialStep = 0.25;
+// The global phase takes this share of the evaluations; the local polish the rest.
+constexpr double kGlobalShare = 0.5;
+
+std::string Number(double value) {
+  std::string text = NumberText(value);
+  return text[0] == ' ' ? text.substr(1) : text;
+}
+
+// The objective NLopt maximizes: a point of the search space scored over the band. It
+// remembers the best point seen and asks NLopt to stop when the observer's flag is set.
+class Objective {
+ public:
+  Objective(const Design& start, const EngineGeometry& startGeometry, const OptimizeRequest& request,
+            const SearchSpace& space, BandAnalyzer& analyzer, const LimitsMet& kept, const OptimizeObserver& observer)
+      : start_(start),
+        request_(request),
+        space_(space),
+        analyzer_(analyzer),
+        kept_(kept),
+        observer_(observer),
+        geometry_(startGeometry) {}
+
+  double Evaluate(const std::vector<double>& u, nlopt::opt& opt) {
+    ++evaluations_;
+    DesignScore score = Score(u.data());
+    if (!best_ || score.value > best_->value) {
+      best_ = score;
+      bestPoint_ = u;
+      history_.push_back({evaluations_, score});
+    }
+    if (observer_.progress) observer_.progress({evaluations_, *best_});
+    if (observer_.stop != nullptr && observer_.stop->load(std::memory_order_relaxed)) {
+      stopped_ = true;
+      opt.force_stop();
+    }
+    return score.value;
+  }
+
+  static double Call(const std::vector<double>& u, std::vector<double>&, void* data) {
+    auto* call = static_cast<std::pair<Objective*, nlopt::opt*>*>(data);
+    return call->first->Evaluate(u, *call->second);
+  }
+
+  // Runs `opt` from `u`, which ends at the best point seen so far.
+  void Run(nlopt::opt& opt, std::vector<double>& u) {
+    std::pair<Objective*, nlopt::opt*> call{this, &opt};
+    opt.set_max_objective(&Objective::Call, &call);
+    nlopt::srand(request_.search.seed);
+    double value = 0;
+    try {
+      opt.optimize(u, value);
+    } catch (const nlopt::forced_stop&) {
+    } catch (const nlopt::roundoff_limited&) {
+      // The score cannot get better at the precision it is computed to: the search is done.
+    }
+    if (best_) u = bestPoint_;
+  }
+
+  int Remaining() const { return request_.search.maxEvaluations - evaluations_; }
+  bool Stopped() const { return stopped_; }
+  int Evaluations() const { return evaluations_; }
+  const std::vector<HistoryEntry>& History() const { return history_; }
+
+ private:
+  DesignScore Score(const double* u) {
+    const double shortfall = GapShortfall(start_, space_, u);
+    if (shortfall > 0) return UnusableScore(shortfall);
+    ApplyPoint(start_, space_, u, geometry_);
+    try {
+      return ScoreDesign(request_.goals, kept_, analyzer_.Analyze(geometry_));
+    } catch (const EngineFault&) {
+      return UnusableScore(0);
+    }
+  }
+
+  const Design& start_;
+  const OptimizeRequest& request_;
+  const SearchSpace& space_;
+  BandAnalyzer& analyzer_;
+  LimitsMet kept_;
+  const OptimizeObserver& observer_;
+  EngineGeometry geometry_;
+  int evaluations_ = 0;
+  bool stopped_ = false;
+  std::optional<DesignScore> best_;
+  std::vector<double> bestPoint_;
+  std::vector<HistoryEntry> history_;
+};
+
+nlopt::opt Method(nlopt::algorithm algorithm, size_t dimensions, int evaluations) {
+  nlopt::opt opt(algorithm, static_cast<unsigned>(dimensions));
+  opt.set_lower_bounds(std::vector<double>(dimensions, -1));
+  opt.set_upper_bounds(std::vector<double>(dimensions, 1));
+  opt.set_maxeval(evaluations);
+  return opt;
+}
+
+// Subplex (Nelder-Mead on subspaces) ranks points by their scores only, so the penalty steps
+// of a missed limit do not mislead it as they mislead a method that models the score.
+void LocalSearch(Objective& objective, std::vector<double>& u) {
+  if (objective.Remaining() <= 0 || objective.Stopped()) return;
+  nlopt::opt opt = Method(nlopt::LN_SBPLX, u.size(), objective.Remaining());
+  opt.set_initial_step(kInitialStep);
+  opt.set_xtol_abs(kVariableTolerance);
+  opt.set_ftol_abs(kScoreTolerance);
+  objective.Run(opt, u);
+}
+
+void GlobalSearch(Objective& objective, std::vector<double>& u) {
+  const int evaluations = std::max(1, static_cast<int>(objective.Remaining() * kGlobalShare));
+  nlopt::opt opt = Method(nlopt::GN_CRS2_LM, u.size(), evaluations);
+  objective.Run(opt, u);
+}
+
+BandFigures AnalyzeCells(Design design, BandAnalyzer& analyzer) {
+  EngineGeometry geometry(design.maxElements);
+  BuildGeometry(design, geometry);
+  return analyzer.Analyze(geometry);
+}
+
+}  // namespace
+
+std::string CheckOptimizeRequest(const Design& design, const OptimizeRequest& request) {
+  const BandPlan& band = request.band;
+  const std::string bandText = "band " + Number(band.lower) + " to " + Number(band.upper) + " MHz";
+  if (!(band.lower >= kLowestBandFrequency && band.upper <= kHighestBandFrequency)) {
+    return bandText + ": must lie within 1 to 1000 MHz";
+  }
+  if (!(band.lower < band.upper)) return bandText + ": the lower edge must be below the upper one";
+  if (band.points < 2 || band.points > kMostBandPoints) {
+    return "points " + Number(band.points) + ": must be 2 to " + Number(kMostBandPoints);
+  }
+  for (const int element : request.space.elements) {
+    if (element < 1 || element > design.elementCount) {
+      return "element " + Number(element) + ": the design has elements 1 to " + Number(design.elementCount);
+    }
+  }
+  const double range = request.space.range;
+  if (!(range > 0 && range < 1)) return "range " + Number(range * 100) + " %: must be above 0 and below 100 %";
+  if (!(request.space.minGapWavelengths >= 0)) return "minimum gap: must not be negative";
+  if (request.goals.vswr.z0 && !(*request.goals.vswr.z0 > 0)) return "line impedance: must be above 0 ohms";
+  if (request.goals.limits.vswrMax && !(*request.goals.limits.vswrMax >= 1)) return "VSWR limit: must be at least 1";
+  if (request.search.maxEvaluations < 1) return "evaluations: at least 1";
+  if (request.search.threads < 1) return "threads: at least 1";
+  const double center = BandCenter(band);
+  if (BuildSearchSpace(design, request.space, center).variables.empty()) {
+    return "nothing to vary: the chosen elements have no length or free position to change";
+  }
+  return "";
+}
+
+OptimizeResult OptimizeDesign(const Design& start, const OptimizeRequest& request, const OptimizeObserver& observer) {
+  Design startCopy = start;
+  EngineGeometry startGeometry(start.maxElements);
+  BuildGeometry(startCopy, startGeometry);
+  const SearchSpace space = BuildSearchSpace(start, request.space, BandCenter(request.band));
+  BandAnalyzer analyzer(request.band, request.goals.vswr, start.maxElements, request.search.threads);
+
+  OptimizeResult result{startCopy, {}, {}, {}, {}, {}, {}, static_cast<int>(space.variables.size()), 0, false};
+  result.before = analyzer.Analyze(startGeometry);
+  const LimitsMet kept = CheckLimits(request.goals.limits, result.before);
+  result.startScore = ScoreDesign(request.goals, kept, result.before);
+
+  Objective objective(startCopy, startGeometry, request, space, analyzer, kept, observer);
+  std::vector<double> u(space.variables.size(), 0.0);
+  if (request.search.global) GlobalSearch(objective, u);
+  LocalSearch(objective, u);
+  result.history = objective.History();
+  result.evaluations = objective.Evaluations();
+  result.stopped = objective.Stopped();
+
+  // The cells take the rounded dimensions; they must still beat the start as they read.
+  Design best = startCopy;
+  WritePoint(best, space, u.data());
+  BandFigures after;
+  DesignScore bestScore = UnusableScore(0);
+  try {
+    after = AnalyzeCells(best, analyzer);
+    bestScore = ScoreDesign(request.goals, kept, after);
+  } catch (const EngineFault&) {
+    // With a minimum gap of 0 two elements can meet once rounded: then the start stands.
+  }
+  if (bestScore.value > result.startScore.value) {
+    result.design = best;
+    result.after = after;
+    result.bestScore = bestScore;
+  } else {
+    result.after = result.before;
+    result.bestScore = result.startScore;
+  }
+  result.changes = ChangedDimensions(startCopy, result.design);
+  return result;
+}
+
+}  // namespace beamlab
