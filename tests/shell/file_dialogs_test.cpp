@@ -253,15 +253,16 @@ TEST_F(FileDialogs, ALoadThatReadsNothingKeepsTheDesign) {
 TEST_F(FileDialogs, AFileThatCannotBeLoadedShowsWhyAndKeepsTheDesign) {
   SetThreeElements();
   app.design.fileName = "OLD.INP";
+  using namespace std::string_literals;
   const struct {
-    const char* text;
+    std::string text;
     const char* message;
   } cases[] = {
-      {"\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00", "  Not a design file "},
+      {"\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00"s, "  Not a design file "},
       {" 2\r\nQ\r\n10\r\n9\r\n0\r\n2\r\n1\r\n1\r\n", "  Unit code is not E, M, I or C "},
   };
   for (const auto& c : cases) {
-    WriteFile(scratch / "BAD.INP", std::string(c.text, std::char_traits<char>::length(c.text) + 4));
+    WriteFile(scratch / "BAD.INP", c.text);
     Enter();   // the list: BAD.INP
     Enter();   // the error box
     Escape();  // the list again: cancelled
