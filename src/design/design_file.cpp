@@ -1,15 +1,13 @@
 #include "design/design_file.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <random>
 #include <system_error>
 
 #include "design/numbers.hpp"
+#include "design/text_file.hpp"
 #include "design/units.hpp"
 
 namespace beamlab {
@@ -18,7 +16,6 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 constexpr int kEndOfData = 0x1A;  // Ctrl-Z, which DOS editors put after the last line
-constexpr int kTemporaryAttempts = 100;
 // No line of a design file comes near this; a longer one (or one with a control character)
 // shows that the file is something else, and keeps a huge one-line file from filling memory.
 constexpr size_t kMaxLineLength = 1024;
@@ -171,99 +168,6 @@ bool IsBadFileName(const std::string& name) {
   return name.empty() || name[0] == '.';
 }
 
-// Writes all of `text` to `descriptor`; false with errno set on failure.
-bool WriteAll(int descriptor, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(written);
-  }
-  return true;
-}
-
-// Creates a new, hidden temporary file beside `target` under a name no one can guess or
-// have left behind; -1 with errno set on failure.
-int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::random_device randomBits;
-  for (int attempt = 1; attempt <= kTemporaryAttempts; ++attempt) {
-    std::string suffix;
-    for (int i = 0; i < 4; ++i) {
-      for (unsigned bits = randomBits(), digit = 0; digit < 8; ++digit, bits >>= 4) suffix += kHex[bits & 15];
-    }
-    temporary = target.parent_path() / ("." + target.filename().string() + "." + suffix);
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor >= 0 || errno != EEXIST) return descriptor;
-  }
-  return -1;
-}
-
-// The replaced file's owner, group and permissions on the new one, as far as this process
-// may give them (only root may give a file away; an owner may pass it to another group of
-// theirs). The permissions come after the owner, which would clear set-id bits.
-bool KeepAttributes(int descriptor, const struct stat& existing) {
-  if (::fchown(descriptor, existing.st_uid, existing.st_gid) != 0) {
-    [[maybe_unused]] const int groupOnly = ::fchown(descriptor, static_cast<uid_t>(-1), existing.st_gid);
-  }
-  return ::fchmod(descriptor, existing.st_mode & 07777) == 0;
-}
-
-// Makes a rename in `directory` survive a power cut; 0 or the errno of the failure.
-int SyncDirectory(const std::filesystem::path& directory) {
-  const int descriptor = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return errno;
-  const int error = ::fsync(descriptor) == 0 ? 0 : errno;
-  ::close(descriptor);
-  return error;
-}
-
-// Whether `target` is a file a save may replace: absent, or a regular file (found through
-// any link). Fills `existing` for a file that is there.
-std::string ReplaceableCheck(const std::filesystem::path& target, bool& exists, struct stat& existing) {
-  exists = ::stat(target.c_str(), &existing) == 0;
-  if (!exists) return errno == ENOENT ? "" : FileErrorMessage(errno);
-  if (S_ISDIR(existing.st_mode)) return FileErrorMessage(EISDIR);
-  if (!S_ISREG(existing.st_mode)) return kNotRegularFileMessage;
-  return "";
-}
-
-// Puts `text` in place of the regular file `target` (or where none is) through a temporary
-// file; "" or the message of the failure.
-std::string ReplaceFile(const std::filesystem::path& target, const std::string& text) {
-  bool targetExists = false;
-  struct stat existing {};
-  if (std::string refusal = ReplaceableCheck(target, targetExists, existing); !refusal.empty()) return refusal;
-  if (targetExists && ::access(target.c_str(), W_OK) != 0) return FileErrorMessage(errno);
-
-  std::filesystem::path temporary;
-  const int descriptor = CreateTemporary(target, temporary);
-  if (descriptor < 0) return FileErrorMessage(errno);
-  bool ok = (!targetExists || KeepAttributes(descriptor, existing)) && WriteAll(descriptor, text) &&
-            ::fsync(descriptor) == 0;
-  int error = ok ? 0 : errno;
-  if (::close(descriptor) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  // What is at the target's name now is checked again right before it is replaced.
-  std::string refusal;
-  if (ok) refusal = ReplaceableCheck(target, targetExists, existing);
-  if (ok && refusal.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok || !refusal.empty()) {
-    ::unlink(temporary.c_str());
-    return refusal.empty() ? FileErrorMessage(error) : refusal;
-  }
-  error = SyncDirectory(target.parent_path());
-  return error == 0 ? "" : FileErrorMessage(error);
-}
-
 }  // namespace
 
 std::string OverwriteQuestionText(const std::string& name) {
@@ -276,6 +180,7 @@ std::string DateText(const std::tm& date) {
 }
 
 std::string FileErrorMessage(int error) {
+  if (error == kNotRegularFile) return kNotRegularFileMessage;
   switch (error) {
     case ENAMETOOLONG:
     case EINVAL:
@@ -334,12 +239,16 @@ FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file,
     }
     bool exists = false;
     struct stat existing {};
-    if (std::string refusal = ReplaceableCheck(target, exists, existing); !refusal.empty()) return {.error = refusal};
+    if (const int refusal = ReplaceableTarget(target, exists, existing); refusal != 0) {
+      return {.error = FileErrorMessage(refusal)};
+    }
     if (exists && !(askOverwrite && askOverwrite(OverwriteQuestionText(name)))) {
       return {.result = kOverwriteRefused, .error = {}};
     }
   }
-  if (std::string error = ReplaceFile(target, DesignFileText(design, date)); !error.empty()) return {.error = error};
+  if (const int error = ReplaceFile(target, DesignFileText(design, date)); error != 0) {
+    return {.error = FileErrorMessage(error)};
+  }
   return {};
 }
 

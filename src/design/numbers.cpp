@@ -121,6 +121,12 @@ std::string NumberText(double value) {
   return text.append(d.digits, 0, integerDigits).append(".").append(d.digits, integerDigits);
 }
 
+std::string ShortestNumber(double value) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return std::string(buffer.data(), result.ptr);
+}
+
 std::string FormatPicture(double value, std::string_view picture) {
   // No digits can stand for these: the overflow form says what the value is.
   if (std::isnan(value)) return "%nan";

@@ -17,6 +17,10 @@ double NumericValue(std::string_view text);
 // significant) that read back to the same value. Exponent form only beyond 1e16 or below 1e-16.
 std::string NumberText(double value);
 
+// The shortest digits that read back to exactly the same double, as other programs read
+// numbers ("-0.25", "14.1", "1e-07"); 17 significant digits where they are needed.
+std::string ShortestNumber(double value);
+
 // A value printed through a picture such as "####.####" or "##.##": each '#' a digit
 // position, '.' the point; rounded to the picture's decimals and right-aligned in the
 // picture's width. A value below 1 gets a 0 before the point when there is room; a minus

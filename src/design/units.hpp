@@ -11,6 +11,7 @@ struct MetreConversion {
   double multiplier;
   double divisor;
   double ToMetres(double value) const { return value * multiplier / divisor; }
+  double FromMetres(double metres) const { return metres * divisor / multiplier; }
 };
 
 struct UnitSystem {

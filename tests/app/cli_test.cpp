@@ -294,7 +294,8 @@ TEST_F(Cli, HelpForTheProgramAndEveryCommand) {
     EXPECT_NE(help.out.find("  " + std::string(command->name) + " "), std::string::npos) << command->name;
     const CliRun own = Run({std::string(command->name), "--help"});
     EXPECT_EQ(own.code, kExitOk);
-    EXPECT_EQ(own.out.rfind("Usage: beamlab-cli " + std::string(command->name) + " FILE.INP", 0), 0u);
+    const std::string file = command->readsDesign ? " FILE.INP" : " FILE.nec";
+    EXPECT_EQ(own.out.rfind("Usage: beamlab-cli " + std::string(command->name) + file, 0), 0u);
     EXPECT_NE(own.out.find("--rows 25|43|50"), std::string::npos);
   }
   const CliRun none = Run({});

@@ -5,7 +5,9 @@
 
 #include "app/cli/analyze_command.hpp"
 #include "app/cli/cli_values.hpp"
+#include "app/cli/import_command.hpp"
 #include "app/cli/maximize_command.hpp"
+#include "app/cli/nec_command.hpp"
 #include "app/cli/optimize_command.hpp"
 #include "app/cli/pattern_command.hpp"
 #include "app/cli/report_command.hpp"
@@ -88,12 +90,14 @@ CliStatus RunCommand(const CliCommand& command, const std::vector<std::string>& 
   int rows = kDefaultScreenRows;
   const std::string rowsError = ReadScreenRows(args, rows);
   if (!rowsError.empty()) return UsageError(name + ": " + rowsError);
-  if (args.positional.empty()) return UsageError(name + ": a design file (FILE.INP) is needed" + seeHelp);
+  if (args.positional.empty()) {
+    return UsageError(name + (command.readsDesign ? ": a design file (FILE.INP) is needed" : ": a NEC-2 deck (FILE.nec) is needed") + seeHelp);
+  }
   if (args.positional.size() > 1) return UsageError(name + ": unexpected argument " + args.positional[1] + seeHelp);
 
   const std::string& fileName = args.positional[0];
   LoadedDesign loaded(MaxElementsFor(rows));
-  const std::string loadError = LoadDesignForAnalysis(fileName, loaded);
+  const std::string loadError = command.readsDesign ? LoadDesignForAnalysis(fileName, loaded) : "";
   if (!loadError.empty()) return Failure(loadError);
   // An engine fault abandons the command, as it does in the interactive program.
   try {
@@ -114,6 +118,8 @@ const std::vector<const CliCommand*>& CliCommands() {
       &OptimizeCommand(),
       &ScaleCommand(),
       &ReportCommand(),
+      &NecCommand(),
+      &ImportCommand(),
   };
   return commands;
 }
@@ -122,7 +128,8 @@ std::string CliHelpText() {
   std::string text =
       "Usage: beamlab-cli COMMAND FILE.INP [OPTIONS]\n"
       "\n"
-      "Analyses a Yagi-Uda antenna design file (.INP) with the BEAMLAB engine.\n"
+      "Analyses a Yagi-Uda antenna design file (.INP) with the BEAMLAB engine, and exchanges\n"
+      "designs with NEC-2 (import reads a NEC-2 deck, FILE.nec, instead).\n"
       "\n"
       "Commands:\n";
   for (const CliCommand* command : CliCommands()) {
@@ -131,7 +138,7 @@ std::string CliHelpText() {
   }
   return text + "\nOptions of every command:\n" + OptionLines(CommonOptions()) +
          "\nFrequencies are in MHz, from " + MessageNumber(kLowestFrequency) + " to " +
-         MessageNumber(kHighestFrequency) + "; a negative --step sweeps downwards.\n" +
+         MessageNumber(kHighestFrequency) + "; a negative --step of sweep or report sweeps downwards.\n" +
          "\n\"beamlab-cli COMMAND --help\" describes a command and its own options.\n";
 }
 

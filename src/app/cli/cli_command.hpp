@@ -44,6 +44,9 @@ struct CliCommand {
   std::string_view description;  // what it prints
   std::vector<CliOption> options;  // its own; --rows, --json, --csv and --help are common
   CliStatus (*run)(const CliRequest& request);
+  // The file argument is a design (.INP), loaded and checked before `run`; otherwise the
+  // command reads it itself and gets an empty design to fill.
+  bool readsDesign = true;
 };
 
 // A usage error (exit code kExitUsage) or another failure (kExitFailure).

@@ -39,6 +39,28 @@ std::string ReadStepOption(const CliArgs& args, std::string_view name, std::opti
          MessageNumber(kHighestFrequency) + " to " + MessageNumber(kHighestFrequency) + " MHz";
 }
 
+std::string ReadStepCountOption(const CliArgs& args, int maxSteps, int& steps) {
+  steps = maxSteps;
+  if (!args.Has("steps")) return "";
+  const std::string error = ReadWholeOption(args, "steps", 1, maxSteps, steps);
+  // A count out of range is about the display, which --rows chooses.
+  if (error.empty() || !StrictNumber(*args.Value("steps"))) return error;
+  return error + " (the rows of this display; see --rows)";
+}
+
+std::string ReadPlaneOption(const CliArgs& args, std::optional<PatternPlane>& plane) {
+  const std::string* text = args.Value("plane");
+  if (text == nullptr) return "";
+  if (*text == "E" || *text == "e") {
+    plane = PatternPlane::kE;
+  } else if (*text == "H" || *text == "h") {
+    plane = PatternPlane::kH;
+  } else {
+    return "--plane " + *text + ": must be E or H";
+  }
+  return "";
+}
+
 std::string ReadWholeOption(const CliArgs& args, std::string_view name, int least, int most, int& value) {
   std::optional<double> given;
   std::string error;

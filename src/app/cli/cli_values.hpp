@@ -9,6 +9,7 @@
 
 #include "app/cli/cli_args.hpp"
 #include "design/design.hpp"
+#include "engine/engine.hpp"
 
 namespace beamlab {
 
@@ -27,6 +28,12 @@ std::string ReadStepOption(const CliArgs& args, std::string_view name, std::opti
 // (the band guessed from the reflector). Returns "" or what is wrong with the option.
 std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, const EngineGeometry& geometry,
                                 double& frequency);
+
+// Reads --steps: a whole number from 1 to the display's rows; `maxSteps` when not given.
+std::string ReadStepCountOption(const CliArgs& args, int maxSteps, int& steps);
+
+// Reads --plane E or H (either case) when it was given.
+std::string ReadPlaneOption(const CliArgs& args, std::optional<PatternPlane>& plane);
 
 // A whole number from `least` to `most` given as option `name`, which is needed. Returns ""
 // or what is wrong with the option.

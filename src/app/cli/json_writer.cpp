@@ -1,18 +1,14 @@
 #include "app/cli/json_writer.hpp"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 #include "app/cli/utf8_text.hpp"
+#include "design/numbers.hpp"
 
 namespace beamlab {
 
 std::string JsonNumber(double value) {
-  if (!std::isfinite(value)) return "null";
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
+  return std::isfinite(value) ? ShortestNumber(value) : "null";
 }
 
 std::string JsonString(std::string_view text) {

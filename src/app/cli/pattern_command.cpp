@@ -15,18 +15,6 @@ namespace {
 
 constexpr int kLastDegree = 180;
 
-std::string ReadPlane(const CliArgs& args, PatternPlane& plane) {
-  const std::string* text = args.Value("plane");
-  if (text == nullptr) return "--plane E or --plane H is needed";
-  if (*text == "E" || *text == "e") {
-    plane = PatternPlane::kE;
-  } else if (*text == "H" || *text == "h") {
-    plane = PatternPlane::kH;
-  } else {
-    return "--plane " + *text + ": must be E or H";
-  }
-  return "";
-}
 
 std::string ReadStackCount(const CliArgs& args, int& count) {
   std::optional<double> given;
@@ -85,8 +73,13 @@ CliStatus RunPatternCommand(const CliRequest& request) {
 }  // namespace
 
 std::string ReadPatternSettings(const CliArgs& args, PatternSettings& settings) {
-  std::string error = ReadPlane(args, settings.plane);
-  if (error.empty()) error = ReadStackCount(args, settings.stackCount);
+  std::optional<PatternPlane> plane;
+  std::string error = ReadPlaneOption(args, plane);
+  if (error.empty() && !plane) error = "--plane E or --plane H is needed";
+  if (error.empty()) {
+    settings.plane = *plane;
+    error = ReadStackCount(args, settings.stackCount);
+  }
   if (!error.empty()) return error;
   settings.groundOn = args.Has("ground");
   if (settings.groundOn) {

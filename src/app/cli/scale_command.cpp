@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/cli/cli_values.hpp"
+#include "app/cli/design_cells_output.hpp"
 #include "app/cli/json_writer.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
@@ -72,7 +73,7 @@ CliStatus RunScaleCommand(const CliRequest& request) {
       request.out << ScaledDesignJson(design, outcome.ratio, scale.scaleSpacings) << '\n';
       break;
     case OutputFormat::kCsv:
-      request.out << ScaledDesignCsv(design);
+      request.out << DesignCellsCsv(design);
       break;
   }
   return {};
@@ -81,45 +82,13 @@ CliStatus RunScaleCommand(const CliRequest& request) {
 }  // namespace
 
 std::string ScaledDesignText(const Design& design, double ratio) {
-  const UnitSystem& units = CurrentUnits(design);
-  std::string text = "Scale ratio" + NumberText(ratio) + "\n";
-  text += LineOfTexts({{1, "ELEMENT"},
-                       {15, "LENGTH (" + std::string(units.lengthUnit) + ")"},
-                       {35, "SPACING (" + std::string(units.lengthUnit) + ")"},
-                       {55, "DIAMETER (" + std::string(units.diameterUnit) + ")"}}) +
-          "\n";
-  for (int i = 1; i <= design.elementCount; ++i) {
-    text += LineOfTexts({{1, ElementListName(i)},
-                         {15, CellText(design, i, kLengthColumn)},
-                         {35, CellText(design, i, kSpacingColumn)},
-                         {55, CellText(design, i, kDiameterColumn)}}) +
-            "\n";
-  }
-  return text;
+  return "Scale ratio" + NumberText(ratio) + "\n" + DesignCellsText(design);
 }
 
 std::string ScaledDesignJson(const Design& design, double ratio, bool spacingsScaled) {
-  std::vector<JsonObject> elements;
-  for (int i = 1; i <= design.elementCount; ++i) {
-    JsonObject element;
-    element.String("length", CellText(design, i, kLengthColumn))
-        .String("spacing", CellText(design, i, kSpacingColumn))
-        .String("diameter", CellText(design, i, kDiameterColumn));
-    elements.push_back(element);
-  }
   JsonObject json;
-  json.Number("ratio", ratio).Boolean("spacings_scaled", spacingsScaled).Objects("elements", elements);
+  json.Number("ratio", ratio).Boolean("spacings_scaled", spacingsScaled).Objects("elements", DesignCellsJson(design));
   return json.Text();
-}
-
-std::string ScaledDesignCsv(const Design& design) {
-  std::string text = "element,length,spacing,diameter\n";
-  for (int i = 1; i <= design.elementCount; ++i) {
-    text += MessageNumber(i) + ',' + CsvField(CellText(design, i, kLengthColumn)) + ',' +
-            CsvField(CellText(design, i, kSpacingColumn)) + ',' + CsvField(CellText(design, i, kDiameterColumn)) +
-            '\n';
-  }
-  return text;
 }
 
 const CliCommand& ScaleCommand() {

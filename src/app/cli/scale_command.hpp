@@ -15,6 +15,5 @@ const CliCommand& ScaleCommand();
 // texts as the design file holds them.
 std::string ScaledDesignText(const Design& design, double ratio);
 std::string ScaledDesignJson(const Design& design, double ratio, bool spacingsScaled);
-std::string ScaledDesignCsv(const Design& design);
 
 }  // namespace beamlab

@@ -5,10 +5,12 @@
 
 #include "app/cli/cli_values.hpp"
 #include "app/cli/json_writer.hpp"
+#include "app/cli/output_file.hpp"
 #include "app/cli/utf8_text.hpp"
 #include "design/numbers.hpp"
 #include "engine/engine_checks.hpp"
 #include "engine/vs.hpp"
+#include "interop/touchstone.hpp"
 #include "operations/display_size.hpp"
 #include "operations/pattern_run.hpp"
 #include "operations/sweep_table_text.hpp"
@@ -17,18 +19,26 @@ namespace beamlab {
 
 namespace {
 
-// Reads --steps: a whole number from 1 to the display's rows.
-std::string ReadStepCount(const CliArgs& args, int maxSteps, int& steps) {
-  std::optional<double> given;
+constexpr double kMaxReferenceResistance = 1e6;
+
+// --touchstone FILE with --z0 OHMS or --matched, and --force.
+std::string ReadTouchstoneOptions(const CliArgs& args, std::optional<TouchstoneRequest>& touchstone) {
+  std::optional<double> z0;
   std::string error;
-  if (!ReadNumberOption(args, "steps", given, error)) return error;
-  steps = maxSteps;
-  if (!given) return "";
-  if (!(*given >= 1 && *given <= maxSteps && *given == std::floor(*given))) {
-    return "--steps " + MessageNumber(*given) + ": must be a whole number from 1 to " + MessageNumber(maxSteps) +
-           " (the rows of this display; see --rows)";
+  if (!ReadNumberOption(args, "z0", z0, error)) return error;
+  if (!args.Has("touchstone")) {
+    for (const char* option : {"z0", "matched", "force"}) {
+      if (args.Has(option)) return "--" + std::string(option) + " needs --touchstone FILE.s1p";
+    }
+    return "";
   }
-  steps = static_cast<int>(*given);
+  if (z0 && args.Has("matched")) return "--z0 and --matched exclude each other (--matched refers to the normalized resistance)";
+  if (z0 && !(*z0 > 0 && *z0 <= kMaxReferenceResistance)) {
+    return "--z0 " + MessageNumber(*z0) + ": must be above 0 and at most " + MessageNumber(kMaxReferenceResistance) + " ohms";
+  }
+  touchstone = TouchstoneRequest{};
+  touchstone->referenceResistance = z0.value_or(kDefaultReferenceResistance);
+  touchstone->matched = args.Has("matched");
   return "";
 }
 
@@ -42,8 +52,10 @@ CliStatus RunSweepCommand(const CliRequest& request) {
   std::string error = ReadFrequencyOption(args, "start", request.loaded.geometry, start);
   if (error.empty()) error = ReadStepOption(args, "step", step);
   if (error.empty()) ReadNumberOption(args, "center", center, error);
-  if (error.empty()) error = ReadStepCount(args, maxSteps, steps);
+  if (error.empty()) error = ReadStepCountOption(args, maxSteps, steps);
   if (error.empty() && step && *step == 0 && center) error = "--center needs a --step other than 0";
+  std::optional<TouchstoneRequest> touchstone;
+  if (error.empty()) error = ReadTouchstoneOptions(args, touchstone);
   if (!error.empty()) return UsageError("sweep: " + error);
 
   SweepResult result(maxSteps);
@@ -73,6 +85,17 @@ CliStatus RunSweepCommand(const CliRequest& request) {
       VswrStage(tables);
       result.vswr = true;
     }
+  }
+
+  if (touchstone) {
+    if (touchstone->matched && !result.vswr) {
+      return Failure(request.fileName + ": --matched needs the VSWR stage: give a --center on one of the steps");
+    }
+    touchstone->designName = request.loaded.design.fileName;
+    touchstone->rows = result.rows;
+    const std::string written =
+        WriteOutputFile(*args.Value("touchstone"), TouchstoneText(tables, *touchstone), args.Has("force"));
+    if (!written.empty()) return Failure(written);
   }
 
   switch (request.format) {
@@ -153,16 +176,25 @@ const CliCommand& SweepCommand() {
   static const CliCommand command{
       "sweep",
       "gain, front-to-back, impedance and VSWR at equally spaced frequencies",
-      "FILE.INP [--start MHZ] [--step MHZ] [--steps N] [--center MHZ]",
+      "FILE.INP [--start MHZ] [--step MHZ] [--steps N] [--center MHZ]\n"
+      "       [--touchstone FILE.s1p [--z0 OHMS | --matched] [--force]]",
       "Analyses the design at --steps frequencies from --start, --step apart, and prints the\n"
       "results table as the sweep screen shows it. With a centre frequency on one of the\n"
       "steps (to the kHz) it adds the VSWR column and the normalized radiation resistance;\n"
-      "a --center that is not on a step is refused. A --step of 0 computes one row.",
+      "a --center that is not on a step is refused. A --step of 0 computes one row.\n"
+      "--touchstone writes a Touchstone one-port file of the steps: the reflection coefficient\n"
+      "of the feed-point impedance against --z0, or with --matched of the impedance with the\n"
+      "centre step's matching shunt reactance across it (Rp + jXp) against the normalized\n"
+      "radiation resistance, so that the centre step is matched.",
       {
           {"start", "MHZ", "first frequency; default: the band guessed from the reflector"},
           {"step", "MHZ", "increment; default: .01 or .025 (.02 or .05 with --rows 25), the larger above 25 MHz"},
           {"steps", "N", "rows to compute; default and most: the display's rows (21, 39 or 46)"},
           {"center", "MHZ", "centre VSWR frequency; default: 20 increments (10 with --rows 25) past the start"},
+          {"touchstone", "FILE.s1p", "also write the feed point's reflection coefficient as a Touchstone file"},
+          {"z0", "OHMS", "reference resistance of the Touchstone file; default 50"},
+          {"matched", "", "the Touchstone file of the matched feed point, against the normalized resistance"},
+          {"force", "", "replace an existing --touchstone file"},
       },
       RunSweepCommand,
   };

@@ -1,0 +1,96 @@
+#include "app/cli/import_command.hpp"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "app/cli/cli_values.hpp"
+#include "app/cli/design_cells_output.hpp"
+#include "app/cli/output_file.hpp"
+#include "design/design_file.hpp"
+#include "interop/nec_deck_reader.hpp"
+#include "interop/nec_import.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr char kDefaultUnits = 'M';
+
+std::string ReadUnits(const CliArgs& args, std::optional<char>& units) {
+  const std::string* text = args.Value("units");
+  if (text == nullptr) return "";
+  if (text->size() == 1) {
+    const char code = static_cast<char>(std::toupper(static_cast<unsigned char>((*text)[0])));
+    if (UnitSystemByCode(code) != nullptr) {
+      units = code;
+      return "";
+    }
+  }
+  return "--units " + *text + ": must be M, E, I or C";
+}
+
+CliStatus RunImportCommand(const CliRequest& request) {
+  const CliArgs& args = request.args;
+  std::optional<char> units;
+  std::string error = ReadUnits(args, units);
+  const std::string* output = args.Value("output");
+  if (error.empty() && output == nullptr) error = "-o FILE.INP is needed: the design file to write";
+  if (!error.empty()) return UsageError("import: " + error);
+
+  std::ifstream in(request.fileName, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.is_open() || in.bad()) return Failure(request.fileName + ": " + std::strerror(errno));
+  const NecDeck deck = ReadNecDeck(text);
+  if (!deck.error.empty()) return Failure(request.fileName + ": " + deck.error);
+  Design& design = request.loaded.design;
+  error = ImportNecDeck(deck, units.value_or(UnitsNamedInDeck(deck).value_or(kDefaultUnits)), design);
+  if (!error.empty()) return Failure(request.fileName + ": " + error);
+  const std::string written = WriteOutputFile(*output, DesignFileText(design, LocalNow()), args.Has("force"));
+  if (!written.empty()) return Failure(written);
+
+  switch (request.format) {
+    case OutputFormat::kText:
+      request.out << DesignCellsText(design);
+      break;
+    case OutputFormat::kJson: {
+      JsonObject json;
+      json.String("units", design.unitCode).Objects("elements", DesignCellsJson(design));
+      request.out << json.Text() << '\n';
+      break;
+    }
+    case OutputFormat::kCsv:
+      request.out << DesignCellsCsv(design);
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+const CliCommand& ImportCommand() {
+  static const CliCommand command{
+      "import",
+      "a NEC-2 deck of a Yagi as a BEAMLAB design file",
+      "FILE.nec -o FILE.INP [--units M|E|I|C] [--force]",
+      "Reads a NEC-2 deck whose wires (GW, in free or fixed columns, scaled by GS) are\n"
+      "straight, parallel and centred on one boom line, with an EX card on the driven wire,\n"
+      "and writes the design: the elements in boom order with the driven one second, each\n"
+      "cell rounded to the digits the element table shows. Anything else (bent or crossed\n"
+      "wires, wires off the boom, loads, more wires than a design holds) is refused with the\n"
+      "card and the reason. Prints the design's cells.",
+      {
+          {"output", "FILE.INP", "the design file to write", 'o'},
+          {"units", "M|E|I|C", "units of the design; default: those a BEAMLAB deck names, else M"},
+          {"force", "", "replace an existing -o file"},
+      },
+      RunImportCommand,
+      false,
+  };
+  return command;
+}
+
+}  // namespace beamlab

@@ -1,0 +1,26 @@
+#include "app/cli/output_file.hpp"
+
+#include <cerrno>
+#include <filesystem>
+
+#include "design/design_file.hpp"
+#include "design/text_file.hpp"
+
+namespace beamlab {
+
+std::string WriteOutputFile(const std::string& path, const std::string& text, bool force) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  // The link itself is looked at: replacing a link would cut it, not write where it leads.
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status)) return path + ": exists and is not a regular file; it is left alone";
+    if (!force) return path + ": exists; give --force to replace it";
+  }
+  const int failure = fs::exists(status) ? ReplaceFile(path, text) : CreateNewFile(path, text);
+  if (failure == EEXIST) return path + ": was created meanwhile by another program; give --force to replace it";
+  if (failure != 0) return path + ": " + FileErrorMessage(failure);
+  return "";
+}
+
+}  // namespace beamlab

@@ -1,0 +1,69 @@
+#include "interop/nec_cross_check.hpp"
+
+#include <cmath>
+
+#include "engine/engine.hpp"
+#include "interop/plain_number.hpp"
+
+namespace beamlab {
+
+namespace {
+
+// nec2c prints frequencies to five significant digits.
+constexpr double kFrequencyMatch = 1e-4;
+
+std::string NecFiguresAt(const NecFrequencyResult& result, ModelFigures& figures) {
+  const NecSourceImpedance* source = nullptr;
+  for (const NecSourceImpedance& candidate : result.sources) {
+    if (candidate.tag == kDrivenTag) source = &candidate;
+  }
+  // Forward is +x, along the boom towards the directors; back is -x.
+  const NecPatternPoint* forward = PatternPointToward(result, 1, 0, 0);
+  const NecPatternPoint* back = PatternPointToward(result, -1, 0, 0);
+  const std::string where = " at " + PlainNumber(result.frequency) + " MHz";
+  if (source == nullptr) return "no input parameters for the source on tag 2" + where;
+  if (forward == nullptr || back == nullptr) return "no pattern gain forward and back along the boom" + where;
+  figures = {source->r, source->x, forward->totalGain, forward->totalGain - back->totalGain};
+  return "";
+}
+
+}  // namespace
+
+ModelFigures CrossCheckRow::Difference() const {
+  return {nec.r - beamlab.r, nec.x - beamlab.x, nec.gain - beamlab.gain, nec.frontToBack - beamlab.frontToBack};
+}
+
+CrossCheck CompareWithNec(const EngineGeometry& geometry, int maxElements, const NecDeckPlan& plan,
+                          const NecOutput& output) {
+  CrossCheck check;
+  if (!output.error.empty()) {
+    check.error = output.error;
+    return check;
+  }
+  const NecFrequencies& frequencies = plan.frequencies;
+  if (static_cast<int>(output.frequencies.size()) != frequencies.count) {
+    check.error = PlainNumber(static_cast<double>(output.frequencies.size())) + " frequency sections for the deck's " +
+                  PlainNumber(frequencies.count) + " frequencies";
+    return check;
+  }
+  EngineTables engine(maxElements);
+  PatternResults pattern;
+  for (int i = 0; i < frequencies.count; ++i) {
+    const double frequency = frequencies.At(i);
+    const NecFrequencyResult& result = output.frequencies[static_cast<size_t>(i)];
+    if (std::fabs(result.frequency - frequency) > kFrequencyMatch * frequency) {
+      check.error = "section " + PlainNumber(i + 1) + " is at " + PlainNumber(result.frequency) + " MHz, not " +
+                    PlainNumber(frequency) + " MHz";
+      return check;
+    }
+    CrossCheckRow row{frequency, {}, {}};
+    check.error = NecFiguresAt(result, row.nec);
+    if (!check.error.empty()) return check;
+    const StepAnalysis step = AnalyzeStep(geometry, frequency, engine, pattern);
+    row.beamlab = {step.r, step.x, step.gain, step.frontToBack};
+    check.rows.push_back(row);
+  }
+  return check;
+}
+
+}  // namespace beamlab

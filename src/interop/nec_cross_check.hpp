@@ -1,0 +1,39 @@
+// BEAMLAB's induced-EMF results beside nec2c's method-of-moments results for the same deck:
+// per frequency the feed-point impedance, forward gain and front-to-back of both.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/design.hpp"
+#include "interop/nec_deck.hpp"
+#include "interop/nec_output.hpp"
+#include "operations/analysis_pass.hpp"
+
+namespace beamlab {
+
+struct ModelFigures {
+  double r;            // feed-point impedance, ohms
+  double x;
+  double gain;         // forward gain, dBi
+  double frontToBack;  // dB
+};
+
+struct CrossCheckRow {
+  double frequency;  // MHz
+  ModelFigures beamlab;
+  ModelFigures nec;
+  ModelFigures Difference() const;  // NEC-2 minus BEAMLAB
+};
+
+struct CrossCheck {
+  std::vector<CrossCheckRow> rows;
+  std::string error;  // empty, or what in nec2c's output does not fit the deck
+};
+
+// Analyses the design at each of the plan's frequencies and pairs the results with the
+// matching frequency section of nec2c's output of the plan's deck.
+CrossCheck CompareWithNec(const EngineGeometry& geometry, int maxElements, const NecDeckPlan& plan,
+                          const NecOutput& output);
+
+}  // namespace beamlab

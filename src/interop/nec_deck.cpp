@@ -1,0 +1,101 @@
+#include "interop/nec_deck.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "interop/plain_number.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr double kSpeedOfLight = 299.792458;  // metres per microsecond
+// Seven significant digits keep a micrometre on a 10 m element and drop the last digits
+// that single-precision unit factors leave in the metres.
+constexpr int kDeckDigits = 7;
+constexpr int kMaxSegments = 999;
+
+std::string Field(double value) { return PlainNumber(RoundToSignificant(value, kDeckDigits)); }
+
+std::string Card(const std::string& mnemonic, const std::vector<std::string>& fields) {
+  std::string card = mnemonic;
+  for (const std::string& field : fields) card += " " + field;
+  return card + "\n";
+}
+
+std::string Count(int value) { return PlainNumber(value); }
+
+std::string FrequencyComment(const NecFrequencies& frequencies) {
+  if (frequencies.count == 1) return "frequency " + PlainNumber(frequencies.start) + " MHz";
+  return "frequencies " + PlainNumber(frequencies.start) + " to " +
+         PlainNumber(frequencies.At(frequencies.count - 1)) + " MHz, " + Count(frequencies.count) + " steps of " +
+         PlainNumber(frequencies.step) + " MHz";
+}
+
+// The one RP card, with theta from the zenith and phi from the boom's forward direction
+// (+x). Every cut holds forward and back, and one card is enough: NEC-2 runs only the first
+// RP card after FR at every frequency, later ones at the last frequency alone.
+std::string PatternCard(NecPatternCut cut) {
+  // XNDA 1000: vertical, horizontal and total power gain, not normalized.
+  switch (cut) {
+    case NecPatternCut::kEPlane:  // the horizon, phi 0 (forward) to 180 (back)
+      return Card("RP", {"0", "1", "181", "1000", "90", "0", "0", "1"});
+    case NecPatternCut::kHPlane:  // phi 0, theta 90 (forward) over the zenith to -90 (back)
+      return Card("RP", {"0", "181", "1", "1000", "90", "0", "-1", "0"});
+    case NecPatternCut::kForwardAndBack:
+      break;
+  }
+  return Card("RP", {"0", "1", "2", "1000", "90", "0", "0", "180"});
+}
+
+int OddAtLeast(double count, int least) {
+  int whole = static_cast<int>(std::min<double>(std::ceil(count), kMaxSegments));
+  whole = std::max(whole, least);
+  return whole % 2 == 0 ? whole + 1 : whole;
+}
+
+}  // namespace
+
+double NecFrequencies::Highest() const { return std::max(start, At(count - 1)); }
+
+std::vector<int> SegmentCounts(const EngineGeometry& geometry, const NecSegmentation& segmentation,
+                               double highestFrequency) {
+  std::vector<int> counts(static_cast<size_t>(geometry.count) + 1, 0);
+  const double segmentLength = segmentation.segmentWavelengths * kSpeedOfLight / highestFrequency;
+  for (int k = 1; k <= geometry.count; ++k) {
+    const double length = 2 * std::fabs(geometry.halfLength[static_cast<size_t>(k)]);
+    counts[static_cast<size_t>(k)] =
+        segmentation.segments > 0
+            ? segmentation.segments
+            : OddAtLeast(length / segmentLength, segmentation.atLeastDefault ? kMinDefaultSegments : 1);
+  }
+  return counts;
+}
+
+int SourceSegment(int segments) { return (segments + 1) / 2; }
+
+std::string NecDeckText(const Design& design, const EngineGeometry& geometry, const NecDeckPlan& plan) {
+  const UnitSystem& units = CurrentUnits(design);
+  const std::string name = design.fileName.empty() ? "(unnamed)" : design.fileName;
+  std::string deck = Card("CM", {"BEAMLAB design " + name + ", " + Count(geometry.count) + " elements, units " +
+                                     units.code + " (" + units.menuText + "), here in metres"});
+  deck += Card("CM", {"wire tag k is element k: 1 reflector, 2 driven (fed at its centre), 3 and up directors"});
+  deck += Card("CM", {FrequencyComment(plan.frequencies) + ", free space"});
+  deck += Card("CE", {});
+  const std::vector<int> segments = SegmentCounts(geometry, plan.segmentation, plan.frequencies.Highest());
+  for (int k = 1; k <= geometry.count; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    const std::string x = Field(geometry.position[i]);
+    const double h = std::fabs(geometry.halfLength[i]);
+    deck += Card("GW", {Count(k), Count(segments[i]), x, Field(-h), "0", x, Field(h), "0",
+                        Field(std::fabs(geometry.radius[i]))});
+  }
+  deck += Card("GE", {"0"});
+  deck += Card("EX", {"0", Count(kDrivenTag), Count(SourceSegment(segments[kDrivenTag])), "0", "1", "0"});
+  deck += Card("FR", {"0", Count(plan.frequencies.count), "0", "0", PlainNumber(plan.frequencies.start),
+                      PlainNumber(plan.frequencies.step)});
+  deck += PatternCard(plan.cut);
+  return deck + Card("EN", {});
+}
+
+}  // namespace beamlab

@@ -1,0 +1,244 @@
+#include "interop/nec_import.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "interop/plain_number.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kMinElements = 2;
+constexpr double kGeometryTolerance = 1e-5;  // of the deck's largest dimension
+constexpr double kLengthCellScale = 1e4;     // "####.####"
+constexpr double kDiameterCellScale = 1e5;   // "###.#####"
+
+using Vector = std::array<double, 3>;
+
+Vector Minus(const Vector& a, const Vector& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double Norm(const Vector& a) { return std::sqrt(Dot(a, a)); }
+Vector Scaled(const Vector& a, double s) { return {a[0] * s, a[1] * s, a[2] * s}; }
+
+struct Wire {
+  const NecCard* card;
+  Vector end1;
+  Vector end2;
+  double radius;
+  Vector Middle() const { return Scaled({end1[0] + end2[0], end1[1] + end2[1], end1[2] + end2[2]}, 0.5); }
+  double Length() const { return Norm(Minus(end2, end1)); }
+  Vector Direction() const { return Scaled(Minus(end2, end1), 1 / Length()); }
+};
+
+std::string Where(const NecCard& card) { return "line " + PlainNumber(card.line) + ": " + card.mnemonic; }
+std::string WhereWire(const Wire& wire) { return Where(*wire.card) + " tag " + PlainNumber(wire.card->integers[0]); }
+
+// Rounded to the cell's decimals; + 0.0 turns a rounded -0 into 0.
+std::string CellNumber(double value, double scale) { return PlainNumber(std::round(value * scale) / scale + 0.0); }
+
+// The wires and the source of the deck, with GS applied to the wires before it.
+struct DeckGeometry {
+  std::vector<Wire> wires;
+  const NecCard* source = nullptr;
+};
+
+std::string CollectGeometry(const NecDeck& deck, DeckGeometry& geometry) {
+  for (const NecCard& card : deck.cards) {
+    const std::string& m = card.mnemonic;
+    if (m == "GW") {
+      const auto& f = card.numbers;
+      geometry.wires.push_back({&card, {f[0], f[1], f[2]}, {f[3], f[4], f[5]}, f[6]});
+    } else if (m == "GS") {
+      if (!(card.numbers[0] > 0)) return Where(card) + ": the scale factor must be above 0";
+      for (Wire& wire : geometry.wires) {
+        wire.end1 = Scaled(wire.end1, card.numbers[0]);
+        wire.end2 = Scaled(wire.end2, card.numbers[0]);
+        wire.radius *= card.numbers[0];
+      }
+    } else if (m == "LD" || m == "NT" || m == "TL") {
+      return Where(card) + ": loads, networks and transmission lines have no place in a design";
+    } else if (IsGeometryCard(m) && m != "GE") {
+      return Where(card) + ": only straight wires (GW), a scale (GS) and GE can be imported";
+    } else if (m == "EX") {
+      if (geometry.source != nullptr) return Where(card) + ": a second source; a design has one driven element";
+      if (card.integers[0] != 0 && card.integers[0] != 5) return Where(card) + ": only a voltage source (type 0 or 5) can feed the driven element";
+      geometry.source = &card;
+    }
+  }
+  if (geometry.source == nullptr) return "no EX card: the deck does not say which wire is driven";
+  return "";
+}
+
+// The wire the source is on: tag and segment within that tag, or tag 0 and the segment's
+// number in the whole structure. Checks that the source is at the wire's centre.
+std::string FindDriven(const DeckGeometry& geometry, size_t& driven) {
+  const NecCard& source = *geometry.source;
+  const int tag = source.integers[1];
+  const int segment = source.integers[2];
+  int before = 0;
+  for (size_t i = 0; i < geometry.wires.size(); ++i) {
+    const NecCard& card = *geometry.wires[i].card;
+    if (tag != 0 && card.integers[0] != tag) continue;
+    const int segments = card.integers[1];
+    if (segment > before && segment <= before + segments) {
+      const int within = segment - before;
+      // An even count has two middle segments, each with an end at the centre.
+      if (std::abs(2 * within - (segments + 1)) > 1) {
+        return Where(source) + ": segment " + PlainNumber(within) + " of the " + PlainNumber(segments) +
+               " on " + WhereWire(geometry.wires[i]) + " is not at the wire's centre, where a design is fed";
+      }
+      driven = i;
+      return "";
+    }
+    before += segments;
+  }
+  return Where(source) + ": no GW wire holds segment " + PlainNumber(segment) +
+         (tag != 0 ? " of tag " + PlainNumber(tag) : "");
+}
+
+// Checks that the wires are parallel, centred on one line square to them, at distinct
+// places; gives each wire's place along that line.
+std::string PlaceOnBoom(const std::vector<Wire>& wires, std::vector<double>& places) {
+  double size = 0;
+  for (const Wire& wire : wires) {
+    if (!(wire.Length() > 0)) return WhereWire(wire) + ": the wire has no length";
+    if (!(wire.radius > 0)) return WhereWire(wire) + ": the radius must be above 0 (tapered wires cannot be imported)";
+    size = std::max({size, wire.Length(), Norm(Minus(wire.Middle(), wires[0].Middle()))});
+  }
+  const double tolerance = kGeometryTolerance * size;
+  const Vector axis = wires[0].Direction();
+  size_t farthest = 0;
+  for (size_t i = 0; i < wires.size(); ++i) {
+    const Vector u = wires[i].Direction();
+    if (Norm(Minus(u, Scaled(axis, Dot(u, axis)))) > kGeometryTolerance) {
+      return WhereWire(wires[i]) + ": not parallel to the first wire (" + WhereWire(wires[0]) +
+             "); a design's elements are straight and parallel";
+    }
+    if (Norm(Minus(wires[i].Middle(), wires[0].Middle())) > Norm(Minus(wires[farthest].Middle(), wires[0].Middle()))) {
+      farthest = i;
+    }
+  }
+  const Vector span = Minus(wires[farthest].Middle(), wires[0].Middle());
+  if (Norm(span) <= tolerance) return WhereWire(wires[1]) + ": at the same place as " + WhereWire(wires[0]);
+  // The boom runs the way of the deck's axis it follows most (+x for the usual deck).
+  Vector boom = Scaled(span, 1 / Norm(span));
+  const auto largest = std::max_element(boom.begin(), boom.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+  if (*largest < 0) boom = Scaled(boom, -1);
+  if (std::fabs(Dot(boom, axis)) > kGeometryTolerance) {
+    return WhereWire(wires[farthest]) + ": its centre is not across from the first wire's; a design's elements stand square to the boom";
+  }
+  places.clear();
+  for (const Wire& wire : wires) {
+    const Vector offset = Minus(wire.Middle(), wires[0].Middle());
+    if (Norm(Minus(offset, Scaled(boom, Dot(offset, boom)))) > tolerance) {
+      return WhereWire(wire) + ": its centre is off the boom line through the centres of " + WhereWire(wires[0]) +
+             " and " + WhereWire(wires[farthest]);
+    }
+    places.push_back(Dot(offset, boom));
+  }
+  for (size_t i = 0; i < wires.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      if (std::fabs(places[i] - places[j]) <= tolerance) {
+        return WhereWire(wires[i]) + ": at the same place on the boom as " + WhereWire(wires[j]);
+      }
+    }
+  }
+  return "";
+}
+
+double MeanLength(const std::vector<Wire>& wires, const std::vector<size_t>& indexes) {
+  double sum = 0;
+  for (const size_t i : indexes) sum += wires[i].Length();
+  return sum / static_cast<double>(indexes.size());
+}
+
+// Whether the deck's boom runs backwards: a deck does not say which way the beam points,
+// but reflectors are longer than the driven element and directors shorter, so the longer
+// side is the back. Equal lengths keep the deck's own direction.
+bool PointsBackwards(const std::vector<Wire>& wires, const std::vector<double>& places, size_t driven) {
+  std::vector<size_t> behind;
+  std::vector<size_t> ahead;
+  for (size_t i = 0; i < wires.size(); ++i) {
+    if (i != driven) (places[i] < places[driven] ? behind : ahead).push_back(i);
+  }
+  const double drivenLength = wires[driven].Length();
+  if (behind.empty()) return MeanLength(wires, ahead) > drivenLength;
+  if (ahead.empty()) return MeanLength(wires, behind) < drivenLength;
+  return MeanLength(wires, ahead) > MeanLength(wires, behind);
+}
+
+// Element order: along the boom from the back, with the driven wire taken out and put
+// second; the first other wire is element 1.
+std::vector<size_t> ElementOrder(const std::vector<Wire>& wires, std::vector<double>& places, size_t driven) {
+  if (PointsBackwards(wires, places, driven)) {
+    for (double& place : places) place = -place;
+  }
+  std::vector<size_t> order;
+  for (size_t i = 0; i < places.size(); ++i) {
+    if (i != driven) order.push_back(i);
+  }
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return places[a] < places[b]; });
+  order.insert(order.begin() + 1, driven);
+  return order;
+}
+
+}  // namespace
+
+std::optional<char> UnitsNamedInDeck(const NecDeck& deck) {
+  static constexpr std::string_view kMark = "units ";
+  for (const NecCard& card : deck.cards) {
+    if (card.mnemonic != "CM" || card.comment.rfind("BEAMLAB design", 0) != 0) continue;
+    const size_t at = card.comment.find(kMark);
+    if (at == std::string::npos || at + kMark.size() >= card.comment.size()) continue;
+    const char code = card.comment[at + kMark.size()];
+    if (UnitSystemByCode(code) != nullptr) return code;
+  }
+  return std::nullopt;
+}
+
+std::string ImportNecDeck(const NecDeck& deck, char unitCode, Design& design) {
+  const UnitSystem* units = UnitSystemByCode(unitCode);
+  if (units == nullptr) return "unit code " + std::string(1, unitCode) + " is not E, M, I or C";
+  DeckGeometry geometry;
+  std::string error = CollectGeometry(deck, geometry);
+  if (!error.empty()) return error;
+  const std::vector<Wire>& wires = geometry.wires;
+  if (static_cast<int>(wires.size()) < kMinElements) return "the deck has " + PlainNumber(static_cast<double>(wires.size())) + " wire; a design needs at least 2";
+  if (static_cast<int>(wires.size()) > design.maxElements) {
+    return WhereWire(wires[static_cast<size_t>(design.maxElements)]) + ": more than " + PlainNumber(design.maxElements) +
+           " wires, the most a design holds (see --rows)";
+  }
+  size_t driven = 0;
+  error = FindDriven(geometry, driven);
+  std::vector<double> places;
+  if (error.empty()) error = PlaceOnBoom(wires, places);
+  if (!error.empty()) return error;
+
+  const std::vector<size_t> order = ElementOrder(wires, places, driven);
+  ClearDesign(design);
+  design.unitCode = std::string(1, unitCode);
+  ApplyUnits(design);
+  design.elementCount = static_cast<int>(order.size());
+  for (int k = 1; k <= design.elementCount; ++k) {
+    const size_t wire = order[static_cast<size_t>(k - 1)];
+    const double spacing = places[wire] - places[order[0]];
+    SetCellText(design, k, kLengthColumn,
+                CellNumber(units->halfLength.FromMetres(wires[wire].Length() / 2), kLengthCellScale));
+    SetCellText(design, k, kSpacingColumn, CellNumber(units->position.FromMetres(spacing), kLengthCellScale));
+    SetCellText(design, k, kDiameterColumn,
+                CellNumber(units->radius.FromMetres(wires[wire].radius), kDiameterCellScale));
+  }
+  design.tableReady = true;
+  const DesignCheck check = CheckDesign(design);
+  if (!check.ok) {
+    const Wire& wire = wires[order[static_cast<size_t>(check.element - 1)]];
+    ClearDesign(design);
+    return WhereWire(wire) + ": too small to show in the cells of " + units->menuText;
+  }
+  return "";
+}
+
+}  // namespace beamlab

@@ -1,0 +1,75 @@
+// The Touchstone writer: the reflection coefficient, the file's lines and their order.
+#include "interop/touchstone.hpp"
+
+#include <gtest/gtest.h>
+
+#include <complex>
+
+namespace beamlab {
+namespace {
+
+TEST(Touchstone, ReflectionCoefficientGivesTheImpedanceBack) {
+  struct Case {
+    double r, x, z0;
+    std::complex<double> s;
+  };
+  const Case cases[] = {
+      {50, 0, 50, {0, 0}}, {100, 0, 50, {1.0 / 3, 0}}, {25, 0, 50, {-1.0 / 3, 0}}, {50, 50, 50, {0.2, 0.4}},
+      {26.21, -2.68, 75, {}},
+  };
+  for (const Case& c : cases) {
+    const Reflection s = ReflectionOf(c.r, c.x, c.z0);
+    const std::complex<double> z = c.z0 * (1.0 + std::complex<double>(s.re, s.im)) /
+                                   (1.0 - std::complex<double>(s.re, s.im));
+    EXPECT_NEAR(z.real(), c.r, 1e-12);
+    EXPECT_NEAR(z.imag(), c.x, 1e-12);
+    if (c.s != std::complex<double>{}) {
+      EXPECT_NEAR(s.re, c.s.real(), 1e-15);
+      EXPECT_NEAR(s.im, c.s.imag(), 1e-15);
+    }
+  }
+}
+
+// Feed points 30 - j60, 50 and 50 + j50 ohms; with the shunt across them 300, 100 and
+// 100 + j100 ohms against a normalized resistance of 100.
+SweepTables ThreeSteps(double firstFrequency, double step) {
+  SweepTables tables(3);
+  const double r[] = {0, 30, 50, 50};
+  const double x[] = {0, -60, 0, 50};
+  const double rp[] = {0, 300, 100, 100};
+  const double xp[] = {0, 0, 0, 100};
+  for (size_t k = 1; k <= 3; ++k) {
+    tables.impedance[kSweepFrequencyRow][k] = firstFrequency + static_cast<double>(k - 1) * step;
+    tables.impedance[kSweepResistanceRow][k] = r[k];
+    tables.impedance[kSweepReactanceRow][k] = x[k];
+    tables.impedance[kSweepParallelResistanceRow][k] = rp[k];
+    tables.impedance[kSweepParallelReactanceRow][k] = xp[k];
+  }
+  tables.normalizedResistance = 100;
+  return tables;
+}
+
+TEST(Touchstone, FileLinesInIncreasingFrequency) {
+  TouchstoneRequest request{"3EL20M.INP", 3};
+  const std::string expected =
+      "! BEAMLAB 3.0 (beamlab-cli sweep): 3EL20M.INP\n"
+      "! feed-point impedance, induced-EMF model, free space\n"
+      "# MHZ S RI R 50\n"
+      "14 0.2 -0.6\n"
+      "14.5 0 0\n"
+      "15 0.2 0.4\n";
+  EXPECT_EQ(TouchstoneText(ThreeSteps(14, .5), request), expected);
+  // Frequencies computed downwards are written upwards.
+  const std::string downwards = TouchstoneText(ThreeSteps(15, -.5), request);
+  EXPECT_NE(downwards.find("# MHZ S RI R 50\n14 0.2 0.4\n14.5 0 0\n15 0.2 -0.6\n"), std::string::npos) << downwards;
+}
+
+TEST(Touchstone, MatchedFileUsesTheShuntedImpedanceAndTheNormalizedResistance) {
+  TouchstoneRequest request{"X.INP", 3, 50, true};
+  const std::string text = TouchstoneText(ThreeSteps(14, .5), request);
+  EXPECT_NE(text.find("# MHZ S RI R 100\n14 0.5 0\n14.5 0 0\n15 0.2 0.4\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("matching shunt reactance"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace beamlab
