@@ -2,7 +2,7 @@
 # Installs the Debian packages BEAMLAB needs to build, run and test; does nothing when all are present.
 set -euo pipefail
 
-packages=(g++ clang cmake ninja-build pkg-config libncurses-dev libpng-dev
+packages=(g++ clang cmake ninja-build pkg-config libncurses-dev libpng-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev libnlopt-cxx-dev tmux python3 nec2c locales
           xvfb xterm xdotool imagemagick)
 

@@ -20,15 +20,32 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 if [ -f "$here/fuzz/CMakeLists.txt" ]; then
   bash "$here/scripts/build.sh" "$here/build-fuzz" -DBEAMLAB_FUZZ=ON -DBEAMLAB_TESTS=OFF \
     -DBEAMLAB_BENCH=OFF -DBEAMLAB_TERMINAL=OFF -DCMAKE_CXX_COMPILER=clang++
+  # The fuzz targets run side by side. Each first replays its seed corpus kept in
+  # fuzz/seeds/TARGET, then fuzzes on into a working corpus of the build tree.
+  pids=()
+  names=()
   for target in "$here"/build-fuzz/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
-    mkdir -p "$here/build-fuzz/corpus/$(basename "$target")"
-    echo "Fuzzing $(basename "$target") for 20 s"
-    "$target" -max_total_time=20 -rss_limit_mb=2048 "$here/build-fuzz/corpus/$(basename "$target")" "$here/fuzz/seeds" \
-      2>&1 | tail -n 3
+    name=$(basename "$target")
+    mkdir -p "$here/build-fuzz/corpus/$name"
+    echo "Fuzzing $name for 20 s"
+    "$target" -max_total_time=20 -rss_limit_mb=2048 "$here/build-fuzz/corpus/$name" "$here/fuzz/seeds/$name" \
+      >"$here/build-fuzz/$name.log" 2>&1 &
+    pids+=($!)
+    names+=("$name")
+  done
+  for i in "${!pids[@]}"; do
+    status=0
+    wait "${pids[$i]}" || status=$?
+    tail -n 3 "$here/build-fuzz/${names[$i]}.log"
+    if [ "$status" -ne 0 ]; then
+      echo "${names[$i]} failed (exit $status); its log: build-fuzz/${names[$i]}.log"
+      exit 1
+    fi
   done
 fi
 
-# One closing line over both test runs (ctest has already failed the script on any failure).
-awk '/tests passed, .* tests failed out of/ { total += $NF; failed += $4 }
-     END { printf "tests: %d passed, %d failed\n", total - failed, failed }' "$summary"
+# One closing line that counts each test once: the first run holds every test, and the
+# sanitizer run repeats its unit tests (ctest has already failed the script on any failure).
+count=$(awk '/tests passed, .* tests failed out of/ { print $NF; exit }' "$summary")
+echo "tests: $count passed, 0 failed (the sanitizer build ran the unit tests among them again)"

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "design/numbers.hpp"
+#include "design/text.hpp"
 #include "design/text_file.hpp"
 #include "design/units.hpp"
 
@@ -24,17 +25,9 @@ constexpr int kFirstPrintable = 32;
 
 // A whole number as decimal digits with no sign place, at least `width` wide with leading zeros.
 std::string ZeroPadded(int value, size_t width) {
-  std::string digits = NumberText(value);
-  if (!digits.empty() && digits[0] == ' ') digits.erase(0, 1);
+  std::string digits = UnsignedNumberText(value);
   if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
   return digits;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
 }
 
 // Characters of a text in memory.
@@ -97,7 +90,7 @@ class LineReader {
       }
       line += static_cast<char>(c);
     }
-    line = std::string(Trimmed(line));
+    line = std::string(Trim(line, " \t"));
     return true;
   }
 
@@ -125,7 +118,7 @@ FileOutcome ReadRecords(Design& design, Source& source, const std::string& name)
   const auto keepNothing = [&design, &previousUnitCode](std::string error, int line) {
     ClearDesign(design);
     design.unitCode = previousUnitCode;
-    return FileOutcome{.result = kFileSaved, .error = std::move(error), .line = line, .recordLine = 0};
+    return FileOutcome{.result = FileResult::kSaved, .error = std::move(error), .line = line, .recordLine = 0};
   };
   ClearDesign(design);
   design.fileName = name;
@@ -161,7 +154,7 @@ FileOutcome ReadRecords(Design& design, Source& source, const std::string& name)
   }
   if (lines.NotDesignFile()) return keepNothing(kNotDesignFileMessage, lines.LineNumber());
   if (source.Failed()) return keepNothing(FileErrorMessage(errno), 0);
-  return {.result = kFileSaved, .error = {}, .line = 0, .recordLine = recordLine};
+  return {.result = FileResult::kSaved, .error = {}, .line = 0, .recordLine = recordLine};
 }
 
 bool IsBadFileName(const std::string& name) {
@@ -243,7 +236,7 @@ FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file,
       return {.error = FileErrorMessage(refusal)};
     }
     if (exists && !(askOverwrite && askOverwrite(OverwriteQuestionText(name)))) {
-      return {.result = kOverwriteRefused, .error = {}};
+      return {.result = FileResult::kOverwriteRefused, .error = {}};
     }
   }
   if (const int error = ReplaceFile(target, DesignFileText(design, date)); error != 0) {

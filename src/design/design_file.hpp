@@ -18,13 +18,15 @@ inline constexpr const char* kBadUnitsMessage = "Unit code is not E, M, I or C";
 inline constexpr const char* kNotDesignFileMessage = "Not a design file";
 inline constexpr const char* kNotRegularFileMessage = "Not a regular file";
 
-inline constexpr int kFileSaved = 0;         // saved (or loaded), or failed with a message
-inline constexpr int kOverwriteRefused = 2;  // the user kept the existing file
+enum class FileResult {
+  kSaved,             // saved (or loaded), or failed with a message
+  kOverwriteRefused,  // the user kept the existing file
+};
 
 // What a load or save came to. `error` holds the text for the error box; empty when there
 // is nothing to show.
 struct FileOutcome {
-  int result = kFileSaved;
+  FileResult result = FileResult::kSaved;
   std::string error;
   int line = 0;        // the file's line (from 1) where a read found its fault; 0 = none
   int recordLine = 0;  // the line of the count of the record a read kept; 0 = none
@@ -43,7 +45,7 @@ std::string DateText(const std::tm& date);
 std::string FileErrorMessage(int error);
 
 // Writes the design to `file` (its directory must exist). When a file of that name is
-// already there, `askOverwrite` decides; a refusal gives kOverwriteRefused and touches
+// already there, `askOverwrite` decides; a refusal gives FileResult::kOverwriteRefused and touches
 // nothing. A link is written through to its target; only a regular file is ever replaced
 // (a device, FIFO or socket gives kNotRegularFileMessage). The new text goes to a temporary
 // file in the same directory that then takes the old one's place, owner and permissions, so

@@ -172,4 +172,10 @@ std::string KeepDecimals(std::string text, int decimals) {
   return text;
 }
 
+std::string UnsignedNumberText(double value) {
+  std::string text = NumberText(value);
+  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  return text;
+}
+
 }  // namespace beamlab

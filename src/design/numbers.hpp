@@ -17,6 +17,9 @@ double NumericValue(std::string_view text);
 // significant) that read back to the same value. Exponent form only beyond 1e16 or below 1e-16.
 std::string NumberText(double value);
 
+// The number text without the sign place: "7" for 7, "-.5" for -0.5.
+std::string UnsignedNumberText(double value);
+
 // The shortest digits that read back to exactly the same double, as other programs read
 // numbers ("-0.25", "14.1", "1e-07"); 17 significant digits where they are needed.
 std::string ShortestNumber(double value);

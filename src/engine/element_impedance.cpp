@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/far_field.hpp"
 #include "engine/si_ci.hpp"
 
 namespace beamlab {
@@ -10,7 +11,6 @@ namespace {
 
 // Speed of light in metres per microsecond as the thickness correction uses it.
 constexpr double kModelLightSpeed = 298.2939;
-constexpr double kTwoPi = 6.283185308;
 constexpr double kThicknessConstant = static_cast<double>(1.00132f);
 constexpr double kThicknessLinear = static_cast<double>(4.21f);
 constexpr double kThicknessQuadratic = static_cast<double>(-216.613f);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "design/numbers.hpp"
+#include "design/text.hpp"
 #include "engine/element_impedance.hpp"
 #include "engine/solver.hpp"
 
@@ -34,8 +35,7 @@ std::string MhzText(double frequency) {
   // shortest digits instead.
   const bool unreadable = text[0] == '%' || (frequency != 0 && std::fabs(frequency) < kSmallestMhzText);
   if (unreadable && std::isfinite(frequency)) text = NumberText(frequency);
-  text.erase(0, text.find_first_not_of(' '));
-  return text;
+  return std::string(Trim(text));
 }
 
 void CheckEngineInputs(const EngineGeometry& geometry, double frequency, const PatternSettings& settings,

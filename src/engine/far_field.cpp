@@ -7,7 +7,6 @@ namespace beamlab {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185308;
 constexpr double kFieldConstant = 120;
 // Replaces an exact zero so that a ground null or a stack broadside stays finite.
 constexpr double kNonZeroFactor = 1e-10;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/vs.hpp"
+#include "engine/vswr_stage.hpp"
 #include "operations/analysis_pass.hpp"
 
 namespace beamlab {

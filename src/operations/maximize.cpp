@@ -3,16 +3,17 @@
 #include <cmath>
 
 #include "design/numbers.hpp"
+#include "design/text.hpp"
 
 namespace beamlab {
 
 namespace {
 
 constexpr MaximizeItem kItems[] = {
-    {kMaximizeGain, " Forward Gain", kMaximizeLength, " element"},
-    {kMaximizeFrontToBack, " F/B", kMaximizeLength, " element"},
-    {kMaximizeGain, " Forward Gain", kMaximizeSpacing, " spacing"},
-    {kMaximizeFrontToBack, " F/B", kMaximizeSpacing, " spacing"},
+    {MaximizeQuantity::kGain, " Forward Gain", kMaximizeLength, " element"},
+    {MaximizeQuantity::kFrontToBack, " F/B", kMaximizeLength, " element"},
+    {MaximizeQuantity::kGain, " Forward Gain", kMaximizeSpacing, " spacing"},
+    {MaximizeQuantity::kFrontToBack, " F/B", kMaximizeSpacing, " spacing"},
 };
 
 // Relative step sizes: a length is changed in finer steps than a position on the boom.
@@ -34,12 +35,6 @@ void SetStepFactor(MaximizeState& state) { state.stepFactor = 1 - state.stepDire
 
 bool AgreeToHundredths(double a, double b) { return RoundHalfEven(a * 100) == RoundHalfEven(b * 100); }
 
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Ends the search on the trial before the one judged, the dimension the iteration offers.
 void Close(MaximizeState& state, double trialDimension, IterationOutcome& outcome) {
   const double offered = trialDimension / state.stepFactor;
@@ -50,7 +45,7 @@ void Close(MaximizeState& state, double trialDimension, IterationOutcome& outcom
     outcome.close = MaximizeClose::kOffer;
     outcome.offeredDimension = offered;
   }
-  state.stopCode = kStopOver;
+  state.stop = MaximizeStop::kOver;
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ void Close(MaximizeState& state, double trialDimension, IterationOutcome& outcom
 const MaximizeItem& MaximizeItemFor(int item) { return kItems[item - 1]; }
 
 std::string MaximizeTitle(const std::string& elementName, const MaximizeItem& item) {
-  return "Maximizing " + Trimmed(elementName) + item.dimensionText + " for" + item.quantityText;
+  return "Maximizing " + std::string(Trim(elementName)) + item.dimensionText + " for" + item.quantityText;
 }
 
 void StartMaximize(MaximizeState& state, const MaximizeItem& item, int element) {
@@ -67,19 +62,19 @@ void StartMaximize(MaximizeState& state, const MaximizeItem& item, int element) 
   state.element = element;
   state.iteration = 1;
   state.fineSteps = false;
-  state.stopCode = 0;
+  state.stop = MaximizeStop::kNone;
 }
 
 IterationOutcome IterationStep(MaximizeState& state, const std::string& trialText, const TrialResult& trial) {
   IterationOutcome outcome;
   const double dimension = NumericValue(trialText);
-  state.maxValue = state.quantity == kMaximizeGain ? trial.gain[kMaximizingFrequency]
+  state.maxValue = state.quantity == MaximizeQuantity::kGain ? trial.gain[kMaximizingFrequency]
                                                    : trial.frontToBack[kMaximizingFrequency];
-  state.stopCode = 0;
+  state.stop = MaximizeStop::kNone;
   SetStepFactor(state);
   const auto next = [&](double value) {
     outcome.cellText = NumberText(value);
-    state.stopCode = kStopNextTrial;
+    state.stop = MaximizeStop::kNextTrial;
   };
 
   bool judgeAgainstPrevious = state.iteration > 3;
@@ -131,7 +126,7 @@ IterationOutcome IterationStep(MaximizeState& state, const std::string& trialTex
     }
   }
 
-  if (state.stopCode == kStopNextTrial) {
+  if (state.stop == MaximizeStop::kNextTrial) {
     state.best = trial;
     ++state.iteration;
   }
@@ -143,7 +138,7 @@ std::string AnsweredCellText(const MaximizeState& state, const IterationOutcome&
 }
 
 void EndMaximize(MaximizeState& state) {
-  state.quantity = kMaximizeNothing;
+  state.quantity = MaximizeQuantity::kNothing;
   state.dimension = 0;
 }
 

@@ -9,18 +9,12 @@
 
 namespace beamlab {
 
-inline constexpr int kMaximizeNothing = 0;
-inline constexpr int kMaximizeGain = 1;
-inline constexpr int kMaximizeFrontToBack = 2;
 inline constexpr int kMaximizeLength = 1;   // the element table column the trials change
 inline constexpr int kMaximizeSpacing = 2;
 
-inline constexpr int kStopNextTrial = 1;
-inline constexpr int kStopOver = 2;
-
 // What one Maximize menu item (1..4) maximizes by changing what.
 struct MaximizeItem {
-  int quantity;
+  MaximizeQuantity quantity;
   const char* quantityText;  // " Forward Gain" or " F/B"
   int dimension;
   const char* dimensionText;  // " element" or " spacing"

@@ -1,6 +1,6 @@
 #include "operations/maximize_run.hpp"
 
-#include "engine/vs.hpp"
+#include "engine/vswr_stage.hpp"
 #include "operations/analysis_pass.hpp"
 
 namespace beamlab {
@@ -40,7 +40,7 @@ std::optional<TrialResult> EvaluateTrial(MaximizeWork& work, MaximizeState& stat
   std::array<double, 4>& band = work.settings.bandFreqs;
   work.design.frequency = band[kLowerBandEdge];
   work.tables.stepCount = kTrialSteps;
-  state.stopCode = 0;
+  state.stop = MaximizeStop::kNone;
   BuildGeometry(work.design, work.geometry);
   TrialResult trial;
   for (int k = 1; k <= kTrialSteps; ++k) {

@@ -15,15 +15,21 @@ struct TrialResult {
   std::array<double, 4> vswr{};
 };
 
+// What a maximize run maximizes; kNothing while none runs.
+enum class MaximizeQuantity { kNothing, kGain, kFrontToBack };
+
+// Whether the run goes on after the trial judged last.
+enum class MaximizeStop { kNone, kNextTrial, kOver };
+
 struct MaximizeState {
-  int quantity = 0;                 // MaxQuantity: 0 none running, 1 forward gain, 2 front-to-back
-  int dimension = 0;                // MaxDimension: 1 length, 2 spacing (the cell's column)
-  int element = 0;                  // MaxElement
-  int iteration = 0;                // MaxIteration: 1 judges the starting dimension
+  MaximizeQuantity quantity = MaximizeQuantity::kNothing;
+  int dimension = 0;                // kMaximizeLength or kMaximizeSpacing: the cell's column
+  int element = 0;                  // the element whose cell the trials change
+  int iteration = 0;                // 1 judges the starting dimension
   bool fineSteps = false;
   int stepDirection = 1;            // +1: the dimension is made smaller; -1: larger
   double stepFactor = 1;
-  int stopCode = 0;                 // 1 another trial follows, 2 the maximize is over
+  MaximizeStop stop = MaximizeStop::kNone;
   double maxValue = 0;              // the maximized quantity of the trial being judged
   double startValue = 0;
   double previousValue = 0;         // of the last trial compared against

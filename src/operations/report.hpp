@@ -11,6 +11,9 @@
 
 namespace beamlab {
 
+// The header line typed for the report holds at most this many characters.
+inline constexpr int kReportHeaderWidth = 60;
+
 inline constexpr const char* kNoCentreMessage = "Run a frequency sweep and choose a centre frequency first";
 
 // The centre frequency with as many digit places before the point as it has integer

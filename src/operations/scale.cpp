@@ -51,7 +51,7 @@ ScaleOutcome ScaleDesign(Design& design, const ScaleRequest& request) {
     const double lengthInWaves = CellValue(design, i, kLengthColumn) * ratio / wavelength;
     const double oldDiameter = CellValue(design, i, kDiameterColumn) * ratio;
     const double oldSlenderness = Slenderness(request.newFrequency, oldDiameter);
-    const std::string element = "element " + NumberText(i).substr(1);
+    const std::string element = "element " + UnsignedNumberText(i);
     const bool fits = std::fabs(oldSlenderness) < kLargestSlenderness + 0.5;
     const long long rounded = fits ? RoundHalfEven(oldSlenderness) : 0;
     if (rounded < 1) {

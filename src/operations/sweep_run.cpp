@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "design/numbers.hpp"
+#include "engine/engine_checks.hpp"
 #include "operations/analysis_pass.hpp"
 
 namespace beamlab {
@@ -85,6 +86,12 @@ int CenterStepFor(double center, const SweepSettings& settings, const SweepTable
     if (WholeKilohertz(tables.impedance[kSweepFrequencyRow][k]) == centerKhz) step = k;
   }
   return step;
+}
+
+std::string CenterRefusal(const std::string& centerText, const SweepTables& tables) {
+  return "centre " + centerText + " MHz is UNACCEPTABLE: it must equal one of the steps, " +
+         MhzText(tables.gain[kSweepFrequencyRow][1]) + " to " +
+         MhzText(tables.gain[kSweepFrequencyRow][tables.stepCount]) + " MHz, to the kHz";
 }
 
 }  // namespace beamlab

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "design/design.hpp"
 #include "engine/engine.hpp"
@@ -43,5 +44,10 @@ double DefaultCenterFrequency(SweepSettings& settings);
 // The step whose frequency equals `center` to the whole kHz (the highest such step), or 0
 // when the centre is 0, outside the computed frequencies or on no step.
 int CenterStepFor(double center, const SweepSettings& settings, const SweepTables& tables);
+
+// Why a centre that CenterStepFor refused cannot be used, with the centre as `centerText`
+// gives it: "centre 14.180 MHz is UNACCEPTABLE: it must equal one of the steps, 14.000 to
+// 15.125 MHz, to the kHz".
+std::string CenterRefusal(const std::string& centerText, const SweepTables& tables);
 
 }  // namespace beamlab

@@ -61,4 +61,8 @@ void OfferDefaultIncrement(SweepSettings& settings, double frequency, int screen
   settings.defaultSteps = increment.defaultSteps;
 }
 
+bool LowerBandEdgeAccepted(double lower, double center) { return lower > 0 && !(lower > center); }
+
+bool UpperBandEdgeAccepted(double upper, double center) { return !(upper < center); }
+
 }  // namespace beamlab

@@ -34,6 +34,11 @@ void ClearSweepSettings(SweepSettings& settings);
 // is chosen, spans the whole MHz of the centre.
 void SetBandEdges(SweepSettings& settings, double& frequency, const EngineGeometry& geometry);
 
+// The band edges the maximize takes around its frequency `center`: a lower edge above 0 and
+// not above the centre, an upper edge not below it.
+bool LowerBandEdgeAccepted(double lower, double center);
+bool UpperBandEdgeAccepted(double upper, double center);
+
 // While no increment has been chosen, takes the display's default and its step count.
 void OfferDefaultIncrement(SweepSettings& settings, double frequency, int screenRows);
 

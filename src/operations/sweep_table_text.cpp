@@ -1,7 +1,6 @@
 #include "operations/sweep_table_text.hpp"
 
 #include "design/numbers.hpp"
-#include "engine/vs.hpp"
 
 namespace beamlab {
 
@@ -26,6 +25,13 @@ std::vector<ColumnText> SweepRowTexts(const SweepTables& tables, int k) {
       {kFrontToBackColumn, FormatPicture(tables.gain[kSweepFrontToBackRow][step], "###.##")},
       {kImpedanceColumn, tables.impedanceText[step]},
   };
+}
+
+std::string VswrText(double vswr) { return FormatPicture(vswr, vswr < 100 ? "##.##" : "###.#"); }
+
+std::string NormalizedResistanceLine(double centerFrequency, double normalizedResistance) {
+  return "The Normalized Radiation Resistance at " + FormatPicture(centerFrequency, "###.###") + " mHz is =" +
+         FormatPicture(normalizedResistance, "####.#") + " Ohms";
 }
 
 ColumnText SweepVswrTitleText() { return {kSweepVswrColumn + 1, "VSWR"}; }

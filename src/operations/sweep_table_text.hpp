@@ -28,6 +28,12 @@ std::vector<ColumnText> SweepRowTexts(const SweepTables& tables, int k);
 // "VSWR" above the VSWR column.
 ColumnText SweepVswrTitleText();
 
+// A VSWR as the table shows it: "##.##" below 100, otherwise "###.#".
+std::string VswrText(double vswr);
+
+// "The Normalized Radiation Resistance at  14.100 mHz is =  94.8 Ohms"
+std::string NormalizedResistanceLine(double centerFrequency, double normalizedResistance);
+
 // Step k's VSWR ("##.##" below 100, "###.#" above) at column 68.
 ColumnText SweepVswrText(const SweepTables& tables, int k);
 

@@ -4,12 +4,12 @@
 
 #include <cerrno>
 
+#include "design/text.hpp"
+
 namespace beamlab {
 
 std::string DirectoryTarget(const std::string& typed) {
-  const size_t first = typed.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  std::string target = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+  std::string target(Trim(typed));
   if (target.size() > 1 && target.back() == '/') target.pop_back();
   return target;
 }

@@ -1,6 +1,6 @@
 #include "shell/discard_question.hpp"
 
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 
 namespace beamlab {

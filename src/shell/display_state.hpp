@@ -2,6 +2,8 @@
 // context and the exit request, with the table that sizes everything from the monitor type.
 #pragma once
 
+#include "ui_kit/colour_scheme.hpp"
+
 namespace beamlab {
 
 inline constexpr int kMonitorCga = 1;
@@ -31,9 +33,7 @@ struct DisplayState {
   int screenRows = 25;
   int graphicsMode = 2;
   int patternArraySize = 181;
-  int normalFore = 15;
-  int normalBack = 0;
-  int accentColor = 0;
+  ColourScheme colours = ColourSchemeFor(false);  // the scheme in use
   int helpContext = kHelpNone;
   bool quitRequested = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/element_grid.hpp"
 
 #include "design/numbers.hpp"
+#include "ui_kit/keys.hpp"
 
 namespace beamlab {
 
@@ -30,18 +31,26 @@ int ColumnIndexOf(int screenColumn) {
   return static_cast<int>(RoundHalfEven(screenColumn / 22.0));
 }
 
-std::optional<TableMove> NavigationMove(const std::string& editorResult) {
-  if (editorResult.size() != 1) return std::nullopt;
-  switch (editorResult[0]) {
-    case 'H': return TableMove::kUp;
-    case 'P': return TableMove::kDown;
-    case 'K': return TableMove::kLeft;
-    case 'M': return TableMove::kRight;
-    case 'G': case 'I': return TableMove::kFirst;
-    case 'O': case 'Q': return TableMove::kLast;
+std::optional<TableMove> NavigationMove(int scanCode) {
+  switch (scanCode) {
+    case scan::kUp: return TableMove::kUp;
+    case scan::kDown: return TableMove::kDown;
+    case scan::kLeft: return TableMove::kLeft;
+    case scan::kRight: return TableMove::kRight;
+    case scan::kHome: case scan::kPageUp: return TableMove::kFirst;
+    case scan::kEnd: case scan::kPageDown: return TableMove::kLast;
     default: return std::nullopt;
   }
 }
+
+int SnappedCellColumn(int clickColumn, int current) {
+  if (clickColumn >= 22 && clickColumn <= 29) return CellScreenColumn(kLengthColumn);
+  if (clickColumn >= 44 && clickColumn <= 51) return CellScreenColumn(kSpacingColumn);
+  if (clickColumn >= 68 && clickColumn <= 75) return CellScreenColumn(kDiameterColumn);
+  return current;
+}
+
+bool TableClickIgnored(int row, int column) { return row == kFirstTableRow && column >= 30 && column <= 67; }
 
 TableCell MoveInTable(TableCell from, TableMove move, int elementCount) {
   const int last = LastTableRow(elementCount);

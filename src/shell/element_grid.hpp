@@ -29,9 +29,16 @@ int ColumnIndexOf(int screenColumn);
 
 enum class TableMove { kUp, kDown, kLeft, kRight, kFirst, kLast, kAdvance };
 
-// The move a navigation result of the field editor asks for ("H" Up, "P" Down, "K" Left,
-// "M" Right, "G" Home, "I" PgUp, "O" End, "Q" PgDn); nothing for any other text.
-std::optional<TableMove> NavigationMove(const std::string& editorResult);
+// The move a navigation key of the field editor asks for, by its scan code (Up, Down, Left,
+// Right; Home and PgUp to the first cell, End and PgDn to the last); nothing for another key.
+std::optional<TableMove> NavigationMove(int scanCode);
+
+// The first screen column of the cell under a click at `clickColumn` (22 length, 44 spacing,
+// 66 diameter); `current` for a click between the cells.
+int SnappedCellColumn(int clickColumn, int current);
+
+// A click the table does not act on: element 1's row across its spacing, which is fixed at 0.
+bool TableClickIgnored(int row, int column);
 
 // Where the cursor goes from `from`. Up and Down wrap between the first and last rows,
 // Left and Right between columns 3 and 1, and element 1's spacing (fixed at 0) is never

@@ -4,7 +4,7 @@
 
 #include "design/numbers.hpp"
 #include "shell/discard_question.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 
 namespace beamlab {
@@ -31,13 +31,13 @@ void ResetForOpening(App& app) {
   settings.groundOn = false;
   settings.plane = PatternPlane::kE;
   settings.endAngle = 0;
-  app.maximize.quantity = 0;
+  app.maximize.quantity = MaximizeQuantity::kNothing;
 }
 
 void DrawHeader(App& app) {
   TextScreen& screen = app.console.Screen();
   app.kit.HidePointer();
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   PrintAt(screen, kHeaderRow, 1, std::string(TextScreen::kColumns, ' '));
   PrintAt(screen, kHeaderRow, kLabelColumn, "ELEMENT ");
   PrintAt(screen, kHeaderRow, kLengthHeaderColumn, LengthHeader(app.design));
@@ -120,14 +120,12 @@ void EditTable(App& app) {
       continue;
     }
     const int element = cell.row - 2;
-    std::string text = CellText(design, element, cell.column);
-    int row = cell.row;
-    int column = CellScreenColumn(cell.column);
-    screen.Locate(row, column);
-    FieldEditor(app.console, row, column, kTableCellWidth, NumericChars, text, CellDecimals(cell.column),
-                app.display.normalFore, app.display.normalBack);
+    screen.Locate(cell.row, CellScreenColumn(cell.column));
+    const FieldResult edited =
+        FieldEditor(app.console, FieldMode::kTableCell, kCellWidth, NumericChars, CellText(design, element, cell.column),
+                    CellDecimals(cell.column), app.display.colours);
 
-    if (text == kFieldEscape) {
+    if (edited.Is(FieldResultKind::kEscape)) {
       app.kit.ShowPointer();
       StatusHint(app, kHintAlt);
       screen.SetCursorVisible(false);
@@ -135,27 +133,28 @@ void EditTable(App& app) {
       cell.row = LeftTableRow(count);
       continue;
     }
-    if (text == kFieldCellClicked) {
+    if (edited.Is(FieldResultKind::kCellClicked)) {
       app.kit.ShowPointer();
-      cell = ClickedCell(row, column, count);
+      cell = ClickedCell(edited.row, edited.column, count);
       if (cell.row == LeftTableRow(count)) {
         StatusHint(app, kHintAlt);
         leaving.withEscape = true;
       }
       continue;
     }
-    if (const std::optional<TableMove> move = NavigationMove(text)) {
+    const bool navigation = edited.Is(FieldResultKind::kNavigation);
+    if (const std::optional<TableMove> move = navigation ? NavigationMove(edited.scanCode) : std::nullopt) {
       RedisplayCell(app, cell);
       cell = MoveInTable(cell, *move, count);
       continue;
     }
-    // Del clears the cell; any other result but Enter without change is the new text.
-    if (text == "S") {
+    // Del clears the cell; typed text is the new text.
+    if (navigation) {
       design.edited = design.edited || !CellText(design, element, cell.column).empty();
       SetCellText(design, element, cell.column, "");
-    } else if (text != kFieldUnchanged) {
-      design.edited = design.edited || CellText(design, element, cell.column) != text;
-      SetCellText(design, element, cell.column, text);
+    } else if (edited.Is(FieldResultKind::kText)) {
+      design.edited = design.edited || CellText(design, element, cell.column) != edited.text;
+      SetCellText(design, element, cell.column, edited.text);
     }
     RedisplayCell(app, cell);
     if (incomplete) {

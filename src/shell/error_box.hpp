@@ -1,4 +1,5 @@
-// The error box: a beep, then the message in a small alert with a single OK button.
+// The error box: a beep, then the message in a small alert with a single OK button; and the
+// same box without the beep for a notice.
 #pragma once
 
 #include <string>
@@ -9,5 +10,8 @@ namespace beamlab {
 
 // Beeps and shows "  " + message + " |" on rows 7 to 9, centred on column 40.
 void ErrorBox(App& app, const std::string& message);
+
+// The error box's alert without the beep.
+void NoticeBox(App& app, const std::string& message);
 
 }  // namespace beamlab

@@ -8,7 +8,7 @@
 #include "shell/directory_change.hpp"
 #include "shell/element_table.hpp"
 #include "shell/error_box.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/prompt_dialog.hpp"
 
@@ -60,7 +60,7 @@ int ChooseDesignFile(App& app, const DesignFileList& files) {
   StatusHint(app, kHintTab);
   if (files.moreExist) {
     TextScreen& screen = app.console.Screen();
-    screen.SetColor(0, app.display.normalFore);
+    UseColours(app, ColourRole::kReverse);
     screen.Locate(app.display.screenRows, 2);
     screen.Print(std::string(kStatusHintColumn - 3, ' '));
     screen.Locate(app.display.screenRows, 2);
@@ -75,16 +75,11 @@ int ChooseDesignFile(App& app, const DesignFileList& files) {
 }
 
 // The save-as prompt and its 8-character field: the name typed, in capitals.
-std::string AskFileName(App& app, int left) {
+FieldResult AskFileName(App& app, int left) {
   TextScreen& screen = app.console.Screen();
   screen.Locate(kSaveAsRow, left + 3);
   screen.Print(kSaveAsPrompt);
-  int row = 0;
-  int column = 0;
-  std::string name;
-  FieldEditor(app.console, row, column, kFileNameWidth, FileNameChars, name, 0, app.display.normalFore,
-              app.display.normalBack);
-  return name;
+  return FieldEditor(app.console, FieldMode::kField, kFileNameWidth, FileNameChars, "", 0, app.display.colours);
 }
 
 }  // namespace
@@ -96,7 +91,7 @@ SaveOutcome SaveDesign(App& app, const std::string& name) {
     ErrorBox(app, outcome.error);
     return {outcome.result, false};
   }
-  return {outcome.result, outcome.result != kOverwriteRefused};
+  return {outcome.result, outcome.result != FileResult::kOverwriteRefused};
 }
 
 bool LoadDialog(App& app) {
@@ -150,23 +145,23 @@ void SaveAsDialog(App& app) {
   for (;;) {
     app.display.helpContext = kHelpFiles;
     StatusHint(app, kHintEsc);
-    app.console.Screen().SetColor(0, app.display.normalFore);
+    UseColours(app, ColourRole::kReverse);
     app.kit.OpenWin(kDialogWindow, 11, left, 13, right, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Save as");
     app.kit.WinLocate(2, 4);
     app.kit.WinPrint(4, "");
-    std::string name = AskFileName(app, left);
+    FieldResult typed = AskFileName(app, left);
     // An empty name would make the file ".INP": the user is asked again.
-    while (name.empty()) {
+    while (typed.Is(FieldResultKind::kText) && typed.text.empty()) {
       Beep(app.console);
-      name = AskFileName(app, left);
+      typed = AskFileName(app, left);
     }
-    if (name == kFieldEscape || name == kFieldUnchanged) {
+    if (!typed.Is(FieldResultKind::kText)) {
       app.kit.ShowPointer();
       app.kit.CloseWin(kDialogWindow);
       StatusHint(app, kHintAlt);
       return;
     }
-    name += kDesignExtension;
+    const std::string name = typed.text + kDesignExtension;
     const SaveOutcome outcome = SaveDesign(app, name);
     // The design takes the new name only once it is saved under it.
     if (outcome.written) app.design.fileName = name;
@@ -174,7 +169,7 @@ void SaveAsDialog(App& app) {
     app.kit.CloseWin(kDialogWindow);
     app.kit.ShowPointer();
     RedrawMainScreen(app);
-    if (outcome.result != kOverwriteRefused) return;
+    if (outcome.result != FileResult::kOverwriteRefused) return;
   }
 }
 

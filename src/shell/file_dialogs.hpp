@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "design/design_file.hpp"
 #include "shell/app.hpp"
 
 namespace beamlab {
@@ -31,9 +32,9 @@ void ChangeDirectoryDialog(App& app);
 
 // Writes the design to `name` in the current directory, asking before replacing a file of
 // that name and showing any failure in the error box. Returns WriteDesign's result
-// (kOverwriteRefused when the user said NO) and whether the file was written.
+// (FileResult::kOverwriteRefused when the user said NO) and whether the file was written.
 struct SaveOutcome {
-  int result;
+  FileResult result;
   bool written;
 };
 SaveOutcome SaveDesign(App& app, const std::string& name);

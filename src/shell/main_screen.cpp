@@ -49,7 +49,9 @@ const char* HintText(int hint) {
 
 }  // namespace
 
-void NormalColours(App& app) { app.console.Screen().SetColor(app.display.normalFore, app.display.normalBack); }
+void NormalColours(App& app) { UseColours(app, ColourRole::kNormal); }
+
+void UseColours(App& app, ColourRole role) { UseColours(app.console.Screen(), app.display.colours, role); }
 
 void ShowTextCursor(App& app) {
   TextScreen& screen = app.console.Screen();
@@ -59,8 +61,8 @@ void ShowTextCursor(App& app) {
 
 void ShowFileName(App& app) {
   if (app.design.fileName.empty()) return;
-  PutText(app.console.Screen(), 1, kFileNameColumn, "File: " + app.design.fileName, app.display.accentColor,
-          app.display.normalFore);
+  const ColourPair accent = app.display.colours.Of(ColourRole::kAccent);
+  PutText(app.console.Screen(), 1, kFileNameColumn, "File: " + app.design.fileName, accent.fore, accent.back);
 }
 
 void ApplyScheme(App& app, bool color) {
@@ -69,9 +71,7 @@ void ApplyScheme(App& app, bool color) {
   app.kit.HidePointer();
   BuildMenus(app);
   app.kit.HidePointer();
-  display.normalFore = 15;
-  display.normalBack = color ? 1 : 0;
-  display.accentColor = color ? 4 : 0;
+  display.colours = ColourSchemeFor(color);
   NormalColours(app);
   app.console.Screen().Reset(display.screenRows);
   app.kit.ShowPointer();
@@ -114,14 +114,14 @@ std::string StatusDirectoryText(const std::string& drive, const std::string& pat
 void StatusLine(App& app) {
   TextScreen& screen = app.console.Screen();
   const int row = app.display.screenRows;
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   screen.Locate(row, 1);
   screen.Print(std::string(TextScreen::kColumns, ' '));
   screen.Locate(row, kStatusTitleColumn);
   screen.Print(kStatusTitle);
   const CurrentDirectory directory = ReadCurrentDirectory();
   const std::string text = StatusDirectoryText(directory.drive, directory.path);
-  screen.SetColor(app.display.accentColor, app.display.normalFore);
+  UseColours(app, ColourRole::kAccent);
   screen.Locate(row, TextScreen::kColumns - static_cast<int>(text.size()));
   screen.Print(text);
   NormalColours(app);
@@ -130,7 +130,7 @@ void StatusLine(App& app) {
 void StatusHint(App& app, int hint) {
   TextScreen& screen = app.console.Screen();
   app.kit.HidePointer();
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   screen.Locate(app.display.screenRows, kStatusHintColumn);
   screen.Print(HintText(hint));
   app.kit.ShowPointer();

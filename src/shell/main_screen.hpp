@@ -53,5 +53,7 @@ void ShowTextCursor(App& app);
 
 // The screen's colours back to NormalFore on NormalBack.
 void NormalColours(App& app);
+// Makes the colours of `role` in the scheme in use the screen's print colours.
+void UseColours(App& app, ColourRole role);
 
 }  // namespace beamlab

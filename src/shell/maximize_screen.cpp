@@ -4,7 +4,7 @@
 #include "operations/maximize_run.hpp"
 #include "operations/maximize_table.hpp"
 #include "shell/element_table.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/prompt_dialog.hpp"
 
@@ -20,8 +20,6 @@ constexpr int kHeaderRow = 3;
 constexpr int kFirstTableRow = 3;
 constexpr int kRefusalColumn = 21;
 constexpr double kMessageSeconds = 2;
-constexpr int kSummaryFore = 14;  // yellow on cyan
-constexpr int kSummaryBack = 3;
 
 void BlankRow(TextScreen& screen, int row) {
   screen.Locate(row, 1);
@@ -31,7 +29,7 @@ void BlankRow(TextScreen& screen, int row) {
 // A message on the status row for two seconds or until a key, which it takes.
 void ShowOnStatusRow(App& app, int column, const std::string& text) {
   TextScreen& screen = app.console.Screen();
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   BlankRow(screen, app.display.screenRows);
   screen.Locate(app.display.screenRows, column);
   screen.Print(text);
@@ -62,10 +60,10 @@ Prompted AskMaximizingFrequency(App& app) {
   std::array<double, 4>& band = app.sweepSettings.bandFreqs;
   StatusHint(app, kHintEsc);
   ShowTextCursor(app);
-  const std::string answer = PromptDialog(app, kMaximizingPrompt, "", NumberText(band[kBandCenter]));
+  const FieldResult answer = PromptDialog(app, kMaximizingPrompt, "", NumberText(band[kBandCenter]));
   app.kit.CloseWin(1);
-  if (IsEscape(answer)) return Prompted::kEscape;
-  if (!IsUnchanged(answer)) band[kBandCenter] = NumericValue(answer);
+  if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
+  if (!answer.Is(FieldResultKind::kUnchanged)) band[kBandCenter] = NumericValue(answer.text);
   return band[kBandCenter] > 0 ? Prompted::kDone : Prompted::kAgain;
 }
 
@@ -74,12 +72,12 @@ Prompted AskMaximizingFrequency(App& app) {
 Prompted AskLowerFrequency(App& app) {
   std::array<double, 4>& band = app.sweepSettings.bandFreqs;
   WaitButtonRelease(app);
-  const std::string answer = PromptDialog(app, kLowerPrompt, "", NumberText(band[kLowerBandEdge]));
+  const FieldResult answer = PromptDialog(app, kLowerPrompt, "", NumberText(band[kLowerBandEdge]));
   app.kit.CloseWin(1);
-  if (IsEscape(answer)) return Prompted::kEscape;
-  if (IsUnchanged(answer)) return Prompted::kDone;
-  band[kLowerBandEdge] = NumericValue(answer);
-  if (band[kLowerBandEdge] > band[kBandCenter] || !(band[kLowerBandEdge] > 0)) {
+  if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
+  if (answer.Is(FieldResultKind::kUnchanged)) return Prompted::kDone;
+  band[kLowerBandEdge] = NumericValue(answer.text);
+  if (!LowerBandEdgeAccepted(band[kLowerBandEdge], band[kBandCenter])) {
     Beep(app.console);
     return Prompted::kAgain;
   }
@@ -91,12 +89,12 @@ Prompted AskLowerFrequency(App& app) {
 Prompted AskUpperFrequency(App& app) {
   std::array<double, 4>& band = app.sweepSettings.bandFreqs;
   WaitButtonRelease(app);
-  const std::string answer = PromptDialog(app, kUpperPrompt, "", NumberText(band[kUpperBandEdge]));
+  const FieldResult answer = PromptDialog(app, kUpperPrompt, "", NumberText(band[kUpperBandEdge]));
   app.kit.CloseWin(1);
-  if (IsEscape(answer)) return Prompted::kEscape;
-  if (IsUnchanged(answer)) return Prompted::kDone;
-  band[kUpperBandEdge] = NumericValue(answer);
-  if (band[kUpperBandEdge] < band[kBandCenter]) {
+  if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
+  if (answer.Is(FieldResultKind::kUnchanged)) return Prompted::kDone;
+  band[kUpperBandEdge] = NumericValue(answer.text);
+  if (!UpperBandEdgeAccepted(band[kUpperBandEdge], band[kBandCenter])) {
     band[kUpperBandEdge] = 0;
     return Prompted::kAgain;
   }
@@ -129,7 +127,7 @@ bool AskFrequencies(App& app) {
 
 void DrawTitle(App& app, const std::string& title) {
   TextScreen& screen = app.console.Screen();
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   BlankRow(screen, kTitleRow);
   screen.Locate(kTitleRow, kMaximizeTitleColumn);
   screen.Print(title);
@@ -140,7 +138,7 @@ void DrawTitle(App& app, const std::string& title) {
 void StartTable(App& app, const std::string& title) {
   TextScreen& screen = app.console.Screen();
   app.console.SetHelpTrapping(false);
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   screen.Locate(kTitleRow, static_cast<int>(title.size()) + kMaximizeTitleColumn);
   screen.Print(MaximizeFrequencyText(app.sweepSettings.bandFreqs[kBandCenter]));
   screen.Locate(kTitleRow, kVswrAtColumn);
@@ -155,16 +153,16 @@ void ShowJudged(App& app, MaximizeRows& rows, const MaximizeState& state, const 
   const DisplayState& display = app.display;
   const std::array<double, 4>& band = app.sweepSettings.bandFreqs;
   if (outcome.header) {
-    screen.SetColor(display.normalBack, display.normalFore);
+    UseColours(app, ColourRole::kTableHeader);
     BlankRow(screen, kHeaderRow);
     screen.Locate(kHeaderRow, 1);
     screen.Print(MaximizeHeaderText(band));
     NormalColours(app);
   }
-  if (outcome.row) rows.Print(MaximizeRowText(*outcome.row), display.normalFore, display.normalBack);
+  if (outcome.row) rows.Print(MaximizeRowText(*outcome.row), ColourRole::kNormal);
   app.console.Present();
   if (outcome.close == MaximizeClose::kNoImprovement) {
-    screen.SetColor(0, display.normalFore);
+    UseColours(app, ColourRole::kReverse);
     screen.Locate(display.screenRows - 1, CentredColumn(static_cast<int>(std::string(kNoImprovementText).size())));
     screen.Print(kNoImprovementText);
     Beep(app.console);
@@ -172,9 +170,9 @@ void ShowJudged(App& app, MaximizeRows& rows, const MaximizeState& state, const 
     StatusLine(app);
     NormalColours(app);
   } else if (outcome.close == MaximizeClose::kOffer) {
-    rows.Print(MaximizeSummaryHeaderText(), kSummaryFore, kSummaryBack);
+    rows.Print(MaximizeSummaryHeaderText(), ColourRole::kSummaryRow);
     for (int k = 1; k <= 3; ++k) {
-      rows.Print(MaximizeSummaryRowText(band, state.best, k), display.normalFore, display.normalBack);
+      rows.Print(MaximizeSummaryRowText(band, state.best, k), ColourRole::kNormal);
     }
     Beep(app.console);
   }
@@ -183,18 +181,15 @@ void ShowJudged(App& app, MaximizeRows& rows, const MaximizeState& state, const 
 // "Replace old dimension with ... (Y/N) ?" on the status line; true for Y.
 bool AskReplace(App& app, const IterationOutcome& outcome) {
   TextScreen& screen = app.console.Screen();
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   BlankRow(screen, app.display.screenRows);
   screen.Locate(app.display.screenRows, kOfferColumn);
   screen.Print(MaximizeOfferText(outcome.offeredDimension));
-  int row = 0;
-  int column = 0;
-  std::string answer;
-  FieldEditor(app.console, row, column, kSingleKeyWidth, YesNoChars, answer, 0, app.display.normalFore,
-              app.display.normalBack);
+  const FieldResult answer = FieldEditor(app.console, FieldMode::kSingleKey, 0, YesNoChars, "", 0,
+                                         app.display.colours);
   StatusLine(app);
   NormalColours(app);
-  return answer == "Y";
+  return answer.Is(FieldResultKind::kText) && answer.text == "Y";
 }
 
 void RunMaximizeScreen(App& app, const MaximizeItem& item, int element) {
@@ -230,15 +225,15 @@ void MaximizeRows::ScrollUp() {
   for (int row = 4; row < last; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) screen.Put(row, column, screen.At(row + 1, column));
   }
-  screen.SetColor(app_.display.normalFore, app_.display.normalBack);
+  NormalColours(app_);
   BlankRow(screen, last);
   next_ = last;
 }
 
-void MaximizeRows::Print(const std::string& text, int fore, int back) {
+void MaximizeRows::Print(const std::string& text, ColourRole role) {
   TextScreen& screen = app_.console.Screen();
   if (next_ >= app_.display.screenRows) ScrollUp();
-  screen.SetColor(fore, back);
+  UseColours(app_, role);
   BlankRow(screen, next_);
   screen.Locate(next_, 1);
   screen.Print(text.substr(0, TextScreen::kColumns));

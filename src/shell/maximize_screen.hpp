@@ -18,8 +18,8 @@ void MaximizeCommand(App& app, int item);
 class MaximizeRows {
  public:
   explicit MaximizeRows(App& app) : app_(app) {}
-  // Blanks the next row in the given colours and prints `text` on it from column 1.
-  void Print(const std::string& text, int fore, int back);
+  // Blanks the next row in the colours of `role` and prints `text` on it from column 1.
+  void Print(const std::string& text, ColourRole role);
   int LastRow() const { return next_ - 1; }
 
  private:

@@ -9,7 +9,6 @@
 #include "shell/commands.hpp"
 #include "shell/error_box.hpp"
 #include "shell/main_screen.hpp"
-#include "shell/menus.hpp"
 #include "shell/quit_question.hpp"
 #include "ui_kit/keys.hpp"
 #include "ui_kit/menu_bar.hpp"
@@ -17,7 +16,6 @@
 namespace beamlab {
 
 namespace {
-constexpr int kExitItem = 7;
 constexpr int kLastWindowHandle = 10;
 }  // namespace
 
@@ -59,7 +57,7 @@ void MenuLoop(App& app) {
     while (!app.display.quitRequested) {
       const Key key = app.kit.ReadMenuKey();
       // Ctrl-C asks to leave as Exit does, with the same questions, so nothing is lost.
-      if (key == Key(1, kCtrlC)) RunWrappedCommand(app, menu::kFiles, kExitItem);
+      if (key == Key(1, kCtrlC)) CommandWrapper(app, [&app] { ExitCommand(app); });
       while (app.kit.MenuChoice(2) != 0) {
         const int menuNumber = app.kit.MenuChoice(0);
         const int itemNumber = app.kit.MenuChoice(1);

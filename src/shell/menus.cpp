@@ -1,84 +1,118 @@
 #include "shell/menus.hpp"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "design/units.hpp"
+#include "shell/commands.hpp"
+#include "shell/element_table.hpp"
+#include "shell/file_dialogs.hpp"
+#include "shell/main_screen.hpp"
+#include "shell/maximize_screen.hpp"
+#include "shell/new_design.hpp"
+#include "shell/report_screen.hpp"
+#include "shell/scale_screen.hpp"
+#include "shell/sweep_screen.hpp"
+#include "ui_kit/colour_scheme.hpp"
 #include "ui_kit/keys.hpp"
 
 namespace beamlab {
 
 namespace {
 
-// When an item (or title) is enabled or checked.
-enum class When { kAlways, kFileNamed, kHasDesign, kNoDesign, kResultsReady, kFullSweepDone, kColor, kMono };
+// When an item (or title) is enabled or checked, or a shortcut registered.
+enum class When {
+  kAlways, kFileNamed, kHasDesign, kNoDesign, kResultsReady, kFullSweepDone, kColor, kMono, kCurrentUnits
+};
 
 struct MenuEntry {
   int menu;
   int item;  // 0 = the title
-  const char* text;
+  std::string text;
   int access;  // position of the access letter in the text
   When when;
+  MenuCommand command;  // empty for a title, a separator, or a command not built yet
+  Key shortcut = {};    // the key that chooses the item from the menu bar, if any
+  When shortcutWhen = When::kAlways;
 };
 
-constexpr MenuEntry kEntries[] = {
-    {menu::kFiles, 0, "Files", 1, When::kAlways},
-    {menu::kFiles, 1, "Load BEAMLAB File    F7", 1, When::kAlways},
-    {menu::kFiles, 2, "New Design           F3", 1, When::kAlways},
-    {menu::kFiles, 3, "Save                 F5", 1, When::kFileNamed},
-    {menu::kFiles, 4, "Save As              F6", 6, When::kHasDesign},
-    {menu::kFiles, 5, "Change Directory     F9", 8, When::kAlways},
-    {menu::kFiles, 6, "-", 1, When::kAlways},
-    {menu::kFiles, 7, "Exit             Ctrl-X", 2, When::kAlways},
-    {menu::kOptions, 0, "Options", 1, When::kHasDesign},
-    {menu::kOptions, 1, "Gain & F/B vs. Freq. F2", 1, When::kAlways},
-    {menu::kOptions, 2, "Edit Dimensions", 1, When::kAlways},
-    {menu::kOptions, 3, "Print Results", 1, When::kResultsReady},
-    {menu::kOptions, 4, "Scale Design", 1, When::kAlways},
-    {menu::kGraphics, 0, "Graphics", 1, When::kHasDesign},
-    {menu::kGraphics, 1, "Polar plot            F4", 1, When::kAlways},
-    {menu::kGraphics, 2, "Linear plot           F8", 1, When::kAlways},
-    {menu::kGraphics, 3, "Smith Chart", 1, When::kResultsReady},
-    {menu::kGraphics, 4, "Smith Chart (Normalized)", 7, When::kResultsReady},
-    {menu::kGraphics, 5, "Graph of Results     F10", 1, When::kFullSweepDone},
-    {menu::kGraphics, 6, "Display Antenna", 1, When::kAlways},
-    {menu::kMaximize, 0, "Maximize", 1, When::kHasDesign},
-    {menu::kMaximize, 1, "Gain vs. Element Length", 1, When::kAlways},
-    {menu::kMaximize, 2, "F/B vs. Element Length", 1, When::kAlways},
-    {menu::kMaximize, 3, "Gain vs.Element Position", 2, When::kAlways},
-    {menu::kMaximize, 4, "F/B vs Element Position", 3, When::kAlways},
-    {menu::kDisplay, 0, "Display", 1, When::kAlways},
-    {menu::kDisplay, 1, "Color", 1, When::kColor},
-    {menu::kDisplay, 2, "Monochrome", 1, When::kMono},
-    {menu::kUnits, 0, "Units", 1, When::kNoDesign},
-    {menu::kHelp, 0, "Help", 1, When::kAlways},
-    {menu::kHelp, 1, "General Yagi Performance", 9, When::kAlways},
-    {menu::kHelp, 2, "Impedance and VSWR", 1, When::kAlways},
-    {menu::kHelp, 3, "Plots", 1, When::kAlways},
-    {menu::kHelp, 4, "Element Construction", 1, When::kAlways},
-    {menu::kHelp, 5, "Maximizing a Design", 1, When::kAlways},
-    {menu::kHelp, 6, "Using BEAMLAB", 13, When::kAlways},
-    {menu::kHelp, 7, "File Management", 1, When::kAlways},
-    {menu::kHelp, 8, "Display Selection", 1, When::kAlways},
-    {menu::kHelp, 9, "Scaling a Design", 1, When::kAlways},
-    {menu::kHelp, 10, "Use of Smith Chart", 1, When::kAlways},
-    {menu::kHelp, 11, "Graphic Display", 1, When::kAlways},
-};
+// A Files command: the menu hint goes on the status line first.
+MenuCommand FilesCommand(void (*command)(App&)) {
+  return [command](App& app) {
+    StatusHint(app, kHintAlt);
+    command(app);
+  };
+}
+MenuCommand Maximizing(int item) {
+  return [item](App& app) { MaximizeCommand(app, item); };
+}
+MenuCommand HelpTopic(int topic) {
+  return [topic](App& app) { HelpTopicCommand(app, topic); };
+}
+MenuCommand DisplayScheme(int choice) {
+  return [choice](App& app) { DisplayChoiceCommand(app, choice); };
+}
+MenuCommand UnitsChoice(int index) {
+  return [index](App& app) { UnitsCommand(app, index); };
+}
 
-struct Shortcut {
-  int menu;
-  int item;
-  int functionKey;  // F1..F10, or 0 for Ctrl-X
-  When registered;
-};
+std::vector<MenuEntry> BuildEntries() {
+  const Key ctrlX(1, kCtrlX);
+  std::vector<MenuEntry> entries{
+      {menu::kFiles, 0, "Files", 1, When::kAlways, {}},
+      {menu::kFiles, 1, "Load BEAMLAB File    F7", 1, When::kAlways, FilesCommand(LoadCommand), FunctionKey(7)},
+      {menu::kFiles, 2, "New Design           F3", 1, When::kAlways, FilesCommand(NewDesignCommand), FunctionKey(3)},
+      {menu::kFiles, 3, "Save                 F5", 1, When::kFileNamed, FilesCommand(SaveCommand), FunctionKey(5),
+       When::kFileNamed},
+      {menu::kFiles, 4, "Save As              F6", 6, When::kHasDesign, FilesCommand(SaveAsDialog), FunctionKey(6),
+       When::kFileNamed},
+      {menu::kFiles, 5, "Change Directory     F9", 8, When::kAlways, FilesCommand(ChangeDirectoryCommand), FunctionKey(9)},
+      {menu::kFiles, 6, "-", 1, When::kAlways, {}},
+      {menu::kFiles, 7, "Exit             Ctrl-X", 2, When::kAlways, ExitCommand, ctrlX},
+      {menu::kOptions, 0, "Options", 1, When::kHasDesign, {}},
+      {menu::kOptions, 1, "Gain & F/B vs. Freq. F2", 1, When::kAlways, FrequencySweepCommand, FunctionKey(2),
+       When::kHasDesign},
+      {menu::kOptions, 2, "Edit Dimensions", 1, When::kAlways, ElementTableScreen},
+      {menu::kOptions, 3, "Print Results", 1, When::kResultsReady, PrintResultsCommand},
+      {menu::kOptions, 4, "Scale Design", 1, When::kAlways, ScaleDesignCommand},
+      {menu::kGraphics, 0, "Graphics", 1, When::kHasDesign, {}},
+      {menu::kGraphics, 1, "Polar plot            F4", 1, When::kAlways, {}, FunctionKey(4), When::kHasDesign},
+      {menu::kGraphics, 2, "Linear plot           F8", 1, When::kAlways, {}, FunctionKey(8), When::kHasDesign},
+      {menu::kGraphics, 3, "Smith Chart", 1, When::kResultsReady, {}},
+      {menu::kGraphics, 4, "Smith Chart (Normalized)", 7, When::kResultsReady, {}},
+      {menu::kGraphics, 5, "Graph of Results     F10", 1, When::kFullSweepDone, {}, FunctionKey(10),
+       When::kHasDesign},
+      {menu::kGraphics, 6, "Display Antenna", 1, When::kAlways, {}},
+      {menu::kMaximize, 0, "Maximize", 1, When::kHasDesign, {}},
+      {menu::kMaximize, 1, "Gain vs. Element Length", 1, When::kAlways, Maximizing(1)},
+      {menu::kMaximize, 2, "F/B vs. Element Length", 1, When::kAlways, Maximizing(2)},
+      {menu::kMaximize, 3, "Gain vs.Element Position", 2, When::kAlways, Maximizing(3)},
+      {menu::kMaximize, 4, "F/B vs Element Position", 3, When::kAlways, Maximizing(4)},
+      {menu::kDisplay, 0, "Display", 1, When::kAlways, {}},
+      {menu::kDisplay, kDisplayColor, "Color", 1, When::kColor, DisplayScheme(kDisplayColor)},
+      {menu::kDisplay, kDisplayMono, "Monochrome", 1, When::kMono, DisplayScheme(kDisplayMono)},
+      {menu::kUnits, 0, "Units", 1, When::kNoDesign, {}},
+  };
+  for (int index = 1; index <= kUnitSystemCount; ++index) {
+    entries.push_back({menu::kUnits, index, UnitSystemByIndex(index)->menuText, 1, When::kCurrentUnits,
+                       UnitsChoice(index)});
+  }
+  const char* const topics[] = {"General Yagi Performance", "Impedance and VSWR", "Plots", "Element Construction",
+                                "Maximizing a Design", "Using BEAMLAB", "File Management", "Display Selection",
+                                "Scaling a Design", "Use of Smith Chart", "Graphic Display"};
+  const int topicAccess[] = {9, 1, 1, 1, 1, 13, 1, 1, 1, 1, 1};
+  entries.push_back({menu::kHelp, 0, "Help", 1, When::kAlways, {}});
+  for (int topic = 1; topic <= static_cast<int>(std::size(topics)); ++topic) {
+    entries.push_back({menu::kHelp, topic, topics[topic - 1], topicAccess[topic - 1], When::kAlways, HelpTopic(topic)});
+  }
+  return entries;
+}
 
-constexpr Shortcut kShortcuts[] = {
-    {menu::kFiles, 1, 7, When::kAlways},       {menu::kFiles, 2, 3, When::kAlways},
-    {menu::kFiles, 5, 9, When::kAlways},       {menu::kFiles, 7, 0, When::kAlways},
-    {menu::kFiles, 3, 5, When::kFileNamed},    {menu::kFiles, 4, 6, When::kFileNamed},
-    {menu::kOptions, 1, 2, When::kHasDesign},  {menu::kGraphics, 1, 4, When::kHasDesign},
-    {menu::kGraphics, 2, 8, When::kHasDesign}, {menu::kGraphics, 5, 10, When::kHasDesign},
-};
-
-// The key that the kit never meets: what an unregistered shortcut is given.
-const Key kNoKey(1, static_cast<char>(255));
+const std::vector<MenuEntry>& Entries() {
+  static const std::vector<MenuEntry> entries = BuildEntries();
+  return entries;
+}
 
 bool Holds(const App& app, When when) {
   switch (when) {
@@ -98,16 +132,10 @@ bool Holds(const App& app, When when) {
       return app.display.colorDisplay;
     case When::kMono:
       return !app.display.colorDisplay;
+    case When::kCurrentUnits:
+      return false;  // depends on the item: see EntryState
   }
   return false;
-}
-
-int EntryState(const App& app, const MenuEntry& entry) {
-  const bool holds = Holds(app, entry.when);
-  if (entry.when == When::kColor || entry.when == When::kMono) {
-    return holds ? menu_state::kChecked : menu_state::kEnabled;
-  }
-  return holds ? menu_state::kEnabled : menu_state::kDisabled;
 }
 
 int UnitsItemState(const App& app, const UnitSystem& units) {
@@ -115,7 +143,23 @@ int UnitsItemState(const App& app, const UnitSystem& units) {
   return current ? menu_state::kChecked : menu_state::kEnabled;
 }
 
+int EntryState(const App& app, const MenuEntry& entry) {
+  if (entry.when == When::kCurrentUnits) return UnitsItemState(app, *UnitSystemByIndex(entry.item));
+  const bool holds = Holds(app, entry.when);
+  if (entry.when == When::kColor || entry.when == When::kMono) {
+    return holds ? menu_state::kChecked : menu_state::kEnabled;
+  }
+  return holds ? menu_state::kEnabled : menu_state::kDisabled;
+}
+
 }  // namespace
+
+const MenuCommand* CommandOf(int menuNumber, int item) {
+  for (const MenuEntry& entry : Entries()) {
+    if (entry.menu == menuNumber && entry.item == item && item != 0 && entry.text != "-") return &entry.command;
+  }
+  return nullptr;
+}
 
 void MarkUnitsItems(App& app) {
   for (int index = 1; index <= kUnitSystemCount; ++index) {
@@ -125,22 +169,13 @@ void MarkUnitsItems(App& app) {
 
 void BuildMenus(App& app) {
   Kit& kit = app.kit;
-  for (const MenuEntry& entry : kEntries) {
+  for (const MenuEntry& entry : Entries()) {
     kit.DefineMenuItem(entry.menu, entry.item, EntryState(app, entry), entry.text, entry.access);
+    if (!entry.shortcut.empty()) {
+      kit.SetMenuShortcut(entry.menu, entry.item, Holds(app, entry.shortcutWhen) ? entry.shortcut : kNoKey);
+    }
   }
-  for (int index = 1; index <= kUnitSystemCount; ++index) {
-    const UnitSystem& units = *UnitSystemByIndex(index);
-    kit.DefineMenuItem(menu::kUnits, index, UnitsItemState(app, units), units.menuText, 1);
-  }
-  for (const Shortcut& shortcut : kShortcuts) {
-    Key key = shortcut.functionKey == 0 ? Key(1, kCtrlX) : FunctionKey(shortcut.functionKey);
-    kit.SetMenuShortcut(shortcut.menu, shortcut.item, Holds(app, shortcut.registered) ? key : kNoKey);
-  }
-  if (app.display.colorDisplay) {
-    kit.SetMenuColours(0, 7, 4, 8, 15, 0, 12);
-  } else {
-    kit.SetMenuColours(0, 7, 15, 8, 7, 0, 15);
-  }
+  kit.SetMenuColours(MenuColoursOf(ColourSchemeFor(app.display.colorDisplay)));
   kit.LayoutMenuBar();
 }
 

@@ -3,7 +3,7 @@
 #include "design/numbers.hpp"
 #include "shell/discard_question.hpp"
 #include "shell/element_table.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 
 namespace beamlab {
@@ -30,16 +30,11 @@ void OpenPromptWindow(App& app, int right, const std::string& title) {
 }
 
 // A prompt at row 13, column 23, then the field editor right after it.
-std::string AskNumber(App& app, const std::string& prompt, int width, int decimals) {
+FieldResult AskNumber(App& app, const std::string& prompt, int width, int decimals) {
   TextScreen& screen = app.console.Screen();
   screen.Locate(kPromptRow, kPromptColumn);
   screen.Print(prompt);
-  int row = 0;
-  int column = 0;
-  std::string text;
-  FieldEditor(app.console, row, column, width, NumericChars, text, decimals, app.display.normalFore,
-              app.display.normalBack);
-  return text;
+  return FieldEditor(app.console, FieldMode::kField, width, NumericChars, "", decimals, app.display.colours);
 }
 
 // The number of elements; false when the user gave up with Esc.
@@ -49,15 +44,15 @@ bool AskElementCount(App& app) {
     app.kit.ShowPointer();
     OpenPromptWindow(app, 61, "New design");
     app.display.helpContext = kHelpNone;
-    const std::string typed =
+    const FieldResult typed =
         AskNumber(app, "Total Number of Elements (Max =" + NumberText(app.maxElements) + ") ", kCountWidth, 0);
-    if (typed == kFieldEscape) {
+    if (typed.Is(FieldResultKind::kEscape)) {
       app.kit.ShowPointer();
       app.kit.CloseWin(kDialogWindow);
       StatusHint(app, kHintAlt);
       return false;
     }
-    const int count = NewElementCount(typed, app.maxElements);
+    const int count = NewElementCount(typed.text, app.maxElements);
     if (count != 0) {
       // The design in memory gives way only now that the new one has its count.
       ClearDesign(app);
@@ -72,17 +67,17 @@ bool AskNewDiameter(App& app) {
   OpenPromptWindow(app, 62, "");
   const std::string prompt = std::string("Enter new diameter value (") + CurrentUnits(app.design).diameterUnit + ") ";
   for (;;) {
-    const std::string typed = AskNumber(app, prompt, kDiameterWidth, kDiameterDecimals);
+    const FieldResult typed = AskNumber(app, prompt, kDiameterWidth, kDiameterDecimals);
     app.kit.ConfinePointer(1, 1, app.display.screenRows, TextScreen::kColumns);
-    if (typed == kFieldEscape) {
+    if (typed.Is(FieldResultKind::kEscape)) {
       app.kit.ShowPointer();
       StatusHint(app, kHintAlt);
       app.kit.CloseWin(kDialogWindow);
       return false;
     }
-    if (NewDiameterAccepted(typed)) {
+    if (NewDiameterAccepted(typed.text)) {
       app.design.diameterChanged = true;
-      app.design.defaultDiameter = typed;
+      app.design.defaultDiameter = typed.text;
       app.kit.CloseWin(kDialogWindow);
       return true;
     }

@@ -1,7 +1,6 @@
 #include "shell/prompt_dialog.hpp"
 
 #include "design/numbers.hpp"
-#include "shell/gk3.hpp"
 
 namespace beamlab {
 
@@ -28,7 +27,7 @@ PromptColumns PromptDialogColumns(int promptLength, int centre) {
   return {left, promptLength + left + kPromptRoom};
 }
 
-std::string PromptDialog(App& app, const std::string& prompt, const std::string& title, const std::string& defaultText,
+FieldResult PromptDialog(App& app, const std::string& prompt, const std::string& title, const std::string& defaultText,
                          int width, int centre) {
   const PromptColumns columns = PromptDialogColumns(static_cast<int>(prompt.size()), centre);
   app.kit.OpenWin(1, kPromptTop, columns.left, kPromptBottom, columns.right, kWindowFore, kWindowBack, kWindowFore,
@@ -38,15 +37,8 @@ std::string PromptDialog(App& app, const std::string& prompt, const std::string&
   TextScreen& screen = app.console.Screen();
   screen.Locate(kPromptRow, columns.left + kPromptText);
   screen.Print(prompt);
-  int row = 0;
-  int column = 0;
-  std::string text = defaultText;
-  FieldEditor(app.console, row, column, width, NumericChars, text, kPromptDecimals, app.display.normalFore,
-              app.display.normalBack);
-  return text;
+  return FieldEditor(app.console, FieldMode::kField, width, NumericChars, defaultText, kPromptDecimals,
+                     app.display.colours);
 }
-
-bool IsEscape(const std::string& answer) { return answer == kFieldEscape; }
-bool IsUnchanged(const std::string& answer) { return answer == kFieldUnchanged; }
 
 }  // namespace beamlab

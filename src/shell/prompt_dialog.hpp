@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/app.hpp"
+#include "shell/field_editor.hpp"
 
 namespace beamlab {
 
@@ -26,13 +27,9 @@ PromptColumns PromptDialogColumns(int promptLength, int centre = kPromptCentre);
 
 // Opens window 1 on rows 11 to 13 (black on white, single frame, `title`), prints `prompt` on
 // row 12 from three columns into the window and edits a numeric field (3 decimals) right
-// after it, starting with `defaultText`. Returns the editor's result: the text typed, the
-// single character 27 for Esc or 13 for Enter without change. The window stays open for the
-// caller to close (CloseWin 1).
-std::string PromptDialog(App& app, const std::string& prompt, const std::string& title, const std::string& defaultText,
+// after it, starting with `defaultText`. Returns the editor's result. The window stays open
+// for the caller to close (CloseWin 1).
+FieldResult PromptDialog(App& app, const std::string& prompt, const std::string& title, const std::string& defaultText,
                          int width = kPromptFieldWidth, int centre = kPromptCentre);
-
-bool IsEscape(const std::string& answer);
-bool IsUnchanged(const std::string& answer);
 
 }  // namespace beamlab

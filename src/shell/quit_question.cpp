@@ -22,7 +22,7 @@ bool QuitQuestion(App& app) {
 void EndProgram(App& app) {
   app.kit.HidePointer();
   TextScreen& screen = app.console.Screen();
-  screen.SetColor(7, 0);
+  UseColours(app, ColourRole::kPlainScreen);
   screen.Reset(25);
   app.console.Present();
 }

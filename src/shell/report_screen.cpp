@@ -6,7 +6,7 @@
 #include "operations/report_printer.hpp"
 #include "shell/element_table.hpp"
 #include "shell/error_box.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/prompt_dialog.hpp"
 
@@ -18,7 +18,6 @@ constexpr int kHeaderTop = 11;
 constexpr int kHeaderLeft = 10;
 constexpr int kHeaderBottom = 13;
 constexpr int kHeaderRight = 70;
-constexpr int kHeaderWidth = 60;
 constexpr int kHeaderRow = 12;
 constexpr double kNoticeSeconds = 2;
 
@@ -29,20 +28,17 @@ struct HeaderAnswer {
 
 // The header line typed in the "Header" window.
 HeaderAnswer AskHeader(App& app) {
-  app.console.Screen().SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   app.kit.OpenWin(1, kHeaderTop, kHeaderLeft, kHeaderBottom, kHeaderRight, 0, 7, 0, 7, 15, 0, 0, 0, -1, 1, "Header");
   app.kit.WinLocate(2, 4);
   app.kit.WinPrint(4, "");
   app.console.Screen().Locate(kHeaderRow, kHeaderLeft);
-  int row = 0;
-  int column = 0;
-  std::string answer;
-  FieldEditor(app.console, row, column, kHeaderWidth, TextChars, answer, 0, app.display.normalFore,
-              app.display.normalBack);
+  const FieldResult answer = FieldEditor(app.console, FieldMode::kField, kReportHeaderWidth, TextChars, "", 0,
+                                         app.display.colours);
   app.kit.CloseWin(1);
-  if (IsEscape(answer)) return {true, std::nullopt};
-  if (answer.empty() || IsUnchanged(answer)) return {false, std::nullopt};
-  return {false, answer};
+  if (answer.Is(FieldResultKind::kEscape)) return {true, std::nullopt};
+  if (!answer.Is(FieldResultKind::kText) || answer.text.empty()) return {false, std::nullopt};
+  return {false, answer.text};
 }
 
 // Where the page went, on the status row until a key or two seconds have passed.
@@ -50,7 +46,7 @@ void TellWherePrinted(App& app, const std::string& file) {
   TextScreen& screen = app.console.Screen();
   const std::string notice = "Report printed to " + file;
   const int row = app.display.screenRows;
-  screen.SetColor(0, app.display.normalFore);
+  UseColours(app, ColourRole::kReverse);
   screen.Locate(row, 1);
   screen.Print(std::string(TextScreen::kColumns, ' '));
   screen.Locate(row, CentredColumn(static_cast<int>(notice.size())));

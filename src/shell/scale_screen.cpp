@@ -27,21 +27,22 @@ bool AskScale(App& app, ScaleRequest& request) {
   const double kept = app.sweepSettings.lastCenterFreq;
   for (;;) {
     app.display.helpContext = kHelpScaling;
-    const std::string current =
+    const FieldResult current =
         PromptDialog(app, kCurrentPrompt, kScaleTitle, NumberText(kept), kPromptFieldWidth, kScaleCentre);
     app.kit.CloseWin(1);
-    if (IsEscape(current)) return false;
-    request.currentFrequency = IsUnchanged(current) && RoundHalfEven(kept) != 0 ? kept : NumericValue(current);
+    if (current.Is(FieldResultKind::kEscape)) return false;
+    const bool keep = current.Is(FieldResultKind::kUnchanged) && RoundHalfEven(kept) != 0;
+    request.currentFrequency = keep ? kept : NumericValue(current.text);
     if (!(request.currentFrequency > 0)) continue;
     for (;;) {
-      const std::string next = PromptDialog(app, kNewPrompt, "", "", kPromptFieldWidth, kScaleCentre);
+      const FieldResult next = PromptDialog(app, kNewPrompt, "", "", kPromptFieldWidth, kScaleCentre);
       app.kit.CloseWin(1);
-      request.newFrequency = IsEscape(next) ? 0 : NumericValue(next);
+      request.newFrequency = next.Is(FieldResultKind::kEscape) ? 0 : NumericValue(next.text);
       if (!(request.newFrequency > 0)) break;
       const std::string prompt = "New Diameter (" + std::string(CurrentUnits(app.design).diameterUnit) + ")";
-      const std::string diameter = PromptDialog(app, prompt, "", "", kDiameterFieldWidth, kScaleCentre);
+      const FieldResult diameter = PromptDialog(app, prompt, "", "", kDiameterFieldWidth, kScaleCentre);
       app.kit.CloseWin(1);
-      request.newDiameter = IsEscape(diameter) ? 0 : NumericValue(diameter);
+      request.newDiameter = diameter.Is(FieldResultKind::kEscape) ? 0 : NumericValue(diameter.text);
       if (request.newDiameter > 0) return true;
     }
   }

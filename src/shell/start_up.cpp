@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/help.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/menus.hpp"
@@ -63,7 +63,7 @@ int AskMonitorType(App& app) {
 // The display the user chose cannot be shown: say so, then start over from the questions.
 void ReportNotCompatible(App& app) {
   TextScreen& screen = app.console.Screen();
-  screen.SetColor(7, 0);
+  UseColours(app, ColourRole::kPlainScreen);
   screen.Reset(25);
   screen.Locate(2, 1);
   screen.Print(std::string("System not compatible with ") + DisplaySetupFor(app.display.monitorType)->name + " ...");

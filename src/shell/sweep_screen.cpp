@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "design/numbers.hpp"
-#include "engine/vs.hpp"
+#include "engine/vswr_stage.hpp"
 #include "operations/sweep_run.hpp"
 #include "operations/sweep_table_text.hpp"
 #include "shell/element_table.hpp"
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/prompt_dialog.hpp"
 
@@ -25,7 +25,7 @@ constexpr int kCenterPromptColumn = 3;
 constexpr int kFieldDecimals = 3;
 constexpr double kUnacceptableSeconds = 1;
 
-void ReverseColours(App& app) { app.console.Screen().SetColor(0, app.display.normalFore); }
+void ReverseColours(App& app) { UseColours(app, ColourRole::kReverse); }
 
 void PrintTexts(TextScreen& screen, int row, const std::vector<ColumnText>& texts) {
   for (const ColumnText& text : texts) {
@@ -75,13 +75,13 @@ bool AskStartAndIncrement(App& app) {
       settings.sweepAborted = false;
       app.display.helpContext = kHelpGraph;
       StatusHint(app, kHintEsc);
-      const std::string start = PromptDialog(app, kStartPrompt, kSweepTitle, NumberText(design.frequency));
-      if (IsEscape(start)) {
+      const FieldResult start = PromptDialog(app, kStartPrompt, kSweepTitle, NumberText(design.frequency));
+      if (start.Is(FieldResultKind::kEscape)) {
         app.kit.CloseWin(1);
         ElementTableScreen(app);
         return false;
       }
-      design.frequency = NumericValue(IsUnchanged(start) ? settings.freqText : start);
+      design.frequency = NumericValue(start.Is(FieldResultKind::kUnchanged) ? settings.freqText : start.text);
       app.kit.CloseWin(1);
       WaitButtonRelease(app);
       settings.startFreq = design.frequency;
@@ -90,10 +90,12 @@ bool AskStartAndIncrement(App& app) {
 
     app.sweepTables.stepCount = app.sweepTables.maxSteps;
     OfferDefaultIncrement(settings, design.frequency, app.display.screenRows);
-    const std::string increment = PromptDialog(app, kIncrementPrompt, kSweepTitle, NumberText(settings.freqStep));
+    const FieldResult increment = PromptDialog(app, kIncrementPrompt, kSweepTitle, NumberText(settings.freqStep));
     app.kit.CloseWin(1);
-    if (IsEscape(increment)) continue;
-    if (!(IsUnchanged(increment) && settings.freqStep > 0)) settings.freqStep = NumericValue(increment);
+    if (increment.Is(FieldResultKind::kEscape)) continue;
+    if (!(increment.Is(FieldResultKind::kUnchanged) && settings.freqStep > 0)) {
+      settings.freqStep = NumericValue(increment.text);
+    }
     return true;
   }
 }
@@ -133,13 +135,10 @@ bool AskCenterFrequency(App& app) {
     NormalColours(app);
     screen.Locate(row, kCenterPromptColumn);
     screen.Print(kCenterPrompt);
-    int fieldRow = 0;
-    int fieldColumn = 0;
-    std::string answer = NumberText(offered);
-    FieldEditor(app.console, fieldRow, fieldColumn, kPromptFieldWidth, NumericChars, answer, kFieldDecimals,
-                app.display.normalFore, app.display.normalBack);
-    if (IsEscape(answer)) return false;
-    const double center = IsUnchanged(answer) ? offered : NumericValue(answer);
+    const FieldResult answer = FieldEditor(app.console, FieldMode::kField, kPromptFieldWidth, NumericChars,
+                                           NumberText(offered), kFieldDecimals, app.display.colours);
+    if (answer.Is(FieldResultKind::kEscape)) return false;
+    const double center = answer.Is(FieldResultKind::kUnchanged) ? offered : NumericValue(answer.text);
     settings.lastCenterFreq = center;
     if (center != settings.bandFreqs[kBandCenter]) app.maximize.sameCenter = false;
     settings.bandFreqs[kBandCenter] = center;

@@ -8,6 +8,9 @@ namespace beamlab {
 
 using Key = std::string;  // "" = no key
 
+// The character 255, which no key gives: the shortcut of an item that has none for now.
+inline const Key kNoKey(1, static_cast<char>(255));
+
 inline Key ExtendedKey(int scanCode) { return Key{'\0', static_cast<char>(scanCode)}; }
 inline bool IsExtendedKey(const Key& key) { return key.size() == 2 && key[0] == '\0'; }
 inline int ScanCode(const Key& key) { return IsExtendedKey(key) ? static_cast<unsigned char>(key[1]) : 0; }

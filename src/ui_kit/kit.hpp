@@ -146,10 +146,7 @@ class Kit {
   void SetMenuShortcut(int menu, int item, const Key& key) { menus_.SetMenuShortcut(menu, item, key); }
   // Text, background, access letter, disabled text, selection-bar text, selection-bar
   // background, access letter in the selection bar.
-  void SetMenuColours(int fore, int back, int access, int disabled, int cursorFore, int cursorBack,
-                      int cursorAccess) {
-    menus_.SetMenuColours({fore, back, access, disabled, cursorFore, cursorBack, cursorAccess});
-  }
+  void SetMenuColours(const MenuColours& colours) { menus_.SetMenuColours(colours); }
   // Places the titles on row 1 from column 2. Throws MenuBarTooLong ("Menu bar longer than
   // screen!  Cannot function!") when they do not fit in 80 columns.
   void LayoutMenuBar() { menus_.LayoutMenuBar(); }

@@ -11,7 +11,6 @@ namespace {
 constexpr int kBarRow = 1;
 constexpr int kBoxTop = 2;
 const std::string kSeparator = "-";
-const Key kNoKey = std::string(1, static_cast<char>(255));
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 int Length(const std::string& text) { return static_cast<int>(text.size()); }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +21,21 @@ namespace beamlab {
 // 5.18 m, radius 1.27 cm.
 inline const char* const kReferenceDesign =
     " 3\r\nM\r\n10.67\r\n10.17\r\n9.6\r\n0\r\n2.44\r\n5.18\r\n2.54\r\n2.54\r\n2.54\r\nBEAMLAB 3.0\r\n03-15-1991\r\n";
+
+// beamlab-cli's JSON output parsed, its members kept in the order written.
+using Json = nlohmann::ordered_json;
+
+inline Json ParsedJson(const std::string& text) { return Json::parse(text); }
+
+// The names of an object's members, in order.
+inline std::vector<std::string> MemberNames(const Json& object) {
+  std::vector<std::string> names;
+  for (const auto& member : object.items()) names.push_back(member.key());
+  return names;
+}
+
+// Whether a JSON number is written starting with `digits` ("26.2" for 26.21...).
+inline bool WrittenAs(const Json& number, const std::string& digits) { return number.dump().rfind(digits, 0) == 0; }
 
 struct CliRun {
   int code;

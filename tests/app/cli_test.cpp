@@ -33,10 +33,13 @@ TEST_F(Cli, AnalyzeGivesTheReferenceFigures) {
             "Forward gain (dBi)      7.52\n"
             "Front-to-back (dB)     29.66\n");
 
-  const CliRun json = Run({"analyze", reference_, "--freq", "14.175", "--json"});
-  EXPECT_EQ(json.out.rfind("{\"frequency\": 14.175, \"feed_impedance\": {\"r\": 26.2", 0), 0u) << json.out;
-  EXPECT_NE(json.out.find("\"forward_gain\": 7.5"), std::string::npos);
-  EXPECT_NE(json.out.find("\"front_to_back\": 29.6"), std::string::npos);
+  const Json json = ParsedJson(Run({"analyze", reference_, "--freq", "14.175", "--json"}).out);
+  EXPECT_EQ(MemberNames(json), (std::vector<std::string>{"frequency", "feed_impedance", "forward_gain", "front_to_back"}));
+  EXPECT_EQ(json["frequency"], 14.175);
+  EXPECT_EQ(MemberNames(json["feed_impedance"]).front(), "r");
+  EXPECT_TRUE(WrittenAs(json["feed_impedance"]["r"], "26.2")) << json;
+  EXPECT_TRUE(WrittenAs(json["forward_gain"], "7.5")) << json;
+  EXPECT_TRUE(WrittenAs(json["front_to_back"], "29.6")) << json;
 
   const std::vector<std::string> csv = Lines(Run({"analyze", reference_, "--freq", "14.175", "--csv"}).out);
   ASSERT_EQ(csv.size(), 2u);
@@ -71,13 +74,23 @@ TEST_F(Cli, SweepJsonAndCsv) {
                                       "--step", ".02", "--center", "14.2"};
   std::vector<std::string> arguments = base;
   arguments.push_back("--json");
-  const CliRun json = Run(arguments);
-  ASSERT_EQ(json.code, kExitOk) << json.err;
-  EXPECT_EQ(json.out.rfind("{\"steps\": [{\"frequency\": 14, \"forward_gain\": ", 0), 0u) << json.out;
-  EXPECT_EQ(Count(json.out, "\"impedance_text\": \""), 21u);
-  EXPECT_EQ(Count(json.out, "\"vswr\": "), 21u);
-  EXPECT_NE(json.out.find("\"vswr\": 1}"), std::string::npos);
-  EXPECT_NE(json.out.find("], \"center_step\": 11, \"normalized_resistance\": "), std::string::npos);
+  const CliRun run = Run(arguments);
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  const Json json = ParsedJson(run.out);
+  EXPECT_EQ(MemberNames(json), (std::vector<std::string>{"steps", "center_step", "normalized_resistance"}));
+  const Json& steps = json["steps"];
+  ASSERT_EQ(steps.size(), 21u);
+  EXPECT_EQ(steps[0]["frequency"], 14);
+  EXPECT_EQ(MemberNames(steps[0])[1], "forward_gain");
+  int unity = 0;
+  for (const Json& step : steps) {
+    EXPECT_TRUE(step["impedance_text"].is_string()) << step;
+    EXPECT_TRUE(step["vswr"].is_number()) << step;
+    EXPECT_EQ(MemberNames(step).back(), "vswr");
+    if (step["vswr"] == 1) ++unity;
+  }
+  EXPECT_GE(unity, 1);
+  EXPECT_EQ(json["center_step"], 11);
 
   arguments = base;
   arguments.push_back("--csv");
@@ -160,13 +173,19 @@ TEST_F(Cli, PatternGivesTheReferenceFigures) {
   const CliRun stack = Run({"pattern", reference_, "--freq", "14.175", "--plane", "H", "--stack", "2", "--spacing", ".5"});
   EXPECT_EQ(Lines(stack.out)[1], "      0   10.53");
 
-  const CliRun json = Run({"pattern", reference_, "--freq", "14.175", "--plane", "E", "--json"});
-  EXPECT_EQ(json.out.rfind("{\"frequency\": 14.175, \"plane\": \"E\", \"pattern_gain\": [7.5", 0), 0u) << json.out;
-  const size_t open = json.out.find('[');
-  const size_t close = json.out.find(']');
-  EXPECT_EQ(Count(json.out.substr(open, close - open), ","), 180u);
-  EXPECT_NE(json.out.find(", -49, "), std::string::npos) << "90 degrees in the E-plane";
-  EXPECT_NE(json.out.find("\"pattern_max_angle\": 0}"), std::string::npos);
+  const Json json = ParsedJson(Run({"pattern", reference_, "--freq", "14.175", "--plane", "E", "--json"}).out);
+  const std::vector<std::string> names = MemberNames(json);
+  ASSERT_GE(names.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3),
+            (std::vector<std::string>{"frequency", "plane", "pattern_gain"}));
+  EXPECT_EQ(json["frequency"], 14.175);
+  EXPECT_EQ(json["plane"], "E");
+  const Json& gain = json["pattern_gain"];
+  ASSERT_EQ(gain.size(), 181u);
+  EXPECT_TRUE(WrittenAs(gain[0], "7.5")) << gain[0];
+  EXPECT_EQ(gain[90], -49) << "90 degrees in the E-plane";
+  EXPECT_EQ(names.back(), "pattern_max_angle");
+  EXPECT_EQ(json["pattern_max_angle"], 0);
 
   const std::vector<std::string> csv = Lines(Run({"pattern", reference_, "--plane", "E", "--csv"}).out);
   ASSERT_EQ(csv.size(), 182u);
@@ -309,6 +328,7 @@ TEST(CliExamples, EveryExampleAnalysesAsAYagi) {
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(RunCli({"sweep", entry.path().string(), "--json"}, out, err), kExitOk) << entry.path() << err.str();
+    EXPECT_NO_THROW(ParsedJson(out.str())) << entry.path();
   }
 }
 

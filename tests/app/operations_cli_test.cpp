@@ -13,7 +13,7 @@
 #include "app/cli/cli_design.hpp"
 #include "app/cli/maximize_command.hpp"
 #include "design/design_file.hpp"
-#include "engine/vs.hpp"
+#include "engine/vswr_stage.hpp"
 #include "operations/maximize_run.hpp"
 #include "operations/maximize_table.hpp"
 #include "operations/report.hpp"
@@ -70,11 +70,19 @@ TEST_F(OperationsCli, MaximizeJsonAndCsvCarryTheRows) {
   const std::vector<std::string> base{"maximize", reference_, "--item", "4", "--element", "3", "--freq", "14.175"};
   std::vector<std::string> arguments = base;
   arguments.push_back("--json");
-  const CliRun json = Run(arguments);
-  ASSERT_EQ(json.code, kExitOk) << json.err;
-  EXPECT_EQ(json.out.rfind("{\"rows\": [{\"dimension\": 5.18, \"forward_gain\": ", 0), 0u) << json.out;
-  EXPECT_NE(json.out.find("\"impedance_text\": \" 26.21-j2.68\", \"vswr\": ["), std::string::npos);
-  EXPECT_NE(json.out.find("], \"improved\": true, \"offered_dimension\": "), std::string::npos);
+  const CliRun run = Run(arguments);
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  const Json json = ParsedJson(run.out);
+  const std::vector<std::string> names = MemberNames(json);
+  EXPECT_EQ(names.front(), "rows");
+  const Json& first = json["rows"].at(0);
+  EXPECT_EQ(first["dimension"], 5.18);
+  EXPECT_EQ(MemberNames(first)[1], "forward_gain");
+  EXPECT_EQ(first["impedance_text"], " 26.21-j2.68");
+  EXPECT_TRUE(first["vswr"].is_array());
+  EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+            (std::vector<std::string>{"improved", "offered_dimension"}));
+  EXPECT_EQ(json["improved"], true);
 
   arguments = base;
   arguments.push_back("--csv");
@@ -98,9 +106,14 @@ TEST(MaximizeOutput, NoImprovementHasNothingOffered) {
   EXPECT_EQ(lines[0], MaximizeTitleLine(result.title, 14.175));
   EXPECT_EQ(lines[3], MaximizeRowText(result.rows[1]));
   EXPECT_EQ(lines[4], kNoImprovementText);
-  const std::string json = MaximizeJson(result);
-  EXPECT_NE(json.find("\"impedance_text\": \" 2.00+j2.00\", \"vswr\": [0, 0, 0]}"), std::string::npos) << json;
-  EXPECT_NE(json.find("\"improved\": false, \"offered_dimension\": null}"), std::string::npos) << json;
+  const Json json = ParsedJson(MaximizeJson(result));
+  const Json& last = json["rows"].back();
+  EXPECT_EQ(last["impedance_text"], " 2.00+j2.00") << json;
+  EXPECT_EQ(last["vswr"], Json::array({0, 0, 0})) << json;
+  EXPECT_EQ(MemberNames(last).back(), "vswr");
+  EXPECT_EQ(json["improved"], false);
+  EXPECT_TRUE(json["offered_dimension"].is_null());
+  EXPECT_EQ(MemberNames(json).back(), "offered_dimension");
 }
 
 TEST_F(OperationsCli, MaximizeRefusals) {

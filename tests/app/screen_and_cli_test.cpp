@@ -6,6 +6,7 @@
 
 #include "../shell/operations_fixture.hpp"
 #include "app/cli/cli.hpp"
+#include "cli_fixture.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "shell/commands.hpp"
@@ -124,15 +125,16 @@ TEST_F(ScreenAndCli, ScaledCells) {
   Escape();
   RunCommand(app, 2, 4);
   ASSERT_TRUE(backend.ScriptDone());
-  const std::string json = Cli({"scale", "REF.INP", "--from", "14.175", "--to", "28.35", "--diameter", "1.27",
-                                "--spacings", "yes", "--json"});
+  const Json json = ParsedJson(Cli({"scale", "REF.INP", "--from", "14.175", "--to", "28.35", "--diameter", "1.27",
+                                    "--spacings", "yes", "--json"}));
+  const Json& elements = json["elements"];
+  ASSERT_EQ(elements.size(), 3u);
   for (int i = 1; i <= 3; ++i) {
     for (const auto& [column, name] : {std::pair{kLengthColumn, "length"}, std::pair{kDiameterColumn, "diameter"}}) {
-      const std::string field = std::string("\"") + name + "\": \"" + CellText(app.design, i, column) + "\"";
-      EXPECT_NE(json.find(field), std::string::npos) << field;
+      EXPECT_EQ(elements[static_cast<size_t>(i - 1)][name], CellText(app.design, i, column)) << name << " " << i;
     }
   }
-  EXPECT_NE(json.find("\"spacing\": \"" + CellText(app.design, 3, kSpacingColumn) + "\""), std::string::npos);
+  EXPECT_EQ(elements[2]["spacing"], CellText(app.design, 3, kSpacingColumn));
 }
 
 TEST_F(ScreenAndCli, ReportPage) {

@@ -89,7 +89,7 @@ TEST_F(DesignFileTest, WritesTheThirteenLineExampleByteForByte) {
 
 TEST_F(DesignFileTest, SaveThenLoadGivesBackTheIdenticalTexts) {
   const Design saved = MakeDesign("E", {{"17.50", "16.9", "-0.5"}, {"0", "4.20", "1e1"}, {".875", "0.875", "1"}});
-  ASSERT_EQ(Save(saved, "ROUND.INP").result, kFileSaved);
+  ASSERT_EQ(Save(saved, "ROUND.INP").result, FileResult::kSaved);
   Design loaded;
   const FileOutcome outcome = ReadDesign(loaded, dir_ / "ROUND.INP");
   EXPECT_EQ(outcome.error, "");
@@ -231,13 +231,13 @@ TEST_F(DesignFileTest, OverwriteAskedAndRefused) {
     asked = question;
     return false;
   });
-  EXPECT_EQ(refused.result, kOverwriteRefused);
+  EXPECT_EQ(refused.result, FileResult::kOverwriteRefused);
   EXPECT_EQ(refused.error, "");
   EXPECT_EQ(asked, "OLD.INP Exists...Overwrite ?");
   EXPECT_EQ(ReadRaw("OLD.INP"), "old");
 
   const FileOutcome accepted = Save(ThreeElementExample(), "OLD.INP", [](const std::string&) { return true; });
-  EXPECT_EQ(accepted.result, kFileSaved);
+  EXPECT_EQ(accepted.result, FileResult::kSaved);
   EXPECT_EQ(accepted.error, "");
   EXPECT_EQ(ReadRaw("OLD.INP").substr(0, 4), " 3\r\n");
   EXPECT_EQ(ListDesignFiles(dir_).names, std::vector<std::string>{"OLD.INP"}) << "no temporary file left";
@@ -286,7 +286,7 @@ TEST(ReadDesign, EndlessDeviceIsNotADesignFile) {
 TEST_F(DesignFileTest, OverwriteAskedForAnyExistingFile) {
   WriteRaw("NOTES.TXT", "notes");
   EXPECT_EQ(Save(ThreeElementExample(), "NOTES.TXT", [](const std::string&) { return false; }).result,
-            kOverwriteRefused);
+            FileResult::kOverwriteRefused);
   EXPECT_EQ(ReadRaw("NOTES.TXT"), "notes");
 
   // A directory that cannot be listed still answers whether a name is in it.
@@ -387,7 +387,7 @@ TEST_F(DesignFileTest, FailedSaveKeepsThePreviousFile) {
   const bool writesRefused = ::access(dir_.c_str(), W_OK) != 0;
   const FileOutcome outcome = Save(ThreeElementExample(), "KEEP.INP", [](const std::string&) { return true; });
   if (writesRefused) {
-    EXPECT_EQ(outcome.result, kFileSaved);
+    EXPECT_EQ(outcome.result, FileResult::kSaved);
     EXPECT_EQ(outcome.error, "Path/file access error");
     EXPECT_EQ(ReadRaw("KEEP.INP"), "previous");
   }

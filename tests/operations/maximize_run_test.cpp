@@ -52,7 +52,7 @@ TEST(RunMaximize, JudgesEachTrialAtTheThreeFrequenciesAndOffersTheBest) {
   EXPECT_EQ(judged[0].row->result.vswr[2], 1);
   EXPECT_EQ(f.settings.lastCenterFreq, 14.175);
   EXPECT_TRUE(f.state.sameCenter);
-  EXPECT_EQ(f.state.quantity, kMaximizeNothing);
+  EXPECT_EQ(f.state.quantity, MaximizeQuantity::kNothing);
   EXPECT_EQ(f.tables.stepCount, 3);
   EXPECT_EQ(f.tables.centerStep, 2);
   EXPECT_EQ(f.settings.freqText, " 14.35");
@@ -71,7 +71,7 @@ TEST(RunMaximize, AStopLeavesTheTrialDimensionInTheCell) {
   observer.stopRequested = [&] { return ++passes == 5; };  // during the first trial
   EXPECT_EQ(RunMaximize(work, f.state, observer), MaximizeEnd::kStopped);
   EXPECT_EQ(CellText(f.design, 2, kLengthColumn), NumberText(10.17 * 0.99));
-  EXPECT_EQ(f.state.quantity, kMaximizeNothing);
+  EXPECT_EQ(f.state.quantity, MaximizeQuantity::kNothing);
   EXPECT_EQ(f.settings.bandFreqs[kBandCenter], 14.175);
 }
 
@@ -89,7 +89,7 @@ TEST(RunMaximize, AnEngineFaultPutsTheStartingTextBack) {
   EXPECT_THROW(RunMaximize(work, f.state, observer), EngineFault);
   EXPECT_EQ(judged, 1);
   EXPECT_EQ(CellText(f.design, 2, kSpacingColumn), "2.5");
-  EXPECT_EQ(f.state.quantity, kMaximizeNothing);
+  EXPECT_EQ(f.state.quantity, MaximizeQuantity::kNothing);
 }
 
 }  // namespace

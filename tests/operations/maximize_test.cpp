@@ -45,13 +45,13 @@ Search Simulate(const std::string& startText, const Objective& gainOf, int item 
     run.trials.push_back(cell);
     run.fineAtTrial.push_back(run.state.fineSteps);
     const double value = gainOf(NumericValue(cell));
-    const bool frontToBack = MaximizeItemFor(item).quantity == kMaximizeFrontToBack;
+    const bool frontToBack = MaximizeItemFor(item).quantity == MaximizeQuantity::kFrontToBack;
     TrialResult trial = TrialOf(frontToBack ? 0 : value);
     if (frontToBack) trial.frontToBack[2] = value;
     run.last = IterationStep(run.state, cell, trial);
     if (run.last.row) run.rows.push_back(run.last.row->dimension);
     if (run.last.close != MaximizeClose::kNone) return run;
-    EXPECT_EQ(run.state.stopCode, kStopNextTrial);
+    EXPECT_EQ(run.state.stop, MaximizeStop::kNextTrial);
     cell = run.last.cellText;
   }
   ADD_FAILURE() << "the search did not close";
@@ -61,7 +61,7 @@ Search Simulate(const std::string& startText, const Objective& gainOf, int item 
 std::string Times(const std::string& text, double factor) { return NumberText(NumericValue(text) * factor); }
 
 TEST(MaximizeItems, QuantityAndDimensionByMenuItem) {
-  EXPECT_EQ(MaximizeItemFor(1).quantity, kMaximizeGain);
+  EXPECT_EQ(MaximizeItemFor(1).quantity, MaximizeQuantity::kGain);
   EXPECT_EQ(MaximizeItemFor(2).quantityText, std::string(" F/B"));
   EXPECT_EQ(MaximizeItemFor(3).dimension, kMaximizeSpacing);
   EXPECT_EQ(MaximizeItemFor(4).dimensionText, std::string(" spacing"));
@@ -112,7 +112,7 @@ TEST(MaximizeIteration, TwoValuesEqualToTheHundredthCloseOnTheTrialBefore) {
   // 10 (start), 9.9 (better), 9.801 (equal to the hundredth): the offer is 9.9.
   EXPECT_EQ(run.trials.size(), 3u);
   EXPECT_DOUBLE_EQ(run.last.offeredDimension, 9.9);
-  EXPECT_EQ(run.state.stopCode, kStopOver);
+  EXPECT_EQ(run.state.stop, MaximizeStop::kOver);
   EXPECT_EQ(AnsweredCellText(run.state, run.last, true), " 9.9");
 }
 
@@ -127,7 +127,7 @@ TEST(MaximizeIteration, NoTrialBetterThanTheStartPutsTheStartTextBack) {
   const Search run = Simulate("10.0", [](double d) { return 20 - 100 * (d - 10) * (d - 10); });
   EXPECT_EQ(run.last.close, MaximizeClose::kNoImprovement);
   EXPECT_EQ(run.last.cellText, "10.0");
-  EXPECT_EQ(run.state.stopCode, kStopOver);
+  EXPECT_EQ(run.state.stop, MaximizeStop::kOver);
 }
 
 TEST(MaximizeIteration, TheCloseJudgesTheOfferedDimensionNotTheLastTrial) {

@@ -59,5 +59,18 @@ TEST(SweepTableText, TextsNeverCoverEachOther) {
   EXPECT_EQ(LineOfTexts({}), "");
 }
 
+TEST(VswrText, FormatChosenByTheValue) {
+  const struct {
+    double vswr;
+    const char* text;
+  } cases[] = {{123.4, "123.4"}, {99.5, "99.50"}, {1, " 1.00"}, {1.594, " 1.59"}, {100, "100.0"}};
+  for (const auto& c : cases) EXPECT_EQ(VswrText(c.vswr), c.text) << c.vswr;
+}
+
+TEST(VswrText, NormalizedResistanceLine) {
+  EXPECT_EQ(NormalizedResistanceLine(14.1, 94.843),
+            "The Normalized Radiation Resistance at  14.100 mHz is =  94.8 Ohms");
+}
+
 }  // namespace
 }  // namespace beamlab

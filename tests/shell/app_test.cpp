@@ -20,7 +20,7 @@ TEST_F(ShellTest, ClearDesignEmptiesTheDesignAndItsOperationState) {
   app.sweepSettings.freqText = " 14.1";
   app.sweepSettings.bandFreqs = {0, 14, 14.1, 14.35};
   app.sweepSettings.lastCenterFreq = 14.1;
-  app.maximize.quantity = 2;
+  app.maximize.quantity = MaximizeQuantity::kFrontToBack;
   app.maximize.iteration = 7;
   app.maximize.sameCenter = true;
   app.patternResults.maxAngle = 12;
@@ -36,7 +36,7 @@ TEST_F(ShellTest, ClearDesignEmptiesTheDesignAndItsOperationState) {
   EXPECT_EQ(app.sweepSettings.freqText, "");
   EXPECT_EQ(app.sweepSettings.bandFreqs, (std::array<double, 4>{}));
   EXPECT_EQ(app.sweepSettings.lastCenterFreq, 0);
-  EXPECT_EQ(app.maximize.quantity, 0);
+  EXPECT_EQ(app.maximize.quantity, MaximizeQuantity::kNothing);
   EXPECT_EQ(app.maximize.iteration, 0);
   EXPECT_FALSE(app.maximize.sameCenter);
   EXPECT_EQ(app.patternResults.maxAngle, 0);

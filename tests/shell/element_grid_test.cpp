@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui_kit/keys.hpp"
+
 namespace beamlab {
 namespace {
 
@@ -42,17 +44,17 @@ TEST(ElementGrid, MovesFollowTheTableRules) {
   }
 }
 
-TEST(ElementGrid, NavigationLettersNameTheirMoves) {
+TEST(ElementGrid, NavigationKeysNameTheirMoves) {
   const struct {
-    const char* result;
+    int scanCode;
     std::optional<TableMove> move;
   } cases[] = {
-      {"H", TableMove::kUp},    {"P", TableMove::kDown}, {"K", TableMove::kLeft},
-      {"M", TableMove::kRight}, {"G", TableMove::kFirst}, {"I", TableMove::kFirst},
-      {"O", TableMove::kLast},  {"Q", TableMove::kLast},  {"S", std::nullopt},
-      {"17.6", std::nullopt},   {"", std::nullopt},       {"R", std::nullopt},
+      {scan::kUp, TableMove::kUp},       {scan::kDown, TableMove::kDown},   {scan::kLeft, TableMove::kLeft},
+      {scan::kRight, TableMove::kRight}, {scan::kHome, TableMove::kFirst},  {scan::kPageUp, TableMove::kFirst},
+      {scan::kEnd, TableMove::kLast},    {scan::kPageDown, TableMove::kLast}, {scan::kDelete, std::nullopt},
+      {scan::kF1, std::nullopt},         {0, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(NavigationMove(c.result), c.move) << c.result;
+  for (const auto& c : cases) EXPECT_EQ(NavigationMove(c.scanCode), c.move) << c.scanCode;
 }
 
 TEST(ElementGrid, ClicksLandOnEditableCells) {

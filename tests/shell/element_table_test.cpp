@@ -51,7 +51,7 @@ TEST_F(ElementTable, ShowsHeaderLabelsAndCellsInTheirFormats) {
   ElementTableScreen(app);
 
   EXPECT_EQ(Row(2), "  ELEMENT             LENGTH (ft.)       SPAC. TO REF. (ft.)   ELE. DIA. (in.)  ");
-  EXPECT_EQ(console.Screen().At(2, 3).back, app.display.normalFore);
+  EXPECT_EQ(console.Screen().At(2, 3).back, app.display.colours.Of(ColourRole::kNormal).fore);
   EXPECT_EQ(Row(3, 3, 11), "Reflector");
   EXPECT_EQ(Row(3, 51, 52), " 0");
   EXPECT_EQ(Row(3, 66, 76), "%1000.0000 ");
@@ -267,7 +267,7 @@ TEST_F(ElementTable, EachOpeningResetsTheAnalysisSettings) {
   app.patternSettings.stackSpacing = 1.5;
   app.patternSettings.plane = PatternPlane::kH;
   app.patternSettings.endAngle = 181;
-  app.maximize.quantity = 2;
+  app.maximize.quantity = MaximizeQuantity::kFrontToBack;
   Escape();
   ElementTableScreen(app);
   EXPECT_EQ(app.design.frequency, 0);
@@ -275,7 +275,7 @@ TEST_F(ElementTable, EachOpeningResetsTheAnalysisSettings) {
   EXPECT_EQ(app.patternSettings.stackSpacing, 0);
   EXPECT_EQ(app.patternSettings.plane, PatternPlane::kE);
   EXPECT_EQ(app.patternSettings.endAngle, 0);
-  EXPECT_EQ(app.maximize.quantity, 0);
+  EXPECT_EQ(app.maximize.quantity, MaximizeQuantity::kNothing);
   EXPECT_EQ(app.display.helpContext, kHelpElements);
 }
 

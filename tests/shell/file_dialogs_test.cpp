@@ -1,9 +1,13 @@
 #include "shell/file_dialogs.hpp"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 
 #include "design/design_file.hpp"
 #include "shell/commands.hpp"
@@ -111,15 +115,34 @@ TEST_F(FileDialogs, SavingInADirectoryThatIsGoneShowsTheAccessError) {
   EXPECT_EQ(app.design.elementCount, 3);
 }
 
+// File permissions do not stop the superuser: in a child process it hands the scratch
+// directory to "nobody" and becomes that user, so that the directory's permissions hold
+// whoever runs the tests.
+void BecomeOrdinaryUser(const std::filesystem::path& scratch) {
+  if (::geteuid() != 0) return;
+  constexpr uid_t kNobody = 65534;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch)) {
+    if (::chown(entry.path().c_str(), kNobody, kNobody) != 0) std::_Exit(3);
+  }
+  if (::chown(scratch.c_str(), kNobody, kNobody) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+      ::setuid(kNobody) != 0) {
+    std::_Exit(3);
+  }
+}
+
 TEST_F(FileDialogs, SavingInAReadOnlyDirectoryShowsTheAccessErrorAndKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not stop the superuser";
+  GTEST_FLAG_SET(death_test_style, "fast");
   SetThreeElements();
   WriteFile(scratch / "TEST.INP", "old");
-  std::filesystem::permissions(scratch, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   Type("test\rY\r");
-  SaveAsDialog(app);
-  std::filesystem::permissions(scratch, std::filesystem::perms::owner_all);
-  EXPECT_TRUE(EverShown("  Path/file access error "));
+  const auto saveInReadOnlyDirectory = [this] {
+    BecomeOrdinaryUser(scratch);
+    std::filesystem::permissions(scratch, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    SaveAsDialog(app);
+    std::filesystem::permissions(scratch, std::filesystem::perms::owner_all);
+    std::_Exit(EverShown("  Path/file access error ") ? 0 : 1);
+  };
+  EXPECT_EXIT(saveInReadOnlyDirectory(), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(FileText(scratch / "TEST.INP"), "old");
 }
 

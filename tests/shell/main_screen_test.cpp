@@ -49,8 +49,8 @@ TEST_P(StatusLineColours, ShowsTitleAndDirectoryEndingAtColumn79) {
   EXPECT_EQ(Cell(25, 79).fore, GetParam().accent);
   EXPECT_EQ(Cell(25, 79).back, 15);
   EXPECT_EQ(Cell(25, 80).back, 15);
-  EXPECT_EQ(console.Screen().Fore(), app.display.normalFore);
-  EXPECT_EQ(console.Screen().Back(), app.display.normalBack);
+  EXPECT_EQ(console.Screen().Fore(), app.display.colours.Of(ColourRole::kNormal).fore);
+  EXPECT_EQ(console.Screen().Back(), app.display.colours.Of(ColourRole::kNormal).back);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, StatusLineColours,

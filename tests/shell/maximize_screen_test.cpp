@@ -68,7 +68,7 @@ TEST_F(MaximizeScreen, GainAgainstTheDriversLengthRunsToTheOfferAndNoKeepsTheTex
   EXPECT_EQ(ShownRow(offer, 25).substr(19, 46), "Replace old dimension with    9.9676  (Y/N) ? ");
   EXPECT_EQ(app.sweepSettings.lastCenterFreq, 14.175);
   EXPECT_TRUE(app.maximize.sameCenter);
-  EXPECT_EQ(app.maximize.quantity, kMaximizeNothing);
+  EXPECT_EQ(app.maximize.quantity, MaximizeQuantity::kNothing);
   EXPECT_EQ(app.display.helpContext, kHelpElements);
   EXPECT_EQ(Beeps(), 1);
 }
@@ -183,7 +183,7 @@ TEST_F(MaximizeScreen, NoImprovementPutsTheStartBackWithItsMessage) {
 
 TEST_F(MaximizeScreen, RowsScrollUpAtTheStatusLine) {
   MaximizeRows rows(app);
-  for (int n = 1; n <= 23; ++n) rows.Print("row " + std::to_string(n), 15, 1);
+  for (int n = 1; n <= 23; ++n) rows.Print("row " + std::to_string(n), ColourRole::kNormal);
   // Rows 4 to 24 hold 21 rows: the first two have scrolled away.
   EXPECT_EQ(Row(4, 1, 6), "row 3 ");
   EXPECT_EQ(Row(24, 1, 6), "row 23");

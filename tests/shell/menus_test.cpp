@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/commands.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/menu_loop.hpp"
 #include "shell_fixture.hpp"
@@ -134,8 +135,8 @@ TEST_F(MenuTree, MonochromeSwitchesColoursAndCheckMark) {
   EXPECT_EQ(app.display.displayChoice, 2);
   EXPECT_EQ(State(menu::kDisplay, 1), kEnabled);
   EXPECT_EQ(State(menu::kDisplay, 2), kChecked);
-  EXPECT_EQ(app.display.normalBack, 0);
-  EXPECT_EQ(app.display.accentColor, 0);
+  EXPECT_EQ(app.display.colours.Of(ColourRole::kNormal).back, 0);
+  EXPECT_EQ(app.display.colours.Of(ColourRole::kAccent).fore, 0);
   EXPECT_EQ(Cell(10, 10).back, 0);
   EXPECT_EQ(Cell(1, 3).fore, 15);  // access letters in the monochrome menu colour
 }
@@ -185,6 +186,30 @@ TEST_F(MenuTree, NumbersOutsideTheTreeDoNothing) {
   EXPECT_EQ(Row(25), before);
   EXPECT_EQ(app.design.unitCode, "E");
   EXPECT_FALSE(app.display.quitRequested);
+}
+
+TEST_F(MenuTree, EveryGraphicsItemNotBuiltYetSaysSoAndLeavesTheScreenAsItWas) {
+  WithDesign();
+  app.design.resultsReady = true;
+  app.design.fullSweepDone = true;
+  const std::string before = Row(12);
+  for (int item = 1; item <= 6; ++item) {
+    if (*CommandOf(menu::kGraphics, item)) continue;
+    const int from = static_cast<int>(backend.shown.size());
+    backend.Press(kEnterKey);
+    RunWrappedCommand(app, menu::kGraphics, item);
+    EXPECT_GE(backend.FindShown(kNotAvailableMessage, from), from) << "item " << item;
+    EXPECT_EQ(Row(12), before) << "item " << item;
+  }
+  EXPECT_TRUE(backend.ScriptDone());
+}
+
+TEST_F(MenuTree, TitlesAndSeparatorsNameNoCommand) {
+  EXPECT_EQ(CommandOf(menu::kFiles, 0), nullptr);
+  EXPECT_EQ(CommandOf(menu::kFiles, 6), nullptr);
+  EXPECT_EQ(CommandOf(menu::kHelp, 12), nullptr);
+  ASSERT_NE(CommandOf(menu::kFiles, 7), nullptr);
+  EXPECT_TRUE(static_cast<bool>(*CommandOf(menu::kFiles, 7)));
 }
 
 }  // namespace

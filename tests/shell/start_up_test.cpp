@@ -79,9 +79,9 @@ TEST_P(DisplaySetUp, SizesEverythingFromTheMonitor) {
   EXPECT_EQ(app.display.patternArraySize, c.patternArraySize);
   EXPECT_EQ(app.display.graphicsMode, c.graphicsMode);
   EXPECT_EQ(app.display.colorDisplay, c.color);
-  EXPECT_EQ(app.display.normalFore, 15);
-  EXPECT_EQ(app.display.normalBack, c.color ? 1 : 0);
-  EXPECT_EQ(app.display.accentColor, c.color ? 4 : 0);
+  EXPECT_EQ(app.display.colours.Of(ColourRole::kNormal).fore, 15);
+  EXPECT_EQ(app.display.colours.Of(ColourRole::kNormal).back, c.color ? 1 : 0);
+  EXPECT_EQ(app.display.colours.Of(ColourRole::kAccent).fore, c.color ? 4 : 0);
   EXPECT_EQ(app.display.monitorType, 0);
   EXPECT_EQ(app.display.helpContext, 6);
   EXPECT_EQ(app.design.unitCode, "E");

@@ -39,7 +39,7 @@ class MenuTest : public KitTest {
     kit.SetMenuShortcut(1, 7, Key(1, kCtrlX));
     kit.SetMenuShortcut(2, 1, FunctionKey(2));
     kit.SetMenuShortcut(3, 1, FunctionKey(4));
-    kit.SetMenuColours(0, 7, 4, 8, 15, 0, 12);
+    kit.SetMenuColours({0, 7, 4, 8, 15, 0, 12});
     kit.LayoutMenuBar();
     kit.DrawMenuBar();
     before = Cells();

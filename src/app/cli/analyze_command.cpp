@@ -17,18 +17,8 @@ CliStatus RunAnalyzeCommand(const CliRequest& request) {
   EngineTables engine(request.loaded.design.maxElements);
   PatternResults pattern(PatternArraySizeFor(request.screenRows));
   const StepAnalysis step = AnalyzeStep(request.loaded.geometry, frequency, engine, pattern);
-  switch (request.format) {
-    case OutputFormat::kText:
-      request.out << AnalyzeText(step);
-      break;
-    case OutputFormat::kJson:
-      request.out << AnalyzeJson(step) << '\n';
-      break;
-    case OutputFormat::kCsv:
-      request.out << AnalyzeCsv(step);
-      break;
-  }
-  return {};
+  return PrintOutput(request, {[&] { return AnalyzeText(step); }, [&] { return AnalyzeJson(step); },
+                               [&] { return AnalyzeCsv(step); }});
 }
 
 }  // namespace

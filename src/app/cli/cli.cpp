@@ -14,6 +14,7 @@
 #include "app/cli/scale_command.hpp"
 #include "app/cli/sweep_command.hpp"
 #include "app/cli/utf8_text.hpp"
+#include "design/numbers.hpp"
 #include "engine/engine.hpp"
 #include "operations/display_size.hpp"
 
@@ -137,8 +138,8 @@ std::string CliHelpText() {
     text += "  " + name + std::string(10 - std::min<size_t>(name.size(), 9), ' ') + std::string(command->summary) + "\n";
   }
   return text + "\nOptions of every command:\n" + OptionLines(CommonOptions()) +
-         "\nFrequencies are in MHz, from " + MessageNumber(kLowestFrequency) + " to " +
-         MessageNumber(kHighestFrequency) + "; a negative --step of sweep or report sweeps downwards.\n" +
+         "\nFrequencies are in MHz, from " + UnsignedNumberText(kLowestFrequency) + " to " +
+         UnsignedNumberText(kHighestFrequency) + "; a negative --step of sweep or report sweeps downwards.\n" +
          "\n\"beamlab-cli COMMAND --help\" describes a command and its own options.\n";
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "design/numbers.hpp"
+#include "design/text.hpp"
 
 namespace beamlab {
 
@@ -96,9 +97,8 @@ CliParse ParseCliArgs(const std::vector<std::string>& arguments, const std::vect
 }
 
 std::optional<double> StrictNumber(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = Trim(text);
+  if (text.empty()) return std::nullopt;
   if (!IsNumberForm(text)) return std::nullopt;
   // NumericValue reads a value beyond the double range as 0.
   const double value = NumericValue(text);

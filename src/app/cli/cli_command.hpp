@@ -2,6 +2,7 @@
 // loaded design. Each command lives in its own file and has one line in the command table.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -48,6 +49,16 @@ struct CliCommand {
   // command reads it itself and gets an empty design to fill.
   bool readsDesign = true;
 };
+
+// A command's result in the three forms beamlab-cli prints; only the chosen one is built.
+struct CliOutput {
+  std::function<std::string()> text;
+  std::function<std::string()> json;  // one JSON object, without the closing newline
+  std::function<std::string()> csv;
+};
+
+// Prints the form the request asks for and reports success.
+CliStatus PrintOutput(const CliRequest& request, const CliOutput& output);
 
 // A usage error (exit code kExitUsage) or another failure (kExitFailure).
 inline CliStatus UsageError(std::string error) { return {kExitUsage, std::move(error)}; }

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kMinElements = 2;
 
-std::string Count(int value) { return NumberText(value).substr(1); }
-
 const char* CellName(int column) {
   switch (column) {
     case kLengthColumn:
@@ -35,22 +33,24 @@ std::string LoadDesignForAnalysis(const std::filesystem::path& file, LoadedDesig
   Design& design = loaded.design;
   const std::string where = file.string() + ": ";
   const FileOutcome outcome = ReadDesign(design, file);
-  const std::string line = "line " + Count(std::max(outcome.line, 1)) + ": ";
+  const std::string line = "line " + UnsignedNumberText(std::max(outcome.line, 1)) + ": ";
   if (outcome.error == kTooManyElementsMessage) {
-    return where + line + outcome.error + ": more than " + Count(design.maxElements) +
+    return where + line + outcome.error + ": more than " + UnsignedNumberText(design.maxElements) +
            " elements (the most this display holds; see --rows)";
   }
   if (!outcome.error.empty()) return where + (outcome.line > 0 ? line : "") + outcome.error;
   const int recordLine = std::max(outcome.recordLine, 1);
   if (design.elementCount < kMinElements) {
-    return where + "line " + Count(recordLine) + ": element count " + Count(design.elementCount) +
-           ": a design needs at least " + Count(kMinElements) + " elements";
+    return where + "line " + UnsignedNumberText(recordLine) + ": element count " +
+           UnsignedNumberText(design.elementCount) + ": a design needs at least " + UnsignedNumberText(kMinElements) +
+           " elements";
   }
   ApplyUnits(design);
   const DesignCheck check = CheckDesign(design);
   if (!check.ok) {
-    return where + "line " + Count(CellLine(recordLine, design.elementCount, check.element, check.column)) +
-           ": element " + Count(check.element) + ": " + CellName(check.column) + " cell is empty or not a number";
+    return where + "line " + UnsignedNumberText(CellLine(recordLine, design.elementCount, check.element, check.column)) +
+           ": element " + UnsignedNumberText(check.element) + ": " + CellName(check.column) +
+           " cell is empty or not a number";
   }
   BuildGeometry(design, loaded.geometry);
   return "";

@@ -27,16 +27,16 @@ std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, cons
 
 std::string FrequencyRangeError(std::string_view name, double frequency) {
   if (frequency >= kLowestFrequency && frequency <= kHighestFrequency) return "";
-  return "--" + std::string(name) + " " + MessageNumber(frequency) + ": must be from " +
-         MessageNumber(kLowestFrequency) + " to " + MessageNumber(kHighestFrequency) + " MHz";
+  return "--" + std::string(name) + " " + UnsignedNumberText(frequency) + ": must be from " +
+         UnsignedNumberText(kLowestFrequency) + " to " + UnsignedNumberText(kHighestFrequency) + " MHz";
 }
 
 std::string ReadStepOption(const CliArgs& args, std::string_view name, std::optional<double>& step) {
   std::string error;
   if (!ReadNumberOption(args, name, step, error)) return error;
   if (!step || std::fabs(*step) <= kHighestFrequency) return "";
-  return "--" + std::string(name) + " " + MessageNumber(*step) + ": must be from -" +
-         MessageNumber(kHighestFrequency) + " to " + MessageNumber(kHighestFrequency) + " MHz";
+  return "--" + std::string(name) + " " + UnsignedNumberText(*step) + ": must be from -" +
+         UnsignedNumberText(kHighestFrequency) + " to " + UnsignedNumberText(kHighestFrequency) + " MHz";
 }
 
 std::string ReadStepCountOption(const CliArgs& args, int maxSteps, int& steps) {
@@ -68,17 +68,11 @@ std::string ReadWholeOption(const CliArgs& args, std::string_view name, int leas
   const std::string option = "--" + std::string(name);
   if (!given) return option + " is needed";
   if (!(*given >= least && *given <= most && *given == std::floor(*given))) {
-    return option + " " + MessageNumber(*given) + ": must be a whole number from " + MessageNumber(least) + " to " +
-           MessageNumber(most);
+    return option + " " + UnsignedNumberText(*given) + ": must be a whole number from " + UnsignedNumberText(least) + " to " +
+           UnsignedNumberText(most);
   }
   value = static_cast<int>(*given);
   return "";
-}
-
-std::string MessageNumber(double value) {
-  std::string text = NumberText(value);
-  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-  return text;
 }
 
 std::string CsvField(std::string_view text) {

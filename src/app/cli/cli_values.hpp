@@ -1,5 +1,4 @@
-// Values shared by the beamlab-cli commands: the frequency to analyse, numbers in messages,
-// the CSV field form and the local time for dated output.
+// Values shared by the beamlab-cli commands: the frequency to analyse, the CSV field form and the local time for dated output.
 #pragma once
 
 #include <ctime>
@@ -38,9 +37,6 @@ std::string ReadPlaneOption(const CliArgs& args, std::optional<PatternPlane>& pl
 // A whole number from `least` to `most` given as option `name`, which is needed. Returns ""
 // or what is wrong with the option.
 std::string ReadWholeOption(const CliArgs& args, std::string_view name, int least, int most, int& value);
-
-// A number for a message: its number text without the sign place (" 14.2" -> "14.2").
-std::string MessageNumber(double value);
 
 // A CSV field: the text as it is, or quoted when it holds a comma, quote or blank.
 std::string CsvField(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "app/cli/cli_values.hpp"
 #include "operations/sweep_table_text.hpp"
+#include "design/numbers.hpp"
 
 namespace beamlab {
 
@@ -37,7 +38,7 @@ std::vector<JsonObject> DesignCellsJson(const Design& design) {
 std::string DesignCellsCsv(const Design& design) {
   std::string text = "element,length,spacing,diameter\n";
   for (int i = 1; i <= design.elementCount; ++i) {
-    text += MessageNumber(i) + ',' + CsvField(CellText(design, i, kLengthColumn)) + ',' +
+    text += UnsignedNumberText(i) + ',' + CsvField(CellText(design, i, kLengthColumn)) + ',' +
             CsvField(CellText(design, i, kSpacingColumn)) + ',' + CsvField(CellText(design, i, kDiameterColumn)) +
             '\n';
   }

@@ -52,21 +52,12 @@ CliStatus RunImportCommand(const CliRequest& request) {
   const std::string written = WriteOutputFile(*output, DesignFileText(design, LocalNow()), args.Has("force"));
   if (!written.empty()) return Failure(written);
 
-  switch (request.format) {
-    case OutputFormat::kText:
-      request.out << DesignCellsText(design);
-      break;
-    case OutputFormat::kJson: {
-      JsonObject json;
-      json.String("units", design.unitCode).Objects("elements", DesignCellsJson(design));
-      request.out << json.Text() << '\n';
-      break;
-    }
-    case OutputFormat::kCsv:
-      request.out << DesignCellsCsv(design);
-      break;
-  }
-  return {};
+  const auto json = [&design] {
+    JsonObject object;
+    object.String("units", design.unitCode).Objects("elements", DesignCellsJson(design));
+    return object.Text();
+  };
+  return PrintOutput(request, {[&] { return DesignCellsText(design); }, json, [&] { return DesignCellsCsv(design); }});
 }
 
 }  // namespace

@@ -36,12 +36,14 @@ std::string ReadBand(const CliArgs& args, Design& design, const EngineGeometry& 
   band[kBandCenter] = *center;
   SetBandEdges(settings, design.frequency, geometry);
   if (lower) {
-    if (*lower > *center) return "--lower " + MessageNumber(*lower) + ": must not be above --freq";
     if (std::string range = FrequencyRangeError("lower", *lower); !range.empty()) return range;
+    if (!LowerBandEdgeAccepted(*lower, *center)) return "--lower " + UnsignedNumberText(*lower) + ": must not be above --freq";
     band[kLowerBandEdge] = *lower;
   }
   if (upper) {
-    if (*upper < *center) return "--upper " + MessageNumber(*upper) + ": must not be below --freq";
+    if (!UpperBandEdgeAccepted(*upper, *center)) {
+      return "--upper " + UnsignedNumberText(*upper) + ": must not be below --freq";
+    }
     if (std::string range = FrequencyRangeError("upper", *upper); !range.empty()) return range;
     band[kUpperBandEdge] = *upper;
   }
@@ -77,18 +79,8 @@ CliStatus RunMaximizeCommand(const CliRequest& request) {
   RunMaximize(work, state, observer);
   result.best = state.best;
 
-  switch (request.format) {
-    case OutputFormat::kText:
-      request.out << MaximizeTableText(result);
-      break;
-    case OutputFormat::kJson:
-      request.out << MaximizeJson(result) << '\n';
-      break;
-    case OutputFormat::kCsv:
-      request.out << MaximizeCsv(result);
-      break;
-  }
-  return {};
+  return PrintOutput(request, {[&] { return MaximizeTableText(result); }, [&] { return MaximizeJson(result); },
+                               [&] { return MaximizeCsv(result); }});
 }
 
 bool Improved(const MaximizeResult& result) { return result.close.close == MaximizeClose::kOffer; }

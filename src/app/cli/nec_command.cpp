@@ -34,7 +34,7 @@ std::string ReadFrequencies(const CliRequest& request, NecFrequencies& frequenci
   std::optional<double> step;
   std::string error = ReadFrequencyOption(args, "start", request.loaded.geometry, frequencies.start);
   if (error.empty()) ReadNumberOption(args, "step", step, error);
-  if (error.empty() && !(*step > 0)) error = "--step " + MessageNumber(*step) + ": must be above 0 MHz";
+  if (error.empty() && !(*step > 0)) error = "--step " + UnsignedNumberText(*step) + ": must be above 0 MHz";
   if (error.empty()) error = ReadStepCountOption(args, MaxStepsFor(request.screenRows), frequencies.count);
   if (error.empty()) frequencies.step = *step;
   return error;
@@ -51,15 +51,15 @@ std::string ReadSegmentation(const CliArgs& args, NecSegmentation& segmentation)
   if (segments) {
     if (!(*segments >= 1 && *segments <= kMaxSegments && *segments == std::floor(*segments) &&
           std::fmod(*segments, 2) == 1)) {
-      return "--segments " + MessageNumber(*segments) + ": must be an odd whole number from 1 to " +
-             MessageNumber(kMaxSegments) + " (the source sits on the centre segment)";
+      return "--segments " + UnsignedNumberText(*segments) + ": must be an odd whole number from 1 to " +
+             UnsignedNumberText(kMaxSegments) + " (the source sits on the centre segment)";
     }
     segmentation.segments = static_cast<int>(*segments);
   }
   if (length) {
     if (!(*length > 0 && *length <= kMaxSegmentWavelengths)) {
-      return "--segment-length " + MessageNumber(*length) + ": must be above 0 and at most " +
-             MessageNumber(kMaxSegmentWavelengths) + " wavelengths";
+      return "--segment-length " + UnsignedNumberText(*length) + ": must be above 0 and at most " +
+             UnsignedNumberText(kMaxSegmentWavelengths) + " wavelengths";
     }
     segmentation.segmentWavelengths = *length;
     segmentation.atLeastDefault = false;
@@ -111,18 +111,9 @@ CliStatus RunNecCommand(const CliRequest& request) {
     return Failure((program != nullptr ? *program : kNec2cProgram) + std::string("'s output: ") + check.error);
   }
   const int drivenSegments = SegmentCounts(geometry, plan.segmentation, plan.frequencies.Highest())[kDrivenTag];
-  switch (request.format) {
-    case OutputFormat::kText:
-      request.out << CrossCheckText(check);
-      break;
-    case OutputFormat::kJson:
-      request.out << CrossCheckJson(check, drivenSegments) << '\n';
-      break;
-    case OutputFormat::kCsv:
-      request.out << CrossCheckCsv(check);
-      break;
-  }
-  return {};
+  return PrintOutput(request, {[&] { return CrossCheckText(check); },
+                               [&] { return CrossCheckJson(check, drivenSegments); },
+                               [&] { return CrossCheckCsv(check); }});
 }
 
 JsonObject FiguresJson(const ModelFigures& figures) {

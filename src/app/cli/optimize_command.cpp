@@ -172,7 +172,7 @@ std::string GoalText(OptimizeGoal goal) {
 }
 
 std::string VswrReferenceText(const OptimizeRequest& request) {
-  if (request.goals.vswr.z0) return "VSWR on a " + MessageNumber(*request.goals.vswr.z0) + " ohm line";
+  if (request.goals.vswr.z0) return "VSWR on a " + UnsignedNumberText(*request.goals.vswr.z0) + " ohm line";
   return "VSWR referred to the shunt match at " + MhzText(BandCenter(request.band)) + " MHz";
 }
 
@@ -249,21 +249,12 @@ CliStatus RunOptimizeCommand(const CliRequest& request) {
     const bool force = request.args.Has("force");
     const FileOutcome written =
         WriteDesign(report.result.design, *output, LocalNow(), [force](const std::string&) { return force; });
-    if (written.result == kOverwriteRefused) return Failure(*output + ": the file exists and is left as it is");
+    if (written.result == FileResult::kOverwriteRefused) return Failure(*output + ": the file exists and is left as it is");
     if (!written.error.empty()) return Failure(*output + ": " + written.error);
     report.written = *output;
   }
-  switch (request.format) {
-    case OutputFormat::kText:
-      request.out << OptimizeText(report);
-      break;
-    case OutputFormat::kJson:
-      request.out << OptimizeJson(report) << '\n';
-      break;
-    case OutputFormat::kCsv:
-      request.out << OptimizeCsv(report);
-      break;
-  }
+  PrintOutput(request, {[&] { return OptimizeText(report); }, [&] { return OptimizeJson(report); },
+                        [&] { return OptimizeCsv(report); }});
   const std::string missed = MissedLimitsText(report);
   if (!missed.empty()) return Failure("optimize: " + missed);
   return {};
@@ -277,17 +268,17 @@ std::string MissedLimitsText(const OptimizeReport& report) {
   const LimitsMet& met = report.result.bestScore.met;
   std::string text;
   if (limits.frontToBackMin && !met.frontToBack) {
-    text += "could not meet --fb-min " + MessageNumber(*limits.frontToBackMin) + ": the band's lowest F/B is " +
-            MessageNumber(std::round(after.lowestFrontToBack * 100) / 100) + " dB";
+    text += "could not meet --fb-min " + UnsignedNumberText(*limits.frontToBackMin) + ": the band's lowest F/B is " +
+            UnsignedNumberText(std::round(after.lowestFrontToBack * 100) / 100) + " dB";
   }
   if (limits.vswrMax && !met.vswr) {
-    text += std::string(text.empty() ? "" : "; ") + "could not meet --vswr-max " + MessageNumber(*limits.vswrMax) +
-            ": the band's highest VSWR is " + MessageNumber(std::round(after.highestVswr * 100) / 100);
+    text += std::string(text.empty() ? "" : "; ") + "could not meet --vswr-max " + UnsignedNumberText(*limits.vswrMax) +
+            ": the band's highest VSWR is " + UnsignedNumberText(std::round(after.highestVswr * 100) / 100);
   }
   if (limits.resistanceMin && !met.resistance) {
     text += std::string(text.empty() ? "" : "; ") + "could not meet --r-min " +
-            MessageNumber(*limits.resistanceMin) + ": the band's lowest feed-point resistance is " +
-            MessageNumber(std::round(after.lowestResistance * 100) / 100) + " ohms";
+            UnsignedNumberText(*limits.resistanceMin) + ": the band's lowest feed-point resistance is " +
+            UnsignedNumberText(std::round(after.lowestResistance * 100) / 100) + " ohms";
   }
   return text;
 }
@@ -302,15 +293,15 @@ std::string OptimizeText(const OptimizeReport& report) {
           FormatPicture(result.bestScore.goal, "####.##") + "\n";
   const OptimizeLimits& limits = request.goals.limits;
   if (limits.frontToBackMin) {
-    text += "Limit: F/B at least " + MessageNumber(*limits.frontToBackMin) + " dB" +
+    text += "Limit: F/B at least " + UnsignedNumberText(*limits.frontToBackMin) + " dB" +
             MetText(result.startScore.met.frontToBack, result.bestScore.met.frontToBack) + "\n";
   }
   if (limits.vswrMax) {
-    text += "Limit: VSWR at most " + MessageNumber(*limits.vswrMax) +
+    text += "Limit: VSWR at most " + UnsignedNumberText(*limits.vswrMax) +
             MetText(result.startScore.met.vswr, result.bestScore.met.vswr) + "\n";
   }
   if (limits.resistanceMin) {
-    text += "Limit: feed-point resistance at least " + MessageNumber(*limits.resistanceMin) + " ohms" +
+    text += "Limit: feed-point resistance at least " + UnsignedNumberText(*limits.resistanceMin) + " ohms" +
             MetText(result.startScore.met.resistance, result.bestScore.met.resistance) + "\n";
   }
   text += "Search: " + std::to_string(result.variables) + " dimensions, " +

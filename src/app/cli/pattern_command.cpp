@@ -22,7 +22,7 @@ std::string ReadStackCount(const CliArgs& args, int& count) {
   if (!ReadNumberOption(args, "stack", given, error)) return error;
   if (!given) return "";
   if (!(*given >= 1 && *given <= kMaxStackCount && *given == std::floor(*given))) {
-    return "--stack " + MessageNumber(*given) + ": must be a whole number from 1 to 8";
+    return "--stack " + UnsignedNumberText(*given) + ": must be a whole number from 1 to 8";
   }
   count = static_cast<int>(*given);
   return "";
@@ -34,12 +34,12 @@ std::string ReadHeights(const CliArgs& args, PatternSettings& settings, bool sta
   const int count = static_cast<int>(heights->size());
   if (count > kMaxStackCount) return "--heights: at most 8 antennas";
   if (stackGiven && count != settings.stackCount) {
-    return "--heights gives " + MessageNumber(count) + " heights for --stack " + MessageNumber(settings.stackCount);
+    return "--heights gives " + UnsignedNumberText(count) + " heights for --stack " + UnsignedNumberText(settings.stackCount);
   }
   settings.stackCount = count;
   for (int j = 1; j <= count; ++j) {
     const double height = (*heights)[static_cast<size_t>(j - 1)];
-    if (!(height > 0)) return "--heights: the height of antenna " + MessageNumber(j) + " must be above 0";
+    if (!(height > 0)) return "--heights: the height of antenna " + UnsignedNumberText(j) + " must be above 0";
     settings.stackHeights[static_cast<size_t>(j)] = height;
   }
   return "";
@@ -56,18 +56,9 @@ CliStatus RunPatternCommand(const CliRequest& request) {
   EngineTables engine(request.loaded.design.maxElements);
   PatternResults pattern(PatternArraySizeFor(request.screenRows));
   ComputePattern(request.loaded.geometry, frequency.frequency, settings, engine, pattern);
-  switch (request.format) {
-    case OutputFormat::kText:
-      request.out << PatternText(pattern);
-      break;
-    case OutputFormat::kJson:
-      request.out << PatternJson(frequency.frequency, settings.plane, pattern) << '\n';
-      break;
-    case OutputFormat::kCsv:
-      request.out << PatternCsv(pattern);
-      break;
-  }
-  return {};
+  return PrintOutput(request, {[&] { return PatternText(pattern); },
+                               [&] { return PatternJson(frequency.frequency, settings.plane, pattern); },
+                               [&] { return PatternCsv(pattern); }});
 }
 
 }  // namespace
@@ -95,8 +86,8 @@ std::string ReadPatternSettings(const CliArgs& args, PatternSettings& settings) 
     if (spacing) return "--spacing needs --stack 2 or more";
     return "";
   }
-  if (!spacing) return "--stack " + MessageNumber(settings.stackCount) + " needs --spacing WL";
-  if (!(*spacing > 0)) return "--spacing " + MessageNumber(*spacing) + ": must be above 0";
+  if (!spacing) return "--stack " + UnsignedNumberText(settings.stackCount) + " needs --spacing WL";
+  if (!(*spacing > 0)) return "--spacing " + UnsignedNumberText(*spacing) + ": must be above 0";
   settings.stackSpacing = *spacing;
   return "";
 }

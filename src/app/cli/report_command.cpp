@@ -5,25 +5,23 @@
 #include <optional>
 
 #include "app/cli/cli_values.hpp"
+#include "design/input_chars.hpp"
 #include "engine/engine_checks.hpp"
-#include "engine/vs.hpp"
+#include "engine/vswr_stage.hpp"
 #include "operations/display_size.hpp"
 #include "operations/pattern_run.hpp"
 #include "operations/report.hpp"
 #include "operations/sweep_run.hpp"
-#include "shell/gk3.hpp"
 
 namespace beamlab {
 
 namespace {
 
-// The Header field holds up to 60 characters of its set and gives them back in capitals.
-constexpr size_t kHeaderWidth = 60;
-
+// The Header field holds up to kReportHeaderWidth characters of its set and gives them back in capitals.
 std::string ReadHeader(const CliArgs& args, std::optional<std::string>& header) {
   const std::string* text = args.Value("header");
   if (text == nullptr || text->empty()) return "";
-  if (text->size() > kHeaderWidth) return "--header: at most 60 characters";
+  if (text->size() > static_cast<size_t>(kReportHeaderWidth)) return "--header: at most 60 characters";
   std::string capitals;
   for (const char c : *text) {
     if (TextChars.find(c) == std::string_view::npos) {
@@ -60,10 +58,7 @@ CliStatus RunReportCommand(const CliRequest& request) {
   const double centerFrequency = center ? *center : DefaultCenterFrequency(settings);
   tables.centerStep = CenterStepFor(centerFrequency, settings, tables);
   if (tables.centerStep == 0) {
-    return Failure(request.fileName + ": centre " + MhzText(centerFrequency) +
-                   " MHz is UNACCEPTABLE: it must equal one of the steps, " +
-                   MhzText(tables.gain[kSweepFrequencyRow][1]) + " to " +
-                   MhzText(tables.gain[kSweepFrequencyRow][tables.stepCount]) + " MHz, to the kHz");
+    return Failure(request.fileName + ": " + CenterRefusal(MhzText(centerFrequency), tables));
   }
   VswrStage(tables);
   request.out << ReportPage(request.loaded.design, tables, header, LocalNow());

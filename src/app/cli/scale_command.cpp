@@ -22,7 +22,7 @@ std::string ReadPositiveOption(const CliArgs& args, std::string_view name, doubl
   if (!ReadNumberOption(args, name, given, error)) return error;
   const std::string option = "--" + std::string(name);
   if (!given) return option + " is needed";
-  if (!(*given > 0)) return option + " " + MessageNumber(*given) + ": must be above 0";
+  if (!(*given > 0)) return option + " " + UnsignedNumberText(*given) + ": must be above 0";
   value = *given;
   return "";
 }
@@ -60,23 +60,14 @@ CliStatus RunScaleCommand(const CliRequest& request) {
   if (const std::string* output = args.Value("output")) {
     const bool force = args.Has("force");
     const FileOutcome written = WriteDesign(design, *output, LocalNow(), [force](const std::string&) { return force; });
-    if (written.result == kOverwriteRefused) {
+    if (written.result == FileResult::kOverwriteRefused) {
       return Failure(*output + ": the file exists and is left as it is (--force replaces it)");
     }
     if (!written.error.empty()) return Failure(*output + ": " + written.error);
   }
-  switch (request.format) {
-    case OutputFormat::kText:
-      request.out << ScaledDesignText(design, outcome.ratio);
-      break;
-    case OutputFormat::kJson:
-      request.out << ScaledDesignJson(design, outcome.ratio, scale.scaleSpacings) << '\n';
-      break;
-    case OutputFormat::kCsv:
-      request.out << DesignCellsCsv(design);
-      break;
-  }
-  return {};
+  return PrintOutput(request, {[&] { return ScaledDesignText(design, outcome.ratio); },
+                               [&] { return ScaledDesignJson(design, outcome.ratio, scale.scaleSpacings); },
+                               [&] { return DesignCellsCsv(design); }});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "app/cli/utf8_text.hpp"
 #include "design/numbers.hpp"
 #include "engine/engine_checks.hpp"
-#include "engine/vs.hpp"
+#include "engine/vswr_stage.hpp"
 #include "interop/touchstone.hpp"
 #include "operations/display_size.hpp"
 #include "operations/pattern_run.hpp"
@@ -34,7 +34,7 @@ std::string ReadTouchstoneOptions(const CliArgs& args, std::optional<TouchstoneR
   }
   if (z0 && args.Has("matched")) return "--z0 and --matched exclude each other (--matched refers to the normalized resistance)";
   if (z0 && !(*z0 > 0 && *z0 <= kMaxReferenceResistance)) {
-    return "--z0 " + MessageNumber(*z0) + ": must be above 0 and at most " + MessageNumber(kMaxReferenceResistance) + " ohms";
+    return "--z0 " + UnsignedNumberText(*z0) + ": must be above 0 and at most " + UnsignedNumberText(kMaxReferenceResistance) + " ohms";
   }
   touchstone = TouchstoneRequest{};
   touchstone->referenceResistance = z0.value_or(kDefaultReferenceResistance);
@@ -73,11 +73,8 @@ CliStatus RunSweepCommand(const CliRequest& request) {
     const double centerFrequency = center ? *center : DefaultCenterFrequency(settings);
     tables.centerStep = CenterStepFor(centerFrequency, settings, tables);
     if (tables.centerStep == 0) {
-      const std::string refusal = "centre " + (center ? MessageNumber(centerFrequency) : MhzText(centerFrequency)) +
-                                  " MHz is UNACCEPTABLE: it must equal one of the steps, " +
-                                  MhzText(tables.gain[kSweepFrequencyRow][1]) + " to " +
-                                  MhzText(tables.gain[kSweepFrequencyRow][tables.stepCount]) +
-                                  " MHz, to the kHz";
+      const std::string refusal =
+          CenterRefusal(center ? UnsignedNumberText(centerFrequency) : MhzText(centerFrequency), tables);
       if (center) return Failure(request.fileName + ": " + refusal);
       request.err << "beamlab-cli: " << PrintableText(request.fileName) << ": default " << refusal
                   << "; no VSWR column (give --center)\n";
@@ -98,18 +95,8 @@ CliStatus RunSweepCommand(const CliRequest& request) {
     if (!written.empty()) return Failure(written);
   }
 
-  switch (request.format) {
-    case OutputFormat::kText:
-      request.out << SweepTableText(result);
-      break;
-    case OutputFormat::kJson:
-      request.out << SweepJson(result) << '\n';
-      break;
-    case OutputFormat::kCsv:
-      request.out << SweepCsv(result);
-      break;
-  }
-  return {};
+  return PrintOutput(request, {[&] { return SweepTableText(result); }, [&] { return SweepJson(result); },
+                               [&] { return SweepCsv(result); }});
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "engine/vs.hpp"
+#include "engine/vswr_stage.hpp"
 
 #include <cmath>
 
-#include "design/numbers.hpp"
 #include "engine/engine.hpp"
 #include "engine/engine_checks.hpp"
 
@@ -64,13 +63,6 @@ VswrMatch VswrStage(SweepTables& tables) {
     tables.gain[kSweepVswrRow][k] = vswr;
   }
   return {rr, shuntNeeded, xm};
-}
-
-std::string VswrText(double vswr) { return FormatPicture(vswr, vswr < 100 ? "##.##" : "###.#"); }
-
-std::string NormalizedResistanceLine(double centerFrequency, double normalizedResistance) {
-  return "The Normalized Radiation Resistance at " + FormatPicture(centerFrequency, "###.###") + " mHz is =" +
-         FormatPicture(normalizedResistance, "####.#") + " Ohms";
 }
 
 }  // namespace beamlab

@@ -1,10 +1,12 @@
-#include "shell/gk3.hpp"
+#include "shell/field_editor.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 
 #include "design/numbers.hpp"
+#include "shell/element_grid.hpp"
 #include "ui_kit/keys.hpp"
 
 namespace beamlab {
@@ -16,7 +18,7 @@ constexpr int kBeepLowHz = 800;
 constexpr int kBeepToneMs = 11;  // 0.2 ticks of the 18.2-per-second PC clock
 constexpr int kCursorScanLine = 6;
 constexpr int kMenuBarRow = 1;
-constexpr int kHeaderRow = 2;
+constexpr int kTitleRow = 2;  // clicks on the screen's title row are not acted on
 // The extended code 56 (the Alt key's own scan code): a one-key question takes it as Esc.
 constexpr int kAltScanCode = 56;
 
@@ -43,33 +45,28 @@ bool InSet(const Key& key, std::string_view charSet) {
 
 char Capital(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
-// The screen column a table-mode click snaps to: the start of the cell under it.
-int SnappedTableColumn(int clickColumn, int current) {
-  if (clickColumn >= 22 && clickColumn <= 29) return 22;
-  if (clickColumn >= 44 && clickColumn <= 51) return 44;
-  if (clickColumn >= 68 && clickColumn <= 75) return 66;
-  return current;
-}
+FieldResult Ended(FieldResultKind kind) { return {kind, "", 0, 0, 0}; }
+FieldResult TextResult(std::string text) { return {FieldResultKind::kText, std::move(text), 0, 0, 0}; }
 
 // One editing session of a field of width >= 1.
 class FieldSession {
  public:
-  FieldSession(Console& console, int& row, int& column, int width, std::string_view charSet,
-               std::string& text, int decimals, int colourA, int colourB)
-      : console_(console), screen_(console.Screen()), row_(row), column_(column), r_(row), c_(column),
-        width_(width), charSet_(charSet), text_(text), initial_(text), picture_(FieldPicture(decimals)),
-        decimals_(decimals), colourA_(colourA), colourB_(colourB),
-        numeric_(charSet == NumericChars), table_(width == kTableCellWidth) {}
+  FieldSession(Console& console, FieldMode mode, int width, std::string_view charSet, const std::string& initial,
+               int decimals, const ColourScheme& colours)
+      : console_(console), screen_(console.Screen()), r_(screen_.CursorRow()), c_(screen_.CursorColumn()),
+        width_(width), charSet_(charSet), initial_(initial), picture_(FieldPicture(decimals)), decimals_(decimals),
+        colours_(colours), numeric_(charSet == NumericChars),
+        table_(mode == FieldMode::kTableCell) {}
 
-  void Run();
+  FieldResult Run();
 
  private:
   void Start();
   // Acts on a left or right button press; a result when the click ends the field.
-  std::optional<std::string> OnMouse(const MouseState& mouse);
+  std::optional<FieldResult> OnMouse(const MouseState& mouse);
   // Acts on a key; a result when the key ends the field.
-  std::optional<std::string> OnKey(const Key& key);
-  std::string Finish();
+  std::optional<FieldResult> OnKey(const Key& key);
+  FieldResult Finish();
   // The value of a number text in the field's picture.
   std::string FieldNumber(const std::string& text) const;
   void ShowInitialValue();
@@ -78,18 +75,14 @@ class FieldSession {
 
   Console& console_;
   TextScreen& screen_;
-  int& row_;
-  int& column_;
   const int r_;
   const int c_;
   const int width_;
   const std::string_view charSet_;
-  std::string& text_;
   std::string initial_;
   const std::string picture_;
   const int decimals_;
-  const int colourA_;
-  const int colourB_;
+  const ColourScheme& colours_;
   const bool numeric_;
   const bool table_;
   bool shown_ = false;  // the field shows its initial value: clicks and navigation keys act
@@ -103,7 +96,7 @@ void FieldSession::Blank(int count) {
 
 void FieldSession::EndWithNormalColours() {
   screen_.SetCursorVisible(false);
-  screen_.SetColor(colourA_, colourB_);
+  UseColours(screen_, colours_, ColourRole::kNormal);
 }
 
 std::string FieldSession::FieldNumber(const std::string& text) const {
@@ -128,7 +121,7 @@ void FieldSession::Start() {
     initial_.clear();
     return;
   }
-  screen_.SetColor(0, colourA_);
+  UseColours(screen_, colours_, ColourRole::kReverse);
   console_.HidePointer();
   if (numeric_ && NumericValue(initial_) != 0) {
     Blank(width_);
@@ -139,16 +132,15 @@ void FieldSession::Start() {
   console_.ShowPointer();
 }
 
-std::optional<std::string> FieldSession::OnMouse(const MouseState& mouse) {
+std::optional<FieldResult> FieldSession::OnMouse(const MouseState& mouse) {
   if (mouse.left) {
-    const bool ignored = mouse.row == kHeaderRow ||
-                         (table_ && mouse.row == 3 && mouse.column >= 30 && mouse.column <= 67);
+    const bool ignored = mouse.row == kTitleRow || (table_ && TableClickIgnored(mouse.row, mouse.column));
     if (!ignored && shown_) {
       console_.HidePointer();
       if (table_) {
-        screen_.SetColor(colourA_, colourB_);
+        UseColours(screen_, colours_, ColourRole::kNormal);
       } else {
-        screen_.SetColor(0, colourA_);
+        UseColours(screen_, colours_, ColourRole::kReverse);
       }
       screen_.SetCursorVisible(false);
       ShowInitialValue();
@@ -158,36 +150,34 @@ std::optional<std::string> FieldSession::OnMouse(const MouseState& mouse) {
       if (mouse.row == kMenuBarRow) {
         screen_.Locate(kMenuBarRow, mouse.column);
         screen_.SetCursorVisible(false);
-        return std::string(kFieldEscape);
+        return Ended(FieldResultKind::kEscape);
       }
       if (!table_ && mouse.row == r_ && mouse.column >= c_ + 1 && mouse.column <= c_ + width_ - 1) {
         screen_.SetCursorVisible(false);
-        return std::string(kFieldUnchanged);
+        return Ended(FieldResultKind::kUnchanged);
       }
       if (table_) {
-        column_ = SnappedTableColumn(mouse.column, column_);
-        row_ = mouse.row;
         screen_.SetCursorVisible(false);
         console_.HidePointer();
-        return std::string(kFieldCellClicked);
+        return FieldResult{FieldResultKind::kCellClicked, "", 0, mouse.row, SnappedCellColumn(mouse.column, c_)};
       }
     }
   }
   if (mouse.right) {
     EndWithNormalColours();
-    return std::string(kFieldEscape);
+    return Ended(FieldResultKind::kEscape);
   }
   return std::nullopt;
 }
 
-std::optional<std::string> FieldSession::OnKey(const Key& key) {
+std::optional<FieldResult> FieldSession::OnKey(const Key& key) {
   if (shown_ && IsNavigationScanCode(ScanCode(key))) {
     EndWithNormalColours();
-    return std::string(1, static_cast<char>(ScanCode(key)));
+    return FieldResult{FieldResultKind::kNavigation, "", ScanCode(key), 0, 0};
   }
   if (key == Key(1, kEscape)) {
     EndWithNormalColours();
-    return std::string(kFieldEscape);
+    return Ended(FieldResultKind::kEscape);
   }
   if (key == Key(1, kEnter)) {
     screen_.SetCursorVisible(false);
@@ -219,30 +209,30 @@ std::optional<std::string> FieldSession::OnKey(const Key& key) {
   return std::nullopt;
 }
 
-std::string FieldSession::Finish() {
-  std::string result;
+FieldResult FieldSession::Finish() {
+  FieldResult result;
   if (typed_.empty() && !initial_.empty()) {
-    result = initial_;
+    result = TextResult(initial_);
   } else if (numeric_ && initial_.empty() && NumericValue(typed_) == 0) {
-    result = kFieldUnchanged;  // a typed 0, "." or "-" counts as no entry
+    result = Ended(FieldResultKind::kUnchanged);  // a typed 0, "." or "-" counts as no entry
   } else {
-    result = typed_;
+    result = TextResult(typed_);
   }
   if (table_) {
-    screen_.SetColor(colourA_, colourB_);
+    UseColours(screen_, colours_, ColourRole::kNormal);
   } else {
-    screen_.SetColor(0, colourA_);
+    UseColours(screen_, colours_, ColourRole::kReverse);
   }
   if (numeric_ && decimals_ > 0) {
     Blank(width_ + 2);
     screen_.Locate(r_, c_);
-    screen_.Print(FieldNumber(result));
+    screen_.Print(FieldNumber(result.text));
   }
   EndWithNormalColours();
   return result;
 }
 
-void FieldSession::Run() {
+FieldResult FieldSession::Run() {
   Start();
   for (;;) {
     screen_.SetCursorShape(kCursorScanLine, kCursorScanLine);
@@ -250,34 +240,31 @@ void FieldSession::Run() {
     screen_.SetCursorVisible(true);
     const std::optional<InputEvent> event = console_.NextEvent(true);
     if (!event) continue;
-    const std::optional<std::string> result =
+    const std::optional<FieldResult> result =
         event->kind == InputEvent::Kind::kMouse ? OnMouse(event->mouse) : OnKey(event->key);
-    if (result) {
-      text_ = *result;
-      return;
-    }
+    if (result) return *result;
   }
 }
 
 // A one-key question: the key in capitals, Esc or Enter.
-std::string SingleKey(Console& console, std::string_view charSet) {
+FieldResult SingleKey(Console& console, std::string_view charSet) {
   console.Screen().SetCursorVisible(false);
   console.HidePointer();
   for (;;) {
     const std::optional<InputEvent> event = console.NextEvent(true);
     if (!event) continue;
     if (event->kind == InputEvent::Kind::kMouse) {
-      if (event->mouse.right) return std::string(kFieldUnchanged);
+      if (event->mouse.right) return Ended(FieldResultKind::kUnchanged);
       continue;
     }
     const Key& key = event->key;
-    if (key == Key(1, kEnter)) return std::string(kFieldUnchanged);
-    if (key == Key(1, kEscape) || ScanCode(key) == kAltScanCode) return std::string(kFieldEscape);
+    if (key == Key(1, kEnter)) return Ended(FieldResultKind::kUnchanged);
+    if (key == Key(1, kEscape) || ScanCode(key) == kAltScanCode) return Ended(FieldResultKind::kEscape);
     if (!InSet(key, charSet)) {
       Beep(console);
       continue;
     }
-    return std::string(1, Capital(key[0]));
+    return TextResult(std::string(1, Capital(key[0])));
   }
 }
 
@@ -293,16 +280,11 @@ std::string FieldPicture(int decimals) {
   return std::string(static_cast<size_t>(8 - places), '#') + "." + std::string(static_cast<size_t>(places), '#');
 }
 
-void FieldEditor(Console& console, int& row, int& column, int width, std::string_view charSet,
-                 std::string& text, int decimals, int colourA, int colourB) {
+FieldResult FieldEditor(Console& console, FieldMode mode, int width, std::string_view charSet,
+                        const std::string& initial, int decimals, const ColourScheme& colours) {
   console.SetHelpTrapping(true);
-  row = console.Screen().CursorRow();
-  column = console.Screen().CursorColumn();
-  if (width == kSingleKeyWidth) {
-    text = SingleKey(console, charSet);
-    return;
-  }
-  FieldSession(console, row, column, width, charSet, text, decimals, colourA, colourB).Run();
+  if (mode == FieldMode::kSingleKey) return SingleKey(console, charSet);
+  return FieldSession(console, mode, width, charSet, initial, decimals, colours).Run();
 }
 
 }  // namespace beamlab

@@ -1,8 +1,6 @@
 // The VSWR stage: the match made at the centre step and the VSWR it gives at every step of a sweep.
 #pragma once
 
-#include <string>
-
 #include "engine/sweep_tables.hpp"
 
 namespace beamlab {
@@ -19,11 +17,5 @@ struct VswrMatch {
 // and normalizedResistance. Raises EngineFault when no match can be made (a centre
 // resistance that is not positive) or a step has no finite VSWR.
 VswrMatch VswrStage(SweepTables& tables);
-
-// A VSWR as the table shows it: "##.##" below 100, otherwise "###.#".
-std::string VswrText(double vswr);
-
-// "The Normalized Radiation Resistance at  14.100 mHz is =  94.8 Ohms"
-std::string NormalizedResistanceLine(double centerFrequency, double normalizedResistance);
 
 }  // namespace beamlab
