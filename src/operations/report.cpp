@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "design/clock_text.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "operations/sweep_table_text.hpp"
@@ -31,17 +32,8 @@ std::string ZoneLine(const std::vector<std::string>& items) {
   return line;
 }
 
-// A value 0..99 as two digits with a leading zero.
-std::string TwoDigits(int value) {
-  std::string text = FormatPicture(value, "##");
-  for (char& c : text) {
-    if (c == ' ') c = '0';
-  }
-  return text;
-}
-
 std::string TimeLine(const Design& design, const std::tm& now) {
-  std::string line = TwoDigits(now.tm_hour) + ":" + TwoDigits(now.tm_min);
+  std::string line = TimeOfDayText(now);
   if (!design.fileName.empty()) {
     // A name too long to end there still stands one blank after the time.
     const int blanks = kFileNameEndColumn - static_cast<int>(design.fileName.size());

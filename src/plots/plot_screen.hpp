@@ -2,7 +2,9 @@
 // user to dismiss the picture, and giving the display back to the text screen.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "ui_kit/console.hpp"
 #include "ui_kit/graphics_page.hpp"
@@ -20,6 +22,14 @@ inline constexpr int kPlotCurveColour = 14;
 // the page to draw on. `hardCopyName` names the page's PNG hard copy.
 GraphicsPage& BeginPlot(Console& console, int mode, std::string hardCopyName);
 
+// The same start on a page of its own, for a plot drawn without a display (beamlab-cli).
+void BeginPage(GraphicsPage& page, int mode);
+
+// The hard copy's name of plot `plotName` of the design saved as `fileName`: the file's
+// name without its extension, a hyphen and the plot ("3EL20M.INP" -> "3EL20M-antenna");
+// "BEAMLAB-antenna" for a design never saved.
+std::string PlotHardCopyName(std::string_view fileName, std::string_view plotName);
+
 // Switches the foreground between the plot text colour and the grid colour in the colour
 // modes; in the others the foreground stays the mode's own.
 void UsePlotColour(GraphicsPage& page, int colour);
@@ -27,6 +37,10 @@ void UsePlotColour(GraphicsPage& page, int colour);
 // Waits until Enter is pressed or the left button is down; other keys are read and
 // discarded, the right button is ignored.
 void WaitForDismiss(Console& console);
+
+// For a plot with keys of its own: waits for the next key and returns it, or nothing once
+// Enter is pressed or the left button is down; the right button is ignored.
+std::optional<Key> NextPlotKey(Console& console);
 
 // Gives the display back to the text screen; the caller then redraws it.
 void LeaveGraphics(Console& console);

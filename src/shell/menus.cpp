@@ -1,10 +1,12 @@
 #include "shell/menus.hpp"
 
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "design/units.hpp"
+#include "shell/antenna_command.hpp"
 #include "shell/commands.hpp"
 #include "shell/element_table.hpp"
 #include "shell/file_dialogs.hpp"
@@ -13,6 +15,7 @@
 #include "shell/new_design.hpp"
 #include "shell/report_screen.hpp"
 #include "shell/scale_screen.hpp"
+#include "shell/sweep_plot_commands.hpp"
 #include "shell/sweep_screen.hpp"
 #include "ui_kit/colour_scheme.hpp"
 #include "ui_kit/keys.hpp"
@@ -42,6 +45,14 @@ MenuCommand FilesCommand(void (*command)(App&)) {
   return [command](App& app) {
     StatusHint(app, kHintAlt);
     command(app);
+  };
+}
+// A Graphics command: every plot ends on the element table, with the help key back on.
+MenuCommand Plotting(std::function<void(App&)> plot) {
+  return [plot = std::move(plot)](App& app) {
+    plot(app);
+    app.console.SetHelpTrapping(true);
+    ElementTableScreen(app);
   };
 }
 MenuCommand Maximizing(int item) {
@@ -79,11 +90,13 @@ std::vector<MenuEntry> BuildEntries() {
       {menu::kGraphics, 0, "Graphics", 1, When::kHasDesign, {}},
       {menu::kGraphics, 1, "Polar plot            F4", 1, When::kAlways, {}, FunctionKey(4), When::kHasDesign},
       {menu::kGraphics, 2, "Linear plot           F8", 1, When::kAlways, {}, FunctionKey(8), When::kHasDesign},
-      {menu::kGraphics, 3, "Smith Chart", 1, When::kResultsReady, {}},
-      {menu::kGraphics, 4, "Smith Chart (Normalized)", 7, When::kResultsReady, {}},
-      {menu::kGraphics, 5, "Graph of Results     F10", 1, When::kFullSweepDone, {}, FunctionKey(10),
-       When::kHasDesign},
-      {menu::kGraphics, 6, "Display Antenna", 1, When::kAlways, {}},
+      {menu::kGraphics, 3, "Smith Chart", 1, When::kResultsReady,
+       Plotting([](App& app) { SmithChartCommand(app, SmithVariant::kPlain); })},
+      {menu::kGraphics, 4, "Smith Chart (Normalized)", 7, When::kResultsReady,
+       Plotting([](App& app) { SmithChartCommand(app, SmithVariant::kNormalized); })},
+      {menu::kGraphics, 5, "Graph of Results     F10", 1, When::kFullSweepDone, Plotting(GraphOfResultsCommand),
+       FunctionKey(10), When::kHasDesign},
+      {menu::kGraphics, 6, "Display Antenna", 1, When::kAlways, Plotting(DisplayAntennaCommand)},
       {menu::kMaximize, 0, "Maximize", 1, When::kHasDesign, {}},
       {menu::kMaximize, 1, "Gain vs. Element Length", 1, When::kAlways, Maximizing(1)},
       {menu::kMaximize, 2, "F/B vs. Element Length", 1, When::kAlways, Maximizing(2)},

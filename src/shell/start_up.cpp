@@ -66,7 +66,15 @@ void ReportNotCompatible(App& app) {
   UseColours(app, ColourRole::kPlainScreen);
   screen.Reset(25);
   screen.Locate(2, 1);
-  screen.Print(std::string("System not compatible with ") + DisplaySetupFor(app.display.monitorType)->name + " ...");
+  const DisplaySetup& setup = *DisplaySetupFor(app.display.monitorType);
+  screen.Print(std::string("System not compatible with ") + setup.name + " ...");
+  // What the terminal lacks, since a terminal window, unlike a monitor, can be enlarged.
+  const Backend::Size size = app.console.Display().CellSize();
+  screen.Locate(3, 1);
+  screen.Print("BEAMLAB needs a terminal of at least 80 columns by " + std::to_string(setup.screenRows) + " rows;");
+  screen.Locate(4, 1);
+  screen.Print("this one has " + std::to_string(size.columns) + " by " + std::to_string(size.rows) +
+               ". Enlarge the window and choose again.");
   Beep(app.console);
   // The key that cuts the pause short only ends it; it does not answer the next question.
   if (app.console.Pause(kNotCompatiblePauseSeconds)) app.console.ReadKey(false);

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <deque>
+#include <string>
 
 #include "ui_kit/graphics_page.hpp"
 #include "ui_kit/keys.hpp"
@@ -36,11 +37,20 @@ class Backend {
   // shows the whole text screen again.
   virtual void PresentGraphics(const GraphicsPage& page) = 0;
   virtual void LeaveGraphics() = 0;
+  // Tells the user something about the page shown (a hard copy's name) in a corner, over
+  // or beside the picture, until the page is shown again or left.
+  virtual void ShowGraphicsNotice(const std::string& text) = 0;
   // Appends what the user did to `events`, waiting at most `timeoutMs` milliseconds for
   // the first event (0 = do not wait, -1 = wait until something arrives).
   virtual void Poll(std::deque<InputEvent>& events, int timeoutMs) = 0;
   // Whether the display can show 80 columns by `rows` rows (it may try to resize first).
   virtual bool SupportsRows(int rows) = 0;
+  // The display's size now, in character cells.
+  struct Size {
+    int columns;
+    int rows;
+  };
+  virtual Size CellSize() = 0;
   virtual void Bell(int frequencyHz, int durationMs) = 0;
   // Local date and time now.
   virtual std::tm Now() = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "ui_kit/page_png.hpp"
+
 namespace beamlab {
 
 Console::Console(Backend& backend, int rows) : backend_(backend), screen_(rows) {}
@@ -24,12 +26,23 @@ bool Console::TakeHelpKey() {
   return true;
 }
 
+bool Console::TakeHardCopyKey() {
+  if (!graphicsShown_ || events_.empty() || events_.front().kind != InputEvent::Kind::kKey) return false;
+  const Key& key = events_.front().key;
+  if (key != ExtendedKey(scan::kF12) && key != Key(1, kCtrlP)) return false;
+  events_.pop_front();
+  const HardCopy copy = SaveHardCopy(graphics_, ".", hardCopyName_);
+  backend_.ShowGraphicsNotice(copy.error.empty() ? "Saved " + copy.path.filename().string()
+                                                 : "Not saved: " + copy.error);
+  return true;
+}
+
 std::optional<InputEvent> Console::NextEvent(bool wait) {
   for (;;) {
     if (events_.empty()) Collect(0);
     if (events_.empty() && wait) Collect(-1);
     if (events_.empty()) return std::nullopt;
-    if (TakeHelpKey()) continue;
+    if (TakeHelpKey() || TakeHardCopyKey()) continue;
     InputEvent event = events_.front();
     events_.pop_front();
     if (event.kind == InputEvent::Kind::kMouse) {
@@ -51,7 +64,7 @@ Key Console::ReadKey(bool wait) {
 
 Key Console::PeekKey() {
   Collect(0);
-  while (TakeHelpKey()) Collect(0);
+  while (TakeHelpKey() || TakeHardCopyKey()) Collect(0);
   for (const InputEvent& event : events_) {
     if (event.kind == InputEvent::Kind::kKey) return event.key;
   }

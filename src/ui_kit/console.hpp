@@ -56,7 +56,9 @@ class Console {
 
   // The graphics page. EnterGraphics switches it to `mode` (cleared) and makes it what the
   // display shows until LeaveGraphics; `hardCopyName` names its hard copy (the design and
-  // the plot, such as "3EL20M-antenna").
+  // the plot, such as "3EL20M-antenna"). While it is shown, F12 and Ctrl-P are not
+  // delivered: each saves the page as a PNG in the current directory under the first free
+  // name ("3EL20M-antenna.png", "3EL20M-antenna-2.png", ...) and the display says so.
   GraphicsPage& Graphics() { return graphics_; }
   void EnterGraphics(int mode, std::string hardCopyName);
   void LeaveGraphics();
@@ -70,6 +72,9 @@ class Console {
   void Collect(int timeoutMs);
   // Runs the help handler for an F1 at the front of the queue; true when it did.
   bool TakeHelpKey();
+  // Saves a hard copy for an F12 or Ctrl-P at the front of the queue while the graphics
+  // page is shown; true when it did.
+  bool TakeHardCopyKey();
 
   Backend& backend_;
   TextScreen screen_;

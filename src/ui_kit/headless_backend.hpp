@@ -34,8 +34,10 @@ class HeadlessBackend : public Backend {
   void Present(const TextScreen& screen) override;
   void PresentGraphics(const GraphicsPage& page) override;
   void LeaveGraphics() override { shownPage = nullptr; }
+  void ShowGraphicsNotice(const std::string& text) override { graphicsNotices.push_back(text); }
   void Poll(std::deque<InputEvent>& events, int timeoutMs) override;
   bool SupportsRows(int rows) override { return rows <= maxRows; }
+  Size CellSize() override { return {80, maxRows}; }
   void Bell(int frequencyHz, int durationMs) override;
   std::tm Now() override { return now; }
 
@@ -44,6 +46,7 @@ class HeadlessBackend : public Backend {
   int presentCount = 0;
   int graphicsPresentCount = 0;
   const GraphicsPage* shownPage = nullptr;  // the page on display, while one is
+  std::vector<std::string> graphicsNotices;
   std::vector<std::pair<int, int>> bells;  // frequency, duration
 
  private:

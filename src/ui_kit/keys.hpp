@@ -46,5 +46,6 @@ inline constexpr char kTab = 9;
 inline constexpr char kBackspace = 8;
 inline constexpr char kCtrlX = 24;
 inline constexpr char kCtrlC = 3;
+inline constexpr char kCtrlP = 16;
 
 }  // namespace beamlab

@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "ui_kit/cell_picture.hpp"
+#include "ui_kit/kitty_image.hpp"
+#include "ui_kit/sixel_image.hpp"
 #include "ui_kit/terminal_cp437.hpp"
 #include "ui_kit/terminal_guard.hpp"
 #include "ui_kit/terminal_keys.hpp"
@@ -47,6 +51,10 @@ constexpr std::string_view kModesEnter = "\x1b[?1034;1036s\x1b[?1036h";
 constexpr std::string_view kModesLeave = "\x1b[?1034;1036r";
 // Mouse reporting off in every xterm mode ncurses may have switched on.
 constexpr std::string_view kMouseLeave = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+constexpr int kAssumedCellWidth = 10;
+constexpr int kAssumedCellHeight = 20;
+constexpr wchar_t kBrailleBlank = 0x2800;  // braille with no dot; the dots add their bits
+
 // xterm's window operation "resize to rows by columns".
 constexpr const char* kResizeRequest = "\x1b[8;%p1%d;%p2%dt";
 
@@ -109,6 +117,8 @@ TerminalBackend::TerminalBackend() {
   TerminalLeave leave;
   tcgetattr(STDOUT_FILENO, &leave.shellModes);
   InstallTerminalGuard();
+  // The terminal is asked before ncurses reads its input, so that the answers are not keys.
+  graphicsProtocol_ = ProbeGraphicsProtocol();
   terminal_ = newterm(nullptr, stdout, stdin);
   if (terminal_ == nullptr) {
     const char* type = std::getenv("TERM");
@@ -159,9 +169,10 @@ void TerminalBackend::SetUpColors() {
 
 // What endwin sends to the terminal, for the way out from a signal handler, which must not
 // call ncurses: mouse reports off, plain colours (and the terminal's palette), the cursor
-// shown, the keypad in its normal mode and the main screen back.
+// shown, the keypad in its normal mode and the main screen back; a kitty image deleted.
 std::string TerminalBackend::ScreenLeaveSequence() const {
   std::string sequence(kMouseLeave);
+  if (graphicsProtocol_ == GraphicsProtocol::kKitty) sequence += kKittyDeleteImages;
   sequence += TerminfoString("sgr0");
   sequence += TerminfoString("op");
   if (paletteChanged_) sequence += TerminfoString("oc");
@@ -200,8 +211,12 @@ void TerminalBackend::Present(const TextScreen& screen) {
 }
 
 void TerminalBackend::DrawCell(int row, int column, const TextCell& cell) {
-  if (row > LINES || column > COLS) return;
-  const CellColors colors = CellAppearance(cell.fore, cell.back, colorCount_);
+  DrawCharacter(row, column, static_cast<wchar_t>(Cp437ToUnicode(cell.code)), cell.fore, cell.back);
+}
+
+void TerminalBackend::DrawCharacter(int row, int column, wchar_t character, int pcFore, int pcBack) {
+  if (row < 1 || column < 1 || row > LINES || column > COLS) return;
+  const CellColors colors = CellAppearance(pcFore, pcBack, colorCount_);
   attr_t attributes = A_NORMAL;
   if (colors.bold) attributes |= A_BOLD;
   if (colors.reverse) attributes |= A_REVERSE;
@@ -212,10 +227,10 @@ void TerminalBackend::DrawCell(int row, int column, const TextCell& cell) {
                                  static_cast<short>(colors.back));
     pair = static_cast<short>(found.number);
   }
-  const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.code)), L'\0'};
-  cchar_t character;
-  setcchar(&character, text, attributes, pair, nullptr);
-  mvadd_wchnstr(row - 1, column - 1, &character, 1);
+  const wchar_t text[2] = {character, L'\0'};
+  cchar_t shown;
+  setcchar(&shown, text, attributes, pair, nullptr);
+  mvadd_wchnstr(row - 1, column - 1, &shown, 1);
 }
 
 // Every cell again on a cleared terminal: after a resize, or when the screen's size changed.
@@ -240,6 +255,93 @@ void TerminalBackend::PlaceCursor() {
     curs_set(visibility);
     cursorVisibility_ = visibility;
   }
+}
+
+// ---- Graphics page
+
+void TerminalBackend::PresentGraphics(const GraphicsPage& page) {
+  const bool same = shownPage_ == &page && page.Version() == shownPageVersion_ && LINES == pageLines_ &&
+                    COLS == pageColumns_;
+  if (same) return;
+  shownPage_ = &page;
+  shownPageVersion_ = page.Version();
+  pageLines_ = LINES;
+  pageColumns_ = COLS;
+  DrawPage(page);
+}
+
+// The text screen is cleared first, so that ncurses knows the cells under the picture hold
+// blanks and leaves them alone.
+void TerminalBackend::DrawPage(const GraphicsPage& page) {
+  if (graphicsProtocol_ == GraphicsProtocol::kKitty) WriteToTerminal(kKittyDeleteImages);
+  erase();
+  if (cursorVisibility_ != 0) {
+    curs_set(0);
+    cursorVisibility_ = 0;
+  }
+  if (graphicsProtocol_ == GraphicsProtocol::kCells) {
+    DrawPageCells(page);
+  } else {
+    clearok(curscr, TRUE);
+    move(0, 0);
+    refresh();
+    WriteImage(page);
+  }
+}
+
+void TerminalBackend::DrawPageCells(const GraphicsPage& page) {
+  // A cell is about twice as tall as wide.
+  const CellPicture picture = PageToCells(page, FitPicture(COLS, LINES - 1, 1, 2));
+  const PictureArea& area = picture.area;
+  for (int row = 1; row <= area.rows; ++row) {
+    for (int column = 1; column <= area.columns; ++column) {
+      const PictureCell& cell = picture.At(row, column);
+      const wchar_t character = cell.text ? static_cast<wchar_t>(Cp437ToUnicode(cell.code))
+                                          : cell.dots != 0 ? static_cast<wchar_t>(kBrailleBlank + cell.dots) : L' ';
+      DrawCharacter(row, area.left + column - 1, character, cell.colour, 0);
+    }
+  }
+  move(0, 0);
+  refresh();
+}
+
+// The image goes straight to the terminal from the top row, then the cursor goes back to
+// the top-left corner, where ncurses left it.
+void TerminalBackend::WriteImage(const GraphicsPage& page) {
+  winsize size{};
+  ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
+  // Terminals that do not tell their pixel size are taken to have cells of 10 x 20 pixels.
+  const int cellWidth = size.ws_xpixel > 0 && COLS > 0 ? size.ws_xpixel / COLS : kAssumedCellWidth;
+  const int cellHeight = size.ws_ypixel > 0 && LINES > 0 ? size.ws_ypixel / LINES : kAssumedCellHeight;
+  const PictureArea area = FitPicture(COLS, LINES - 1, cellWidth, cellHeight);
+  std::string bytes = "\x1b[1;" + std::to_string(area.left) + "H";
+  if (graphicsProtocol_ == GraphicsProtocol::kKitty) {
+    bytes += KittyImage(page, area);
+  } else {
+    const int width = std::min(area.columns * cellWidth, area.rows * cellHeight * 4 / 3);
+    bytes += SixelImage(page, width, width * 3 / 4);
+  }
+  bytes += "\x1b[0m\x1b[1;1H";
+  WriteToTerminal(bytes);
+}
+
+void TerminalBackend::ShowGraphicsNotice(const std::string& text) {
+  if (shownPage_ == nullptr || LINES < 1) return;
+  const int length = std::min<int>(static_cast<int>(text.size()), COLS);
+  move(LINES - 1, 0);
+  clrtoeol();
+  for (int i = 0; i < length; ++i) {
+    DrawCharacter(LINES, COLS - length + 1 + i, static_cast<wchar_t>(static_cast<unsigned char>(text[static_cast<size_t>(i)])), 15, 0);
+  }
+  move(0, 0);
+  refresh();
+}
+
+void TerminalBackend::LeaveGraphics() {
+  if (shownPage_ == nullptr) return;
+  if (graphicsProtocol_ == GraphicsProtocol::kKitty) WriteToTerminal(kKittyDeleteImages);
+  shownPage_ = nullptr;
+  redrawAll_ = true;
 }
 
 // ---- Input
@@ -289,7 +391,11 @@ void TerminalBackend::Take(const Input& input, std::deque<InputEvent>& events) {
   if (keyCode && input.value == KEY_RESIZE) {
     // ncurses has taken the new size already; everything is drawn again for it.
     redrawAll_ = true;
-    if (shownRows_ > 0) DrawAll();
+    if (shownPage_ != nullptr) {
+      PresentGraphics(*shownPage_);
+    } else if (shownRows_ > 0) {
+      DrawAll();
+    }
     return;
   }
   if (keyCode && input.value == KEY_MOUSE) {
@@ -367,6 +473,8 @@ bool TerminalBackend::SupportsRows(int rows) {
   }
   return LINES >= rows && COLS >= TextScreen::kColumns;
 }
+
+TerminalBackend::Size TerminalBackend::CellSize() { return {COLS, LINES}; }
 
 void TerminalBackend::AskForSize(int rows) {
   refresh();

@@ -10,6 +10,7 @@
 
 #include "ui_kit/backend.hpp"
 #include "ui_kit/terminal_colors.hpp"
+#include "ui_kit/terminal_graphics.hpp"
 
 struct screen;  // ncurses' SCREEN
 
@@ -27,12 +28,17 @@ class TerminalBackend : public Backend {
 
   // Draws the cells that changed since the last time, or all of them after a resize.
   void Present(const TextScreen& screen) override;
-  void PresentGraphics(const GraphicsPage&) override {}
-  void LeaveGraphics() override {}
+  // Shows the page in the way chosen at start-up (kitty or sixel image, or braille cells),
+  // 4:3 over as much of the terminal as it can, the last row kept for notices.
+  void PresentGraphics(const GraphicsPage& page) override;
+  // Deletes the image; the next Present draws the whole text screen again.
+  void LeaveGraphics() override;
+  void ShowGraphicsNotice(const std::string& text) override;
   void Poll(std::deque<InputEvent>& events, int timeoutMs) override;
   // Asks the terminal for 80 columns by `rows` rows when it has another size (terminals
   // inside tmux or screen ignore the request) and tells whether it has at least that now.
   bool SupportsRows(int rows) override;
+  Size CellSize() override;
   // Rings the terminal bell; a terminal has no tones, so tones that follow one another
   // without a pause (a two-tone beep) ring it once.
   void Bell(int frequencyHz, int durationMs) override;
@@ -66,6 +72,10 @@ class TerminalBackend : public Backend {
   void AskForSize(int rows);
 
   void DrawCell(int row, int column, const TextCell& cell);
+  void DrawCharacter(int row, int column, wchar_t character, int pcFore, int pcBack);
+  void DrawPage(const GraphicsPage& page);
+  void DrawPageCells(const GraphicsPage& page);
+  void WriteImage(const GraphicsPage& page);
   void DrawAll();
   void PlaceCursor();
 
@@ -81,6 +91,13 @@ class TerminalBackend : public Backend {
   Cursor shownCursor_;
   int cursorVisibility_ = -1;  // as last given to curs_set; -1 before the first
   bool redrawAll_ = true;
+
+  // The graphics page shown, while one is, and the size and version it was drawn for.
+  GraphicsProtocol graphicsProtocol_ = GraphicsProtocol::kCells;
+  const GraphicsPage* shownPage_ = nullptr;
+  std::uint64_t shownPageVersion_ = 0;
+  int pageLines_ = 0;
+  int pageColumns_ = 0;
 
   MouseState mouse_;
   std::deque<InputEvent> pending_;  // input read while waiting for a resize

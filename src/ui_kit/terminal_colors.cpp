@@ -2,12 +2,12 @@
 
 #include <cstddef>
 
+#include "ui_kit/pc_palette.hpp"
+
 namespace beamlab {
 
 namespace {
 
-constexpr int kDim = 667;     // 0xAA of 0xFF
-constexpr int kBright = 333;  // 0x55 added by the intensity bit
 constexpr int kWhite = 7;     // terminal colours of pair 0
 constexpr int kBlack = 0;
 
@@ -17,14 +17,14 @@ int Lightness(int pcColor) {
   return 299 * color.red + 587 * color.green + 114 * color.blue;
 }
 
+// init_color's components run to 1000 where the palette's run to 255.
+int Permille(std::uint8_t component) { return (component * 1000 + 127) / 255; }
+
 }  // namespace
 
 PaletteColor PcPaletteColor(int pcColor) {
-  // Brown (6) is the one colour whose green is halved instead of full.
-  if (pcColor == 6) return {kDim, kDim / 2, 0};
-  const int base = pcColor & 8 ? kBright : 0;
-  const int level = pcColor & 8 ? kDim + kBright : kDim;
-  return {pcColor & 4 ? level : base, pcColor & 2 ? level : base, pcColor & 1 ? level : base};
+  const Rgb colour = PcColour(pcColor);
+  return {Permille(colour.red), Permille(colour.green), Permille(colour.blue)};
 }
 
 CellColors CellAppearance(int pcFore, int pcBack, int terminalColors) {

@@ -107,6 +107,10 @@ TEST_F(ShellTest, VgaOnA25RowDisplayIsNotCompatibleAndStartsOver) {
   ASSERT_GT(refused, 0);
   const std::string& screen = backend.shown[static_cast<size_t>(refused)];
   EXPECT_EQ(screen.find("System not compatible with VGA ..."), screen.find('\n') + 1);  // row 2, column 1
+  EXPECT_NE(screen.find("\nBEAMLAB needs a terminal of at least 80 columns by 50 rows;"
+                        "                     \nthis one has 80 by 25. Enlarge the window and choose again."),
+            std::string::npos)
+      << screen;
   EXPECT_GT(backend.FindShown(kWelcome, refused + 1), refused);
   EXPECT_EQ(Beeps(), 1);
   EXPECT_EQ(app.display.screenRows, 25);

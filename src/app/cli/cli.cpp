@@ -1,7 +1,6 @@
 #include "app/cli/cli.hpp"
 
 #include <algorithm>
-#include <optional>
 
 #include "app/cli/analyze_command.hpp"
 #include "app/cli/cli_values.hpp"
@@ -10,6 +9,7 @@
 #include "app/cli/nec_command.hpp"
 #include "app/cli/optimize_command.hpp"
 #include "app/cli/pattern_command.hpp"
+#include "app/cli/plot_command.hpp"
 #include "app/cli/report_command.hpp"
 #include "app/cli/scale_command.hpp"
 #include "app/cli/sweep_command.hpp"
@@ -51,45 +51,89 @@ std::string OptionLines(const std::vector<CliOption>& options) {
   return text;
 }
 
-const CliCommand* FindCommand(const std::string& name) {
-  for (const CliCommand* command : CliCommands()) {
+const CliCommand* FindCommand(const std::vector<const CliCommand*>& commands, const std::string& name) {
+  for (const CliCommand* command : commands) {
     if (command->name == name) return command;
   }
   return nullptr;
 }
 
-std::string ReadScreenRows(const CliArgs& args, int& rows) {
-  rows = kDefaultScreenRows;
-  const std::string* text = args.Value("rows");
-  if (text == nullptr) return "";
-  const std::optional<double> value = StrictNumber(*text);
-  for (const int choice : kScreenRowChoices) {
-    if (value && *value == choice) {
-      rows = choice;
-      return "";
-    }
-  }
-  return "--rows " + *text + ": must be 25, 43 or 50";
+// "plot antenna" for a sub-command of "plot", the name alone otherwise.
+std::string FullName(const CliCommand& command, const CliCommand* group) {
+  return (group != nullptr ? std::string(group->name) + " " : "") + std::string(command.name);
 }
 
-CliStatus RunCommand(const CliCommand& command, const std::vector<std::string>& arguments, std::ostream& out,
-                     std::ostream& err) {
+// The command's own options, then those of its group, then the common ones.
+std::vector<CliOption> OptionsOf(const CliCommand& command, const CliCommand* group) {
   std::vector<CliOption> options = command.options;
+  if (group != nullptr) options.insert(options.end(), group->options.begin(), group->options.end());
   options.insert(options.end(), CommonOptions().begin(), CommonOptions().end());
-  const std::string name(command.name);
+  return options;
+}
+
+std::string CommandLines(const std::vector<const CliCommand*>& commands) {
+  std::string text;
+  for (const CliCommand* command : commands) {
+    const std::string name(command->name);
+    std::string summary(command->summary);
+    if (command->subcommands != nullptr) {
+      summary += ":";
+      for (const CliCommand* sub : *command->subcommands) summary += " " + std::string(sub->name);
+    }
+    text += "  " + name + std::string(10 - std::min<size_t>(name.size(), 9), ' ') + summary + "\n";
+  }
+  return text;
+}
+
+// "beamlab-cli plot --help": the sub-commands and the options they share.
+std::string GroupHelpText(const CliCommand& group) {
+  const std::string name(group.name);
+  return "Usage: beamlab-cli " + name + " " + std::string(group.synopsis) + "\n\n" + std::string(group.description) +
+         "\n\nCommands:\n" + CommandLines(*group.subcommands) + "\nOptions of every " + name + " command:\n" +
+         OptionLines(group.options) + "\n\"beamlab-cli " + name + " COMMAND --help\" describes each.\n";
+}
+
+std::string CommandHelpText(const CliCommand& command, const CliCommand* group) {
+  return "Usage: beamlab-cli " + FullName(command, group) + " " + std::string(command.synopsis) +
+         " [--rows 25|43|50] [--json | --csv]\n\n" + std::string(command.description) + "\n\nOptions:\n" +
+         OptionLines(OptionsOf(command, group));
+}
+
+CliStatus RunCommand(const CliCommand& command, const CliCommand* group, const std::vector<std::string>& arguments,
+                     std::ostream& out, std::ostream& err);
+
+// A group's sub-command named by the first argument, run with the rest.
+CliStatus RunSubcommand(const CliCommand& group, const std::vector<std::string>& arguments, std::ostream& out,
+                        std::ostream& err) {
+  const std::string name(group.name);
+  if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
+    (arguments.empty() ? err : out) << GroupHelpText(group);
+    return arguments.empty() ? UsageError(name + ": which one? (see beamlab-cli " + name + " --help)") : CliStatus{};
+  }
+  const CliCommand* sub = FindCommand(*group.subcommands, arguments[0]);
+  if (sub == nullptr) {
+    return UsageError("unknown " + name + " \"" + arguments[0] + "\" (see beamlab-cli " + name + " --help)");
+  }
+  return RunCommand(*sub, &group, {arguments.begin() + 1, arguments.end()}, out, err);
+}
+
+CliStatus RunCommand(const CliCommand& command, const CliCommand* group, const std::vector<std::string>& arguments,
+                     std::ostream& out, std::ostream& err) {
+  if (command.subcommands != nullptr) return RunSubcommand(command, arguments, out, err);
+  const std::string name = FullName(command, group);
   const std::string seeHelp = " (see beamlab-cli " + name + " --help)";
-  const CliParse parse = ParseCliArgs(arguments, options);
+  const CliParse parse = ParseCliArgs(arguments, OptionsOf(command, group));
   if (!parse.error.empty()) return UsageError(name + ": " + parse.error + seeHelp);
   const CliArgs& args = parse.args;
   if (args.Has("help")) {
-    out << CommandHelpText(command);
+    out << CommandHelpText(command, group);
     return {};
   }
   if (args.Has("json") && args.Has("csv")) return UsageError(name + ": --json and --csv exclude each other");
   const OutputFormat format =
       args.Has("json") ? OutputFormat::kJson : (args.Has("csv") ? OutputFormat::kCsv : OutputFormat::kText);
   int rows = kDefaultScreenRows;
-  const std::string rowsError = ReadScreenRows(args, rows);
+  const std::string rowsError = ReadChoiceOption(args, "rows", kScreenRowChoices, rows);
   if (!rowsError.empty()) return UsageError(name + ": " + rowsError);
   if (args.positional.empty()) {
     return UsageError(name + (command.readsDesign ? ": a design file (FILE.INP) is needed" : ": a NEC-2 deck (FILE.nec) is needed") + seeHelp);
@@ -121,6 +165,7 @@ const std::vector<const CliCommand*>& CliCommands() {
       &ReportCommand(),
       &NecCommand(),
       &ImportCommand(),
+      &PlotCommand(),
   };
   return commands;
 }
@@ -133,23 +178,14 @@ std::string CliHelpText() {
       "designs with NEC-2 (import reads a NEC-2 deck, FILE.nec, instead).\n"
       "\n"
       "Commands:\n";
-  for (const CliCommand* command : CliCommands()) {
-    const std::string name(command->name);
-    text += "  " + name + std::string(10 - std::min<size_t>(name.size(), 9), ' ') + std::string(command->summary) + "\n";
-  }
+  text += CommandLines(CliCommands());
   return text + "\nOptions of every command:\n" + OptionLines(CommonOptions()) +
          "\nFrequencies are in MHz, from " + UnsignedNumberText(kLowestFrequency) + " to " +
          UnsignedNumberText(kHighestFrequency) + "; a negative --step of sweep or report sweeps downwards.\n" +
          "\n\"beamlab-cli COMMAND --help\" describes a command and its own options.\n";
 }
 
-std::string CommandHelpText(const CliCommand& command) {
-  std::vector<CliOption> options = command.options;
-  options.insert(options.end(), CommonOptions().begin(), CommonOptions().end());
-  return "Usage: beamlab-cli " + std::string(command.name) + " " + std::string(command.synopsis) +
-         " [--rows 25|43|50] [--json | --csv]\n\n" + std::string(command.description) + "\n\nOptions:\n" +
-         OptionLines(options);
-}
+std::string CommandHelpText(const CliCommand& command) { return CommandHelpText(command, nullptr); }
 
 int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   if (arguments.empty()) {
@@ -160,10 +196,10 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     out << CliHelpText();
     return kExitOk;
   }
-  const CliCommand* command = FindCommand(arguments[0]);
+  const CliCommand* command = FindCommand(CliCommands(), arguments[0]);
   CliStatus status = command == nullptr
                          ? UsageError("unknown command \"" + arguments[0] + "\" (see beamlab-cli --help)")
-                         : RunCommand(*command, {arguments.begin() + 1, arguments.end()}, out, err);
+                         : RunCommand(*command, nullptr, {arguments.begin() + 1, arguments.end()}, out, err);
   if (!status.error.empty()) err << "beamlab-cli: " << PrintableText(status.error) << '\n';
   return status.exitCode;
 }

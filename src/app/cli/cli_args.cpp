@@ -131,4 +131,19 @@ bool ReadNumberOption(const CliArgs& args, std::string_view name, std::optional<
   return true;
 }
 
+std::string ReadChoiceOption(const CliArgs& args, std::string_view name, std::span<const int> choices, int& value) {
+  const std::string* text = args.Value(name);
+  if (text == nullptr) return "";
+  const std::optional<double> given = StrictNumber(*text);
+  std::string allowed;
+  for (size_t i = 0; i < choices.size(); ++i) {
+    if (given && *given == choices[i]) {
+      value = choices[i];
+      return "";
+    }
+    allowed += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + std::to_string(choices[i]);
+  }
+  return "--" + std::string(name) + " " + *text + ": must be " + allowed;
+}
+
 }  // namespace beamlab

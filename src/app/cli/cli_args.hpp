@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,5 +49,9 @@ std::optional<std::vector<double>> NumberList(std::string_view text);
 // `error` set when the value is not a number.
 bool ReadNumberOption(const CliArgs& args, std::string_view name, std::optional<double>& value,
                       std::string& error);
+
+// Reads option `name`, which must be one of `choices`, into `value` when it was given.
+// Returns "" or what is wrong, e.g. "--rows 24: must be 25, 43 or 50".
+std::string ReadChoiceOption(const CliArgs& args, std::string_view name, std::span<const int> choices, int& value);
 
 }  // namespace beamlab

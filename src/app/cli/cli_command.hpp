@@ -48,6 +48,9 @@ struct CliCommand {
   // The file argument is a design (.INP), loaded and checked before `run`; otherwise the
   // command reads it itself and gets an empty design to fill.
   bool readsDesign = true;
+  // A command made of sub-commands ("plot antenna", "plot polar", ...) has none of its own to
+  // run: the next argument names the sub-command, which takes this command's options too.
+  const std::vector<const CliCommand*>* subcommands = nullptr;
 };
 
 // A command's result in the three forms beamlab-cli prints; only the chosen one is built.

@@ -43,46 +43,14 @@ std::string ReadTouchstoneOptions(const CliArgs& args, std::optional<TouchstoneR
 }
 
 CliStatus RunSweepCommand(const CliRequest& request) {
-  const CliArgs& args = request.args;
-  const int maxSteps = MaxStepsFor(request.screenRows);
-  double start = 0;
-  std::optional<double> step;
-  std::optional<double> center;
-  int steps = 0;
-  std::string error = ReadFrequencyOption(args, "start", request.loaded.geometry, start);
-  if (error.empty()) error = ReadStepOption(args, "step", step);
-  if (error.empty()) ReadNumberOption(args, "center", center, error);
-  if (error.empty()) error = ReadStepCountOption(args, maxSteps, steps);
-  if (error.empty() && step && *step == 0 && center) error = "--center needs a --step other than 0";
   std::optional<TouchstoneRequest> touchstone;
-  if (error.empty()) error = ReadTouchstoneOptions(args, touchstone);
-  if (!error.empty()) return UsageError("sweep: " + error);
-
-  SweepResult result(maxSteps);
-  SweepSettings& settings = result.settings;
-  SweepTables& tables = result.tables;
-  OfferDefaultIncrement(settings, start, request.screenRows);
-  const SweepPlan plan{start, step ? *step : settings.freqStep, steps};
-  EngineTables engine(request.loaded.design.maxElements);
-  PatternResults pattern(PatternArraySizeFor(request.screenRows));
-  const SweepEnd end =
-      RunSweep(request.loaded.design, request.loaded.geometry, plan, settings, tables, engine, pattern, {});
-
-  result.rows = end == SweepEnd::kSingleRow ? 1 : tables.stepCount;
-  if (end != SweepEnd::kSingleRow) {
-    const double centerFrequency = center ? *center : DefaultCenterFrequency(settings);
-    tables.centerStep = CenterStepFor(centerFrequency, settings, tables);
-    if (tables.centerStep == 0) {
-      const std::string refusal =
-          CenterRefusal(center ? UnsignedNumberText(centerFrequency) : MhzText(centerFrequency), tables);
-      if (center) return Failure(request.fileName + ": " + refusal);
-      request.err << "beamlab-cli: " << PrintableText(request.fileName) << ": default " << refusal
-                  << "; no VSWR column (give --center)\n";
-    } else {
-      VswrStage(tables);
-      result.vswr = true;
-    }
-  }
+  const std::string touchstoneError = ReadTouchstoneOptions(request.args, touchstone);
+  if (!touchstoneError.empty()) return UsageError("sweep: " + touchstoneError);
+  SweepResult result(MaxStepsFor(request.screenRows));
+  const CliStatus status = RunCliSweep(request, "sweep", request.screenRows, false, result);
+  if (status.exitCode != kExitOk) return status;
+  const CliArgs& args = request.args;
+  const SweepTables& tables = result.tables;
 
   if (touchstone) {
     if (touchstone->matched && !result.vswr) {
@@ -100,6 +68,48 @@ CliStatus RunSweepCommand(const CliRequest& request) {
 }
 
 }  // namespace
+
+CliStatus RunCliSweep(const CliRequest& request, std::string_view commandName, int screenRows, bool centerNeeded,
+                      SweepResult& result) {
+  const CliArgs& args = request.args;
+  const int maxSteps = MaxStepsFor(screenRows);
+  double start = 0;
+  std::optional<double> step;
+  std::optional<double> center;
+  int steps = 0;
+  std::string error = ReadFrequencyOption(args, "start", request.loaded.geometry, start);
+  if (error.empty()) error = ReadStepOption(args, "step", step);
+  if (error.empty()) ReadNumberOption(args, "center", center, error);
+  if (error.empty()) error = ReadStepCountOption(args, maxSteps, steps);
+  if (error.empty() && centerNeeded && !center) error = "--center MHZ is needed: the centre VSWR frequency";
+  if (error.empty() && step && *step == 0 && center) error = "--center needs a --step other than 0";
+  if (!error.empty()) return UsageError(std::string(commandName) + ": " + error);
+
+  SweepSettings& settings = result.settings;
+  SweepTables& tables = result.tables;
+  OfferDefaultIncrement(settings, start, screenRows);
+  const SweepPlan plan{start, step ? *step : settings.freqStep, steps};
+  EngineTables engine(request.loaded.design.maxElements);
+  PatternResults pattern(PatternArraySizeFor(screenRows));
+  const SweepEnd end =
+      RunSweep(request.loaded.design, request.loaded.geometry, plan, settings, tables, engine, pattern, {});
+
+  result.rows = end == SweepEnd::kSingleRow ? 1 : tables.stepCount;
+  if (end == SweepEnd::kSingleRow) return {};
+  const double centerFrequency = center ? *center : DefaultCenterFrequency(settings);
+  tables.centerStep = CenterStepFor(centerFrequency, settings, tables);
+  if (tables.centerStep == 0) {
+    const std::string refusal =
+        CenterRefusal(center ? UnsignedNumberText(centerFrequency) : MhzText(centerFrequency), tables);
+    if (center) return Failure(request.fileName + ": " + refusal);
+    request.err << "beamlab-cli: " << PrintableText(request.fileName) << ": default " << refusal
+                << "; no VSWR column (give --center)\n";
+    return {};
+  }
+  VswrStage(tables);
+  result.vswr = true;
+  return {};
+}
 
 std::string SweepTableText(const SweepResult& result) {
   const SweepTables& tables = result.tables;

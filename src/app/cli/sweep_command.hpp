@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/cli/cli_command.hpp"
 #include "engine/sweep_tables.hpp"
@@ -20,6 +21,14 @@ struct SweepResult {
 };
 
 const CliCommand& SweepCommand();
+
+// The sweep of the command line's --start, --step, --steps and --center on a display of
+// `screenRows` rows, computed into `result` as the sweep command computes it, with the VSWR
+// stage when the centre falls on a step. Without --center the default centre is tried and
+// a refusal is only noted, unless `centerNeeded`; a --center off the steps is refused.
+// Errors begin with `commandName`.
+CliStatus RunCliSweep(const CliRequest& request, std::string_view commandName, int screenRows, bool centerNeeded,
+                      SweepResult& result);
 
 // The title row, one row per step as the sweep screen shows it (with the VSWR column when
 // there is one), then the normalized radiation resistance line.

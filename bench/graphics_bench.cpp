@@ -1,0 +1,84 @@
+// The path from a Graphics command to the bytes on the terminal: drawing the antenna page of
+// the 46-element example in mode 12, and presenting a 640 x 480 page each way.
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+#include "design/design_file.hpp"
+#include "design/units.hpp"
+#include "plots/antenna_display.hpp"
+#include "plots/plot_screen.hpp"
+#include "ui_kit/cell_picture.hpp"
+#include "ui_kit/kitty_image.hpp"
+#include "ui_kit/page_png.hpp"
+#include "ui_kit/sixel_image.hpp"
+
+namespace {
+
+using namespace beamlab;
+
+struct Example {
+  Example() : design(46), geometry(46) {
+    if (!ReadDesign(design, BEAMLAB_SOURCE_DIR "/examples/46EL70CM.INP").error.empty()) {
+      throw std::runtime_error("the 46-element example could not be read");
+    }
+    ApplyUnits(design);
+    BuildGeometry(design, geometry);
+  }
+  Design design;
+  EngineGeometry geometry;
+};
+
+const Example& FortySix() {
+  static const Example example;
+  return example;
+}
+
+constexpr double kFrequency = 432;
+
+GraphicsPage AntennaPage() {
+  GraphicsPage page;
+  BeginPage(page, 12);
+  DrawAntennaDisplay(page, {FortySix().geometry, "46EL70CM.INP", FortySix().design.unitCode}, kFrequency);
+  return page;
+}
+
+void BM_DrawAntennaPage46(benchmark::State& state) {
+  GraphicsPage page;
+  for (auto _ : state) {
+    BeginPage(page, 12);
+    DrawAntennaDisplay(page, {FortySix().geometry, "46EL70CM.INP", FortySix().design.unitCode}, kFrequency);
+    benchmark::DoNotOptimize(page.Pixels().data());
+  }
+}
+BENCHMARK(BM_DrawAntennaPage46)->Unit(benchmark::kMicrosecond);
+
+// Kitty: the page's PNG in base64 chunks, for 80 x 49 cells.
+void BM_PresentKitty(benchmark::State& state) {
+  const GraphicsPage page = AntennaPage();
+  for (auto _ : state) benchmark::DoNotOptimize(KittyImage(page, {1, 80, 30}));
+}
+BENCHMARK(BM_PresentKitty)->Unit(benchmark::kMicrosecond);
+
+// Sixel: the page resampled to 800 x 600 pixels and encoded in its palette.
+void BM_PresentSixel(benchmark::State& state) {
+  const GraphicsPage page = AntennaPage();
+  for (auto _ : state) benchmark::DoNotOptimize(SixelImage(page, 800, 600));
+}
+BENCHMARK(BM_PresentSixel)->Unit(benchmark::kMicrosecond);
+
+// Cells: braille dots and labels for 80 x 30 cells.
+void BM_PresentCells(benchmark::State& state) {
+  const GraphicsPage page = AntennaPage();
+  for (auto _ : state) benchmark::DoNotOptimize(PageToCells(page, {1, 80, 30}));
+}
+BENCHMARK(BM_PresentCells)->Unit(benchmark::kMicrosecond);
+
+// The hard copy: the 640 x 480 PNG at the smallest size.
+void BM_HardCopyPng(benchmark::State& state) {
+  const GraphicsPage page = AntennaPage();
+  for (auto _ : state) benchmark::DoNotOptimize(EncodePagePng(page, PngShape::kScreen));
+}
+BENCHMARK(BM_HardCopyPng)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,74 @@
+// Drawing the sweep's plots in mode 12 from a full 46-step sweep of the 46-element example:
+// the gain, F/B and VSWR graph, the Smith chart, and one move of the chart's cursor.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <stdexcept>
+
+#include "design/design_file.hpp"
+#include "design/units.hpp"
+#include "engine/vswr_stage.hpp"
+#include "operations/sweep_run.hpp"
+#include "plots/plot_screen.hpp"
+#include "plots/smith_chart.hpp"
+#include "plots/sweep_graph.hpp"
+
+namespace {
+
+using namespace beamlab;
+
+// The example swept from 425 MHz in 0.5 MHz steps, matched at 435 MHz (step 21).
+const SweepTables& ExampleSweep() {
+  static const SweepTables tables = [] {
+    Design design(46);
+    EngineGeometry geometry(46);
+    if (!ReadDesign(design, BEAMLAB_SOURCE_DIR "/examples/46EL70CM.INP").error.empty()) {
+      throw std::runtime_error("the 46-element example could not be read");
+    }
+    ApplyUnits(design);
+    BuildGeometry(design, geometry);
+    SweepSettings settings;
+    SweepTables sweep(46);
+    EngineTables engine(46);
+    PatternResults pattern(361);
+    RunSweep(design, geometry, {425, 0.5, 46}, settings, sweep, engine, pattern, SweepObserver{});
+    sweep.centerStep = 21;
+    VswrStage(sweep);
+    return sweep;
+  }();
+  return tables;
+}
+
+void BM_DrawSweepGraph(benchmark::State& state) {
+  GraphicsPage page;
+  for (auto _ : state) {
+    BeginPage(page, 12);
+    DrawSweepGraph(page, ExampleSweep(), "46EL70CM.INP");
+    benchmark::DoNotOptimize(page.Pixels().data());
+  }
+}
+BENCHMARK(BM_DrawSweepGraph)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawSmithChart(benchmark::State& state) {
+  GraphicsPage page;
+  const SmithChartData data{ExampleSweep(), "46EL70CM.INP", SmithVariant::kNormalized};
+  for (auto _ : state) {
+    BeginPage(page, 12);
+    benchmark::DoNotOptimize(DrawSmithChart(page, data, std::tm{}));
+  }
+}
+BENCHMARK(BM_DrawSmithChart)->Unit(benchmark::kMicrosecond);
+
+void BM_MoveSmithCursor(benchmark::State& state) {
+  GraphicsPage page;
+  BeginPage(page, 12);
+  const SmithChartData data{ExampleSweep(), "46EL70CM.INP", SmithVariant::kNormalized};
+  SmithChartState chart = DrawSmithChart(page, data, std::tm{});
+  for (auto _ : state) {
+    SmithChartKey(page, data, chart, ExtendedKey(scan::kUp));
+    benchmark::DoNotOptimize(page.Pixels().data());
+  }
+}
+BENCHMARK(BM_MoveSmithCursor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "plots/antenna_display.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "design/numbers.hpp"
+#include "plots/plot_screen.hpp"
+#include "ui_kit/graphics_text.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kLabelledElementLimit = 11;  // designs below this get every label
+constexpr double kHalfWaveMetresMhz = 150;  // half a wavelength in metres x MHz
+constexpr double kHalfWavePixels = 280;
+constexpr double kPageCentre = 320;
+constexpr double kFeetPerMetreDivisor = 0.3048;
+constexpr int kLengthDecimals = 3;
+constexpr int kPositionDecimals = 2;
+constexpr int kBoomColour = 14;
+constexpr int kTitleColour = 3;
+constexpr int kPositionBelowName = 10;
+constexpr int kFirstPositionLabelWidth = 32;
+
+struct UnitLabels {
+  const char* length;
+  const char* position;
+};
+
+UnitLabels LabelsOf(std::string_view unitCode) {
+  if (unitCode == "M") return {"M.", "M."};
+  if (unitCode == "I") return {"IN.", "FT."};
+  if (unitCode == "C") return {"CM.", "CM."};
+  return {"FT.", "FT."};
+}
+
+// The colour of the vertical texts: 12 in the colour modes, 4 in mode 2 and 1 in the
+// monochrome ones (each drawn as the foreground there).
+int VerticalTextColour(const GraphicsModeLayout& layout) {
+  if (layout.Colour()) return kPlotTextColour;
+  return layout.mode == 2 ? 4 : 1;
+}
+
+int Rounded(double value) { return static_cast<int>(RoundHalfEven(value)); }
+
+void DrawLabel(GraphicsPage& page, std::string_view text, int x, int y) { DrawText(page, text, x, y); }
+
+}  // namespace
+
+std::string FormatDimension(double metres, int decimals, std::string_view unitCode) {
+  double value = metres + 0.00001;
+  if (unitCode == "E") {
+    value = value / kFeetPerMetreDivisor;
+  } else if (unitCode == "I") {
+    value = value * 12 / kFeetPerMetreDivisor;
+    if (decimals == kPositionDecimals) value = value / 12;
+  } else if (unitCode == "C") {
+    value = value * 100;
+  }
+  const std::string text = NumberText(value);
+  if (text.find('.') == std::string::npos) return text + ".00";
+  return KeepDecimals(text, decimals);
+}
+
+void DrawAntennaDisplay(GraphicsPage& page, const AntennaDrawing& drawing, double displayFrequency) {
+  const GraphicsModeLayout& layout = page.Layout();
+  const double a = layout.ellipseAspect;
+  const EngineGeometry& geometry = drawing.geometry;
+  const int count = geometry.count;
+  const int verticalColour = VerticalTextColour(layout);
+  const UnitLabels units = LabelsOf(drawing.unitCode);
+
+  UsePlotColour(page, kTitleColour);
+  if (!drawing.fileName.empty()) {
+    page.Locate(layout.bottomRow, 57);
+    page.Print("Filename: " + std::string(drawing.fileName));
+  }
+  page.Locate(layout.bottomRow, 1);
+  page.Print(" BEAMLAB 3.0");
+  if (count < 1) return;
+
+  // 280 pixels per half wavelength, or less when the boom is longer than a wavelength.
+  double h = kHalfWaveMetresMhz / displayFrequency;
+  double l = geometry.position[static_cast<size_t>(count)] / h * 140;
+  if (l > kHalfWavePixels) {
+    h = h * l / kHalfWavePixels;
+    l = kHalfWavePixels;
+  }
+  const double x0 = kPageCentre - l;
+
+  UsePlotColour(page, kBoomColour);
+  const int colour = page.Foreground();
+  for (const double y : {239 * a, 240 * a, 241 * a}) page.Line(kPageCentre - l, y, kPageCentre + l, y, colour);
+
+  const int lengthLabelBottom = Rounded(237 * a);
+  const auto elementX = [&](int i) { return Rounded(x0 + kHalfWavePixels * geometry.position[static_cast<size_t>(i)] / h); };
+  double positionSum = 0;
+  int previousLabelWidth = 0;
+  for (int i = 1; i <= count; ++i) {
+    const size_t index = static_cast<size_t>(i);
+    const int x = elementX(i);
+    const int halfLine = Rounded(kHalfWavePixels * geometry.halfLength[index] * a / h);
+    positionSum += geometry.position[index] / h;
+    page.Line(x, 240 * a - halfLine, x, 240 * a + halfLine, colour);
+    const int below = Rounded(244 * a + halfLine);
+    if (count >= kLabelledElementLimit) continue;
+
+    int lengthBottom = lengthLabelBottom;
+    DrawTextVertical(page, FormatDimension(2 * geometry.halfLength[index], kLengthDecimals, drawing.unitCode), x - 8,
+                     lengthBottom, 1, verticalColour);
+    const int positionY = below + kPositionBelowName;
+    if (i == 1) {
+      const bool behind = count == 2 && geometry.position[2] < 0;
+      DrawLabel(page, behind ? "DIR" : "REF", x - 12, below);
+      DrawLabel(page, "0", x - 4, positionY);
+    } else if (i == 2) {
+      DrawLabel(page, "DE", x - 8, below);
+      DrawLabel(page, FormatDimension(geometry.position[index], kPositionDecimals, drawing.unitCode), x - 32,
+                positionY);
+      previousLabelWidth = kFirstPositionLabelWidth;
+    } else {
+      const std::string name = "D" + std::to_string(i - 2);
+      DrawLabel(page, name, x - 4 * static_cast<int>(name.size()), below);
+      const std::string position = FormatDimension(geometry.position[index], kPositionDecimals, drawing.unitCode);
+      // Elements closer than 40 pixels push the label right of the previous one.
+      const bool crowded = elementX(i - 1) + 40 > x;
+      DrawLabel(page, position, crowded ? x - previousLabelWidth + 16 : x - 32, positionY);
+      previousLabelWidth = 8 * static_cast<int>(position.size());
+    }
+  }
+
+  // The centre of gravity, read back from the pixel its arrow points from.
+  const int cgX = Rounded(kPageCentre - l - 3 + kHalfWavePixels * positionSum / count);
+  int arrowY = Rounded(237 * a + 38);
+  DrawTextVertical(page, "CG->", cgX, arrowY, 1, verticalColour);
+  const double cgMetres = (cgX + 3 - x0) * h / kHalfWavePixels;
+  const std::string cgCaption =
+      "CG = " + FormatDimension(cgMetres, kPositionDecimals, drawing.unitCode) + " " + units.position;
+
+  const int captionY = Rounded(440 * a);
+  if (count < kLabelledElementLimit) {
+    int lengthCaptionBottom = arrowY + 20;
+    DrawTextVertical(page, "ELEMENT LENGTH (" + std::string(units.length) + ")", 0, lengthCaptionBottom, 1,
+                     verticalColour);
+    DrawLabel(page, "ELEMENT POSITION (" + std::string(units.position) + ")", 234, captionY);
+  }
+  DrawLabel(page, cgCaption, 480, captionY);
+}
+
+void AntennaDisplay(Console& console, const AntennaDrawing& drawing, double& displayFrequency, int mode,
+                    double frequency) {
+  if (frequency != 0) displayFrequency = frequency;
+  GraphicsPage& page = BeginPlot(console, mode, PlotHardCopyName(drawing.fileName, "antenna"));
+  DrawAntennaDisplay(page, drawing, displayFrequency);
+  WaitForDismiss(console);
+  LeaveGraphics(console);
+}
+
+}  // namespace beamlab

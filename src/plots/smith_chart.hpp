@@ -1,0 +1,62 @@
+// The Smith chart: the feed-point impedance of every step of the last sweep as a locus on a
+// reflection-coefficient chart standing on end (short circuit at the top, positive
+// reactance to the right), plain or matched and normalized, with a step cursor and the 2:1
+// VSWR circle that a key shows and hides.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "engine/sweep_tables.hpp"
+#include "ui_kit/console.hpp"
+#include "ui_kit/graphics_page.hpp"
+#include "ui_kit/keys.hpp"
+
+namespace beamlab {
+
+enum class SmithVariant {
+  kPlain,       // R + jX normalized to 52 ohms
+  kNormalized,  // Rp + jXp, the match across the feed, normalized to the matched resistance
+};
+
+inline constexpr double kPlainReferenceOhms = 52;
+
+// What the chart shows.
+struct SmithChartData {
+  const SweepTables& tables;
+  std::string fileName;
+  SmithVariant variant;
+};
+
+// The chart while it is shown: every step's point, the cursor and the 2:1 circle's next colour.
+struct SmithChartState {
+  std::vector<double> locusX;  // [step 1..stepCount] pixels
+  std::vector<double> locusY;  // [step 1..stepCount] layout units (pixel y = value x vertical scale)
+  int cursor = 1;              // the cursor's step; no marker until the first arrow key
+  int circleColour = 0;        // the colour the next "C" draws the 2:1 circle in
+};
+
+// The resistance the chart is normalized to: 52 ohms, or the sweep's matched resistance.
+double SmithReferenceOhms(const SmithChartData& data);
+
+// Draws the whole chart on `page`, which holds its mode and has just been cleared, with the
+// time and date `now`; returns the state the key loop starts from.
+SmithChartState DrawSmithChart(GraphicsPage& page, const SmithChartData& data, const std::tm& now);
+
+// Moves the cursor marker to `step`: the old marker erased, the locus it covered redrawn,
+// the marker drawn at the step and its frequency shown after "CURSOR =".
+void MoveSmithCursor(GraphicsPage& page, const SmithChartData& data, SmithChartState& state, int step);
+
+// Shows the 2:1 VSWR circle, or hides it when it is shown; the key prompt goes for good.
+void ToggleVswrCircle(GraphicsPage& page, SmithChartState& state);
+
+// One key of the chart's loop: the up and down arrows move the cursor one step (wrapping
+// round), "C" toggles the 2:1 circle; others are ignored.
+void SmithChartKey(GraphicsPage& page, const SmithChartData& data, SmithChartState& state, const Key& key);
+
+// The plot: the chart in `mode` and its key loop until Enter or the left button, then the
+// text screen again.
+void SmithChart(Console& console, const SmithChartData& data, int mode);
+
+}  // namespace beamlab

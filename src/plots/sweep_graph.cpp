@@ -1,0 +1,196 @@
+#include "plots/sweep_graph.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "design/design_file.hpp"
+#include "design/numbers.hpp"
+#include "plots/design_name.hpp"
+#include "plots/per_mode.hpp"
+#include "plots/plot_screen.hpp"
+#include "ui_kit/graphics_text.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr SweepGraphLayout kLayout200 = {19, 30, 40, 180, 11, 0};
+constexpr SweepGraphLayout kLayout350 = {37, 15, 72, 308, 21, 0};
+constexpr SweepGraphLayout kLayout480 = {37, 15, 100, 420, 21, 1};
+
+constexpr int kFrameLeft = 20;
+constexpr int kFrameRight = 560;
+constexpr int kFrameTop = 20;
+constexpr int kCenterLine = 320;
+constexpr int kDivisions = 4;
+constexpr int kVerticalGridSpacing = 30;
+constexpr int kHorizontalDotSpacing = 3;
+constexpr double kTopVswr = 5;
+constexpr int kFrontToBackPerDivision = 10;
+
+constexpr int kGainColour = 14;
+constexpr int kFrontToBackColour = 5;
+constexpr int kVswrColour = 10;
+
+// The largest value of gain row `row` over steps 1..steps.
+double HighestOf(const SweepTables& tables, int row, int steps) {
+  double highest = -std::numeric_limits<double>::infinity();
+  for (int k = 1; k <= steps; ++k) highest = std::max(highest, tables.gain[static_cast<size_t>(row)][static_cast<size_t>(k)]);
+  return highest;
+}
+
+// Number text without its trailing blanks (a positive value keeps its leading blank).
+std::string ScaleLabel(double value) {
+  std::string text = NumberText(value);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+int Rounded(double value) { return static_cast<int>(RoundHalfEven(value)); }
+
+void Label(GraphicsPage& page, const std::string& text, int x, int y) { DrawText(page, text, x, y); }
+
+void DrawGrid(GraphicsPage& page, const SweepGraphLayout& layout, double scale) {
+  const int colour = page.Foreground();
+  const int dotStep = Rounded(1.5 * scale);
+  for (int x = kFrameLeft; x <= kFrameRight; x += kVerticalGridSpacing) {
+    for (int y = kFrameTop; y <= layout.bottom; y += dotStep) page.SetPixel(x, y, colour);
+  }
+  page.Line(kFrameLeft, layout.bottom, kFrameRight, layout.bottom, colour);
+  page.Line(kFrameLeft, kFrameTop, kFrameRight, kFrameTop, colour);
+  page.Line(kFrameLeft, kFrameTop, kFrameLeft, layout.bottom, colour);
+  page.Line(kFrameRight, kFrameTop, kFrameRight, layout.bottom, colour);
+  page.Line(kCenterLine, kFrameTop, kCenterLine, layout.bottom, colour);
+  for (int x = kFrameLeft; x <= kFrameRight; x += kHorizontalDotSpacing) {
+    for (int j = 0; j <= kDivisions; ++j) page.SetPixel(x, kFrameTop + j * layout.division, colour);
+  }
+}
+
+// One curve's levels in pixels, held on the frame where the scale ends.
+struct CurveLevels {
+  double gain, frontToBack, vswr;
+};
+
+CurveLevels LevelsAt(const SweepTables& tables, int k, const SweepGraphLayout& layout, int gainTop,
+                     int frontToBackTop) {
+  const size_t s = static_cast<size_t>(k);
+  const double bottom = layout.bottom;
+  const double gain = kFrameTop + (gainTop - tables.gain[kSweepGainRow][s]) * layout.division;
+  const double frontToBack = kFrameTop + (frontToBackTop - tables.gain[kSweepFrontToBackRow][s]) * layout.division /
+                                             kFrontToBackPerDivision;
+  const double vswr = kFrameTop + (kTopVswr - tables.gain[kSweepVswrRow][s]) * layout.division;
+  return {std::min(gain, bottom), std::min(frontToBack, bottom), std::max(vswr, static_cast<double>(kFrameTop))};
+}
+
+// The three curves, each segment left out where both its ends are held on the same frame line.
+void DrawCurves(GraphicsPage& page, const SweepTables& tables, const SweepGraphLayout& layout, int steps,
+                int gainTop, int frontToBackTop) {
+  const double bottom = layout.bottom;
+  const double top = kFrameTop;
+  CurveLevels previous = LevelsAt(tables, 1, layout, gainTop, frontToBackTop);
+  double previousX = kFrameLeft;
+  for (int k = 2; k <= steps; ++k) {
+    const CurveLevels level = LevelsAt(tables, k, layout, gainTop, frontToBackTop);
+    const double x = kFrameLeft + (k - 1) * layout.stepWidth;
+    if (!(previous.gain == bottom && level.gain == bottom)) {
+      page.Line(previousX, previous.gain, x, level.gain, kGainColour);
+    }
+    if (!(previous.frontToBack == bottom && level.frontToBack == bottom)) {
+      page.Line(previousX, previous.frontToBack, x, level.frontToBack, kFrontToBackColour);
+    }
+    if (!(previous.vswr == top && level.vswr == top)) page.Line(previousX, previous.vswr, x, level.vswr, kVswrColour);
+    previous = level;
+    previousX = x;
+  }
+}
+
+void DrawFrequencyLabels(GraphicsPage& page, const SweepTables& tables, const SweepGraphLayout& layout, int steps,
+                         double scale) {
+  const int y = Rounded((184 - 4 * layout.labelShift) * scale);
+  const struct {
+    int step, x;
+  } labels[] = {{1, 8}, {layout.centerLabelStep, 296}, {steps, 538}};
+  for (const auto& label : labels) {
+    Label(page, FrequencyLabel(tables.gain[kSweepFrequencyRow][static_cast<size_t>(label.step)]), label.x, y);
+  }
+}
+
+void DrawCaptions(GraphicsPage& page, const SweepGraphLayout& layout, const std::string& fileName, double scale) {
+  const int y = Rounded((192 - 2 * layout.labelShift) * scale);
+  Label(page, kProductTag, 0, y);
+  Label(page, "FREQUENCY (MHZ)", 250, y);
+  if (!fileName.empty()) Label(page, "FILE:  " + DesignNameOf(fileName), 480, y);
+}
+
+// Each scale's labels centred on the division lines, the top one first; the F/B scale stops
+// at its first negative value below the second line.
+void DrawScales(GraphicsPage& page, const SweepGraphLayout& layout, int gainTop, int frontToBackTop) {
+  static const char* const kVswrLabels[] = {"5:1", "4:1", "3:1", "2:1", "1:1"};
+  for (int j = 0; j <= kDivisions; ++j) {
+    const int y = j * layout.division + 16;
+    const int frontToBack = frontToBackTop - kFrontToBackPerDivision * j;
+    if (j < 2 || frontToBack >= 0) Label(page, ScaleLabel(frontToBack), 562, y);
+  }
+  for (int j = 0; j <= kDivisions; ++j) Label(page, ScaleLabel(gainTop - j), 2, j * layout.division + 16);
+  for (int j = 0; j <= kDivisions; ++j) Label(page, kVswrLabels[j], 612, j * layout.division + 16);
+}
+
+}  // namespace
+
+const SweepGraphLayout& SweepGraphLayoutOf(int mode) {
+  return ForModeHeight(mode, kLayout200, kLayout350, kLayout480);
+}
+
+int GainScaleTop(const SweepTables& tables, int steps) {
+  return static_cast<int>(std::floor(HighestOf(tables, kSweepGainRow, steps) + 1));
+}
+
+int FrontToBackScaleTop(const SweepTables& tables, int steps) {
+  return kFrontToBackPerDivision *
+         static_cast<int>(std::trunc(HighestOf(tables, kSweepFrontToBackRow, steps) / kFrontToBackPerDivision + 1));
+}
+
+std::string FrequencyLabel(double mhz) {
+  std::string text = NumberText(std::floor(mhz * 1000 + 0.5) / 1000);
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+  const size_t point = text.find('.');
+  if (point == std::string::npos) return text + ".000";
+  const size_t decimals = text.size() - point - 1;
+  if (decimals < 3) text.append(3 - decimals, '0');
+  return text;
+}
+
+void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::string& fileName) {
+  const SweepGraphLayout& layout = SweepGraphLayoutOf(page.Mode());
+  const double scale = page.Layout().verticalScale;
+  const int steps = std::min(layout.steps, tables.maxSteps);
+  const int gainTop = GainScaleTop(tables, steps);
+  const int frontToBackTop = FrontToBackScaleTop(tables, steps);
+
+  UsePlotColour(page, kPlotTextColour);
+  page.Locate(1, 21);
+  page.Print("GAIN, F/B, AND VSWR vs. FREQUENCY");
+  Label(page, "GAIN (DBI)", 0, 0);
+  Label(page, "F/B", 557, 0);
+  Label(page, "VSWR", 607, 0);
+
+  UsePlotColour(page, kPlotGridColour);
+  DrawGrid(page, layout, scale);
+  DrawCurves(page, tables, layout, steps, gainTop, frontToBackTop);
+  UsePlotColour(page, kPlotTextColour);
+
+  DrawFrequencyLabels(page, tables, layout, steps, scale);
+  DrawCaptions(page, layout, fileName, scale);
+  DrawScales(page, layout, gainTop, frontToBackTop);
+}
+
+void SweepGraph(Console& console, const SweepTables& tables, int mode, const std::string& fileName) {
+  GraphicsPage& page = BeginPlot(console, mode, PlotHardCopyName(fileName, "graph"));
+  DrawSweepGraph(page, tables, fileName);
+  WaitForDismiss(console);
+  LeaveGraphics(console);
+}
+
+}  // namespace beamlab

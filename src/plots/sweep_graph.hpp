@@ -1,0 +1,39 @@
+// The gain, F/B and VSWR graph: forward gain, front-to-back ratio and VSWR of a complete sweep
+// against frequency on one frame of four divisions, each scale topped by its curve's highest value.
+#pragma once
+
+#include <string>
+
+#include "engine/sweep_tables.hpp"
+#include "ui_kit/console.hpp"
+#include "ui_kit/graphics_page.hpp"
+
+namespace beamlab {
+
+// The graph's layout in one graphics mode, in pixels.
+struct SweepGraphLayout {
+  int steps;            // N: steps 1..N are drawn
+  int stepWidth;        // x distance between steps
+  int division;         // D: height of one of the four divisions
+  int bottom;           // B: the frame's bottom line, 20 + 4 D
+  int centerLabelStep;  // the step labelled under the centre line
+  int labelShift;       // v: 1 moves the bottom labels in the 480-line modes
+};
+
+const SweepGraphLayout& SweepGraphLayoutOf(int mode);
+
+// The top of the gain scale: the largest whole number not above the highest gain + 1 dB.
+int GainScaleTop(const SweepTables& tables, int steps);
+// The top of the F/B scale: the next multiple of 10 dB above the highest front-to-back ratio.
+int FrontToBackScaleTop(const SweepTables& tables, int steps);
+
+// A frequency label: the frequency rounded to whole kHz, with three decimals ("14.050").
+std::string FrequencyLabel(double mhz);
+
+// Draws the whole graph of `tables` on `page`, which holds its mode and has just been cleared.
+void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::string& fileName);
+
+// The plot: the graph in `mode` until Enter or the left button, then the text screen again.
+void SweepGraph(Console& console, const SweepTables& tables, int mode, const std::string& fileName);
+
+}  // namespace beamlab

@@ -1,0 +1,14 @@
+#include "shell/antenna_command.hpp"
+
+#include "plots/antenna_display.hpp"
+
+namespace beamlab {
+
+void DisplayAntennaCommand(App& app) {
+  SetBandEdges(app.sweepSettings, app.design.frequency, app.geometry);
+  app.console.SetHelpTrapping(false);
+  AntennaDisplay(app.console, {app.geometry, app.design.fileName, app.design.unitCode}, app.antennaDisplayFrequency,
+                 app.display.graphicsMode, app.design.frequency);
+}
+
+}  // namespace beamlab

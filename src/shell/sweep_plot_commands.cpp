@@ -1,0 +1,18 @@
+#include "shell/sweep_plot_commands.hpp"
+
+#include "plots/sweep_graph.hpp"
+
+namespace beamlab {
+
+void SmithChartCommand(App& app, SmithVariant variant) {
+  app.display.helpContext = kHelpImpedance;
+  app.console.SetHelpTrapping(false);
+  SmithChart(app.console, {app.sweepTables, app.design.fileName, variant}, app.display.graphicsMode);
+}
+
+void GraphOfResultsCommand(App& app) {
+  app.console.SetHelpTrapping(false);
+  SweepGraph(app.console, app.sweepTables, app.display.graphicsMode, app.design.fileName);
+}
+
+}  // namespace beamlab

@@ -1,0 +1,23 @@
+// The PC's 16 standard colours as 8-bit red, green and blue, and the two of the
+// two-colour and monochrome pages: the colours every presentation of the screens uses.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace beamlab {
+
+struct Rgb {
+  std::uint8_t red;
+  std::uint8_t green;
+  std::uint8_t blue;
+};
+
+// PC colour 0..15 (blue-green-red order: 1 blue, 4 red, 6 brown, 8..15 the bright half).
+Rgb PcColour(int pcColour);
+
+// The colours of a graphics page's numbers in `mode`: the 16 PC colours in the 16-colour
+// modes, black and white (0 and 1) in the two-colour and monochrome ones.
+std::span<const Rgb> PagePalette(int mode);
+
+}  // namespace beamlab

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "../common/png_picture.hpp"
+#include "cli_fixture.hpp"
+
+namespace beamlab {
+namespace {
+
+using PlotCliTest = CliTest;
+
+// The reference design at 14.175 MHz: half a wavelength is 10.58 m, so the 5.18 m boom runs
+// 137 pixels from 251 to 389 on the boom rows 239..241 of mode 12, in yellow.
+TEST_F(PlotCliTest, AntennaWritesThePageAsAPicture) {
+  const std::string png = (dir_ / "ref.png").string();
+  const CliRun run = Run({"plot", "antenna", reference_, "--freq", "14.175", "-o", png});
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  EXPECT_EQ(run.out, "");
+  const PngPicture picture = ReadPngPicture(std::filesystem::path(png));
+  ASSERT_TRUE(picture.ok);
+  ASSERT_EQ(picture.width, 640);
+  ASSERT_EQ(picture.height, 480);
+  for (const int y : {239, 240, 241}) {
+    EXPECT_EQ(picture.At(251, y), 14) << y;
+    EXPECT_EQ(picture.At(389, y), 14) << y;
+    EXPECT_EQ(picture.At(250, y), 0) << y;
+    EXPECT_EQ(picture.At(390, y), 0) << y;
+  }
+  EXPECT_EQ(picture.At(251, 240 - 141), 14) << "the reflector: 280 x 5.335 / 10.58 pixels each side";
+}
+
+TEST_F(PlotCliTest, RawKeepsThePagesRowsInItsMode) {
+  const std::string png = (dir_ / "ref2.png").string();
+  ASSERT_EQ(Run({"plot", "antenna", reference_, "--mode", "2", "--raw", "--output", png}).code, kExitOk);
+  const PngPicture picture = ReadPngPicture(std::filesystem::path(png));
+  EXPECT_EQ(picture.height, 200);
+  EXPECT_EQ(picture.palette.size(), 2u);
+  EXPECT_EQ(picture.At(320, 100), 1) << "the boom at 240 x 5/12";
+}
+
+TEST_F(PlotCliTest, RefusesWhatItCannotDo) {
+  const struct {
+    std::vector<std::string> arguments;
+    int code;
+    const char* message;
+  } cases[] = {
+      {{"plot", "antenna", "REF", "--mode", "13", "-o", "x.png"}, kExitUsage, "--mode 13: must be 2, 9, 10, 11 or 12"},
+      {{"plot", "antenna", "REF"}, kExitUsage, "-o FILE.png is needed"},
+      {{"plot", "antenna", "REF", "-o", "x.png", "--json"}, kExitUsage, "no --json or --csv"},
+      {{"plot", "antenna", "REF", "-o", "x.png", "--freq", "-1"}, kExitUsage, "--freq -1: must be from .001 to 100000 MHz"},
+      {{"plot", "antenna", "REF", "-o", "DIR/none/x.png"}, kExitFailure, "none/x.png: No such file or directory"},
+      {{"plot", "circle", "REF"}, kExitUsage, "unknown plot \"circle\""},
+      {{"plot"}, kExitUsage, "plot: which one?"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    for (std::string& argument : arguments) {
+      if (argument == "REF") argument = reference_;
+      if (argument.starts_with("DIR/") || argument == "x.png") argument = (dir_ / argument).string();
+    }
+    const CliRun run = Run(arguments);
+    EXPECT_EQ(run.code, c.code) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(PlotCliTest, HelpListsThePlots) {
+  EXPECT_NE(Run({"--help"}).out.find("plot      a plot as a PNG picture: antenna"), std::string::npos);
+  const CliRun help = Run({"plot", "--help"});
+  EXPECT_EQ(help.code, kExitOk);
+  EXPECT_NE(help.out.find("  antenna   the antenna drawn to scale"), std::string::npos) << help.out;
+  EXPECT_NE(Run({"plot", "antenna", "--help"}).out.find("Usage: beamlab-cli plot antenna FILE.INP"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace beamlab

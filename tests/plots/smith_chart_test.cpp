@@ -1,0 +1,248 @@
+#include "plots/smith_chart.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <set>
+
+#include "plots/plot_screen.hpp"
+#include "plot_test_pages.hpp"
+#include "ui_kit/headless_backend.hpp"
+
+namespace beamlab {
+namespace {
+
+struct StepImpedance {
+  double r, x;    // the feed
+  double rp, xp;  // with the match across it
+};
+
+// A sweep from 14.0 MHz, 0.05 apart, of the given impedances, matched at `centerStep` to
+// `normalizedResistance`.
+SweepTables Sweep(std::initializer_list<StepImpedance> steps, int centerStep = 1, double normalizedResistance = 50) {
+  SweepTables tables(46);
+  tables.stepCount = static_cast<int>(steps.size());
+  tables.centerStep = centerStep;
+  tables.normalizedResistance = normalizedResistance;
+  size_t k = 1;
+  for (const StepImpedance& step : steps) {
+    const double frequency = 14.0 + 0.05 * static_cast<double>(k - 1);
+    tables.impedance[kSweepFrequencyRow][k] = tables.gain[kSweepFrequencyRow][k] = frequency;
+    tables.impedance[kSweepResistanceRow][k] = step.r;
+    tables.impedance[kSweepReactanceRow][k] = step.x;
+    tables.impedance[kSweepParallelResistanceRow][k] = step.rp;
+    tables.impedance[kSweepParallelReactanceRow][k] = step.xp;
+    ++k;
+  }
+  return tables;
+}
+
+// A locus of six steps that curls through the chart, matched at step 4 to 37 ohms.
+SweepTables Curl() {
+  return Sweep({{20, -30, 25, -20}, {25, -15, 30, -10}, {30, 0, 34, -4}, {33, 10, 37, 0}, {40, 25, 45, 12},
+                {60, 40, 70, 30}},
+               4, 37);
+}
+
+std::tm Now() {
+  std::tm now{};
+  now.tm_year = 2024 - 1900;
+  now.tm_mon = 4;
+  now.tm_mday = 7;
+  now.tm_hour = 9;
+  now.tm_min = 5;
+  return now;
+}
+
+struct Chart {
+  explicit Chart(SweepTables sweep, SmithVariant variant = SmithVariant::kPlain, int mode = 12)
+      : tables(std::move(sweep)), data{tables, "3EL20M.INP", variant} {
+    BeginPage(page, mode);
+    state = DrawSmithChart(page, data, Now());
+  }
+  void Key(const beamlab::Key& key) { SmithChartKey(page, data, state, key); }
+  double Scale() const { return page.Layout().verticalScale; }
+  // Step k's point in pixels.
+  int X(int k) const { return static_cast<int>(std::nearbyint(state.locusX[static_cast<size_t>(k)])); }
+  int Y(int k) const { return static_cast<int>(std::nearbyint(state.locusY[static_cast<size_t>(k)] * Scale())); }
+
+  SweepTables tables;
+  SmithChartData data;
+  GraphicsPage page;
+  SmithChartState state;
+};
+
+const Key kUp = ExtendedKey(scan::kUp);
+const Key kDown = ExtendedKey(scan::kDown);
+
+std::string CursorFrequency(const GraphicsPage& page) {
+  for (const PageText& placed : TextsAt(page, 67 * 8)) return placed.text;
+  return "";
+}
+
+TEST(SmithChart, TheMatchedCentreStepIsAtTheChartCentre) {
+  Chart chart(Curl(), SmithVariant::kNormalized);
+  EXPECT_DOUBLE_EQ(chart.state.locusX[4], 320);
+  EXPECT_DOUBLE_EQ(chart.state.locusY[4], 100);
+  EXPECT_EQ(chart.page.PixelAt(320, 240), kPlotCurveColour);
+  EXPECT_NE(Chart(Curl()).state.locusY[4], 100) << "the plain chart is normalized to 52 ohms";
+  SavePicture(chart.page, "smith-chart-normalized-12");
+}
+
+TEST(SmithChart, ResistancesLieOnTheAxisAboveOrBelowTheReference) {
+  Chart chart(Sweep({{20, 0, 0, 0}, {52, 0, 0, 0}, {104, 0, 0, 0}, {52, 52, 0, 0}, {52, -52, 0, 0}}));
+  for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(chart.state.locusX[static_cast<size_t>(k)], 320) << k;
+  EXPECT_LT(chart.state.locusY[1], 100) << "below the reference: towards the short circuit at the top";
+  EXPECT_DOUBLE_EQ(chart.state.locusY[2], 100);
+  // 104 ohms: reflection 1/3, about 27 layout units below the centre, on the 2:1 circle.
+  EXPECT_NEAR(chart.state.locusY[3], 100 + 80.64 / 3, 1e-9);
+  EXPECT_NEAR((chart.state.locusY[3] - 100) * chart.Scale(), 65, 1);
+  EXPECT_GT(chart.state.locusX[4], 320) << "positive reactance to the right";
+  EXPECT_LT(chart.state.locusX[5], 320);
+}
+
+TEST(SmithChart, TextsStandWhereEachModePutsThem) {
+  const struct {
+    int mode, cellHeight, bottomRow, negativeY, positiveY, infinityY, centerLabelY, sideLabelY;
+  } cases[] = {
+      {2, 8, 25, 176, 32, 186, 97, 146},
+      {9, 8, 43, 250, 104, 326, 170, 256},  // 186 x 1.75 = 325.5 and 146 x 1.75 = 255.5, halves to even
+      {12, 16, 30, 312, 168, 446, 235, 350},
+  };
+  for (const auto& c : cases) {
+    Chart chart(Curl(), SmithVariant::kNormalized, c.mode);
+    const int bottom = (c.bottomRow - 1) * c.cellHeight;
+    const struct {
+      std::string text;
+      int x, y;
+      PageText::Direction direction;
+    } expected[] = {
+        {"SMITH CHART OF 3EL20M YAGI", 0, 0, PageText::Direction::kRight},
+        {"START (O)  =  14.000 MHZ", 440, 0, PageText::Direction::kRight},
+        {"END (X)    =  14.250 MHZ", 440, c.cellHeight, PageText::Direction::kRight},
+        {"NORMALIZED =  14.150 MHZ", 440, 2 * c.cellHeight, PageText::Direction::kRight},
+        {"CURSOR =", 472, 3 * c.cellHeight, PageText::Direction::kRight},
+        {"  14.000", 536, 3 * c.cellHeight, PageText::Direction::kRight},
+        {"NEGATIVE REACTANCE", 66, c.negativeY, PageText::Direction::kUp},
+        {"POSITIVE REACTANCE", 572, c.positiveY, PageText::Direction::kDown},
+        {"8", 317, c.infinityY, PageText::Direction::kUp},
+        {"1.0", 307, c.centerLabelY, PageText::Direction::kRight},
+        {"2.0", 482, c.sideLabelY, PageText::Direction::kRight},
+        {"BEAMLAB 3.0 ", 0, bottom, PageText::Direction::kRight},
+        {"MATCHED AND NORMALIZED TO ", 23 * 8, bottom, PageText::Direction::kRight},
+        {" 37.0\xEA", 49 * 8, bottom, PageText::Direction::kRight},
+        {"05-07-2024", 69 * 8, bottom, PageText::Direction::kRight},
+        {"09:05", 74 * 8, bottom - c.cellHeight, PageText::Direction::kRight},
+        {"PRESS <C> TO TOGGLE 2:1 VSWR CIRCLE", 0, bottom - c.cellHeight, PageText::Direction::kRight},
+    };
+    for (const auto& e : expected) {
+      bool found = false;
+      for (const PageText& placed : chart.page.Texts()) {
+        found = found || (placed.text == e.text && placed.x == e.x && placed.y == e.y && placed.direction == e.direction);
+      }
+      EXPECT_TRUE(found) << "mode " << c.mode << ": \"" << e.text << "\" at " << e.x << "," << e.y;
+    }
+  }
+  Chart plain(Curl());
+  EXPECT_NE(FindPageText(plain.page, " 52.0\xEA"), nullptr);
+  EXPECT_EQ(FindPageText(plain.page, "NORMALIZED TO ")->x, 30 * 8);
+  SavePicture(plain.page, "smith-chart-12");
+}
+
+TEST(SmithChart, GridCirclesAndArcsAreDottedInTheGridColour) {
+  Chart chart(Curl());
+  EXPECT_EQ(chart.page.PixelAt(128, 240), kPlotGridColour) << "outer circle, left";
+  EXPECT_EQ(chart.page.PixelAt(320, 48), kPlotGridColour) << "outer circle, top";
+  EXPECT_EQ(chart.page.PixelAt(320, 53), kPlotGridColour) << "axis dot at layout y 22";
+  // Resistance circle 1 (radius 96.9 around layout y 140) at index 0: its rightmost point.
+  EXPECT_EQ(chart.page.PixelAt(417, 336), kPlotGridColour);
+  Chart mono(Curl(), SmithVariant::kPlain, 10);
+  EXPECT_EQ(mono.page.PixelAt(128, 175), 1);
+}
+
+TEST(SmithChart, CursorWrapsRoundAndShowsTheStepsFrequency) {
+  Chart chart(Curl());
+  chart.Key(kDown);
+  EXPECT_EQ(chart.state.cursor, 6) << "down from the first step goes to the last";
+  EXPECT_EQ(CursorFrequency(chart.page), "  14.250");
+  EXPECT_EQ(chart.page.PixelAt(chart.X(6) + 3, chart.Y(6)), 7) << "the marker, radius 3";
+  chart.Key(kUp);
+  EXPECT_EQ(chart.state.cursor, 1) << "up from the last step goes to the first";
+  EXPECT_EQ(CursorFrequency(chart.page), "  14.000");
+  chart.Key(kUp);
+  chart.Key(kUp);
+  EXPECT_EQ(chart.state.cursor, 3);
+  EXPECT_EQ(CursorFrequency(chart.page), "  14.100");
+  EXPECT_NE(FindPageText(chart.page, "CURSOR ="), nullptr);
+  chart.Key("x");
+  EXPECT_EQ(chart.state.cursor, 3);
+}
+
+TEST(SmithChart, TheLocusSurvivesTheCursorsPassing) {
+  Chart chart(Curl());
+  std::set<std::pair<int, int>> locus;
+  for (int y = 0; y < chart.page.Height(); ++y) {
+    for (int x = 0; x < chart.page.Width(); ++x) {
+      if (chart.page.PixelAt(x, y) == kPlotCurveColour) locus.insert({x, y});
+    }
+  }
+  for (const Key& key : {kUp, kUp, kUp, kDown, kDown, kUp, kUp, kUp, kUp}) chart.Key(key);
+  ASSERT_EQ(chart.state.cursor, 6);
+  for (const auto& [x, y] : locus) {
+    if (std::hypot(x - chart.X(6), (y - chart.Y(6)) / chart.page.Layout().ellipseAspect) <= 4) continue;
+    EXPECT_EQ(chart.page.PixelAt(x, y), kPlotCurveColour) << x << "," << y;
+  }
+}
+
+TEST(SmithChart, CShowsAndHidesTheTwoToOneCircle) {
+  Chart chart(Curl());
+  const double t = 1 * 30 / 57.29577951 * std::numbers::pi / 180;  // the circle's first dot, index 1
+  const int x = static_cast<int>(std::nearbyint(320 + 65 * std::cos(t)));
+  const int y = static_cast<int>(std::nearbyint((100 + 65 * std::sin(t) / 2.4) * chart.Scale()));
+  ASSERT_EQ(chart.page.PixelAt(x, y), 0);
+  const int expected[] = {kPlotGridColour, 0, kPlotGridColour};
+  for (const int colour : expected) {
+    chart.Key("c");
+    EXPECT_EQ(chart.page.PixelAt(x, y), colour);
+  }
+  EXPECT_EQ(FindPageText(chart.page, "PRESS <C> TO TOGGLE 2:1 VSWR CIRCLE"), nullptr) << "the prompt goes for good";
+}
+
+TEST(SmithChart, OneStepHasItsMarkersOnOnePointAndNoLine) {
+  Chart chart(Sweep({{30, 20, 0, 0}}));
+  const int x = chart.X(1), y = chart.Y(1);
+  EXPECT_EQ(chart.page.PixelAt(x + 5, y), 7) << "start ring, radius 5";
+  EXPECT_EQ(chart.page.PixelAt(x - 5, y), 7);
+  EXPECT_EQ(chart.page.PixelAt(x, y), 7) << "end cross";
+  EXPECT_EQ(chart.page.PixelAt(x + 4, y - 4), 7) << "its arms reach 2 x 2.4 pixels";
+  for (int py = 0; py < chart.page.Height(); ++py) {
+    for (int px = 0; px < chart.page.Width(); ++px) ASSERT_NE(chart.page.PixelAt(px, py), kPlotCurveColour);
+  }
+  chart.Key(kUp);
+  EXPECT_EQ(chart.state.cursor, 1) << "one step: the cursor stays";
+}
+
+TEST(SmithChart, ShownUntilEnterOrTheLeftButton) {
+  HeadlessBackend backend;
+  Console console(backend, 50);
+  const SweepTables tables = Curl();
+  backend.Press(kUp);
+  backend.Press(kUp);
+  backend.Type("c\r");
+  SmithChart(console, {tables, "3EL20M.INP", SmithVariant::kNormalized}, 12);
+  EXPECT_FALSE(console.GraphicsShown());
+  EXPECT_EQ(console.HardCopyName(), "3EL20M-smith");
+  EXPECT_EQ(CursorFrequency(console.Graphics()), "  14.100");
+  EXPECT_TRUE(backend.ScriptDone());
+
+  backend.Click(10, 10);
+  SmithChart(console, {tables, "", SmithVariant::kPlain}, 2);
+  EXPECT_FALSE(console.GraphicsShown());
+  EXPECT_EQ(console.HardCopyName(), "BEAMLAB-smith");
+  EXPECT_NE(FindPageText(console.Graphics(), "SMITH CHART"), nullptr);
+}
+
+}  // namespace
+}  // namespace beamlab

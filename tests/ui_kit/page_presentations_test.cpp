@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "../common/png_picture.hpp"
+#include "ui_kit/cell_picture.hpp"
+#include "ui_kit/console.hpp"
+#include "ui_kit/graphics_text.hpp"
+#include "ui_kit/headless_backend.hpp"
+#include "ui_kit/kitty_image.hpp"
+#include "ui_kit/page_scaling.hpp"
+#include "ui_kit/sixel_image.hpp"
+
+namespace beamlab {
+namespace {
+
+TEST(FitPicture, TheLargest4To3AreaCentredAcross) {
+  const struct {
+    int columns, rows, cellWidth, cellHeight;
+    PictureArea area;
+  } cases[] = {
+      {80, 24, 1, 2, {9, 64, 24}},    // limited by the rows
+      {80, 49, 1, 2, {1, 80, 30}},    // limited by the columns
+      {80, 49, 10, 20, {1, 80, 30}},  // only the ratio counts
+      {80, 23, 9, 18, {10, 61, 23}},
+      {0, 24, 1, 2, {1, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const PictureArea area = FitPicture(c.columns, c.rows, c.cellWidth, c.cellHeight);
+    EXPECT_EQ(area.left, c.area.left) << c.columns << "x" << c.rows;
+    EXPECT_EQ(area.columns, c.area.columns) << c.columns << "x" << c.rows;
+    EXPECT_EQ(area.rows, c.area.rows) << c.columns << "x" << c.rows;
+  }
+}
+
+TEST(ScalePage, OnePixelLinesSurviveShrinkingInTheirColour) {
+  GraphicsPage page(12);
+  page.Line(0, 241, 639, 241, 11);
+  page.Line(333, 0, 333, 479, 14);
+  page.SetPixel(100, 100, 4);
+  page.SetPixel(101, 100, 4);
+  page.SetPixel(102, 100, 2);
+  const std::vector<std::uint8_t> scaled = ScalePage(page, 64, 48);
+  int across = 0, down = 0;
+  for (int x = 0; x < 64; ++x) across += scaled[static_cast<size_t>(24 * 64 + x)] == 11;
+  for (int y = 0; y < 48; ++y) down += scaled[static_cast<size_t>(y * 64 + 33)] == 14;
+  EXPECT_EQ(across, 63) << "all but where the other line crosses";
+  EXPECT_EQ(down, 48);
+  EXPECT_EQ(scaled[static_cast<size_t>(10 * 64 + 10)], 4) << "the colour most pixels of the block have";
+  EXPECT_EQ(scaled[static_cast<size_t>(5 * 64 + 5)], 0);
+}
+
+TEST(CellPicture, DotsInTheirColourAndTextsAsCharactersAtTheNearestCells) {
+  GraphicsPage page(12);
+  page.Line(0, 0, 639, 0, 14);  // the top dot row
+  int x = 320;
+  DrawText(page, "CG =  12.62 FT.", x, 240);
+  int y = 300;
+  DrawTextVertical(page, "35.000", 100, y, 1, 12);
+  page.Locate(30, 61);
+  page.Print("Filename: 3EL20M.INP");
+  const CellPicture picture = PageToCells(page, {1, 64, 24});
+  EXPECT_FALSE(picture.At(1, 1).text);
+  EXPECT_EQ(picture.At(1, 1).dots, 0x09) << "dots 1 and 4: the top of both dot columns";
+  EXPECT_EQ(picture.At(1, 1).colour, 14);
+  EXPECT_EQ(picture.At(2, 1).dots, 0);
+  // Pixel (324, 244) is in cell row 13, column 33.
+  const std::string caption = "CG =  12.62 FT.";
+  for (size_t i = 0; i < caption.size(); ++i) {
+    const PictureCell& cell = picture.At(13, 33 + static_cast<int>(i));
+    EXPECT_TRUE(cell.text);
+    EXPECT_EQ(cell.code, static_cast<std::uint8_t>(caption[i]));
+    EXPECT_EQ(cell.colour, 12);
+  }
+  // Upwards text: upright characters read downwards, the last one just above y.
+  const std::string length = "35.000";
+  for (size_t i = 0; i < length.size(); ++i) {
+    EXPECT_EQ(picture.At(15 - 5 + static_cast<int>(i), 11).code, static_cast<std::uint8_t>(length[i]));
+  }
+  // A text that would run past the right edge is moved left to be whole.
+  EXPECT_EQ(picture.At(24, 64).code, 'P');
+  EXPECT_EQ(picture.At(24, 45).code, 'F');
+}
+
+TEST(CellPicture, TwoColourPagesShowWhite) {
+  GraphicsPage page(2);
+  page.SetPixel(0, 0, 1);
+  int x = 100;
+  DrawText(page, "A", x, 100);
+  const CellPicture picture = PageToCells(page, {1, 80, 30});
+  EXPECT_EQ(picture.At(1, 1).colour, 15);
+  EXPECT_EQ(picture.At(16, 14).code, 'A');
+  EXPECT_EQ(picture.At(16, 14).colour, 15);
+}
+
+TEST(KittyImage, ThePagesPngInBase64ChunksScaledToTheArea) {
+  GraphicsPage page(12);
+  page.SetPixel(7, 9, 13);
+  const std::string bytes = KittyImage(page, {1, 61, 23});
+  ASSERT_EQ(bytes.rfind("\x1b_Ga=T,f=100,q=2,C=1,c=61,r=23,m=", 0), 0u);
+  std::string data;
+  size_t at = 0, chunks = 0;
+  while ((at = bytes.find("\x1b_G", at)) != std::string::npos) {
+    const size_t semicolon = bytes.find(';', at);
+    const size_t end = bytes.find("\x1b\\", semicolon);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_LE(end - semicolon - 1, 4096u);
+    const bool last = bytes.compare(semicolon - 3, 4, "m=0;") == 0;
+    EXPECT_EQ(last, bytes.find("\x1b_G", end) == std::string::npos);
+    data += bytes.substr(semicolon + 1, end - semicolon - 1);
+    at = end;
+    ++chunks;
+  }
+  EXPECT_GE(chunks, 1u);
+  // Decode the base64 and read the picture back.
+  std::vector<std::uint8_t> png;
+  const std::string digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  unsigned buffer = 0;
+  int bits = 0;
+  for (const char c : data) {
+    if (c == '=') break;
+    buffer = buffer << 6 | static_cast<unsigned>(digits.find(c));
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      png.push_back(static_cast<std::uint8_t>(buffer >> bits & 0xFF));
+    }
+  }
+  const PngPicture picture = ReadPngPicture(png);
+  ASSERT_TRUE(picture.ok);
+  EXPECT_EQ(picture.At(7, 9), 13);
+}
+
+TEST(KittyImage, Base64Padding) {
+  const std::uint8_t bytes[] = {'M', 'a', 'n'};
+  EXPECT_EQ(Base64(bytes, 3), "TWFu");
+  EXPECT_EQ(Base64(bytes, 2), "TWE=");
+  EXPECT_EQ(Base64(bytes, 1), "TQ==");
+}
+
+TEST(SixelImage, OneSixelImageInThePagesPalette) {
+  GraphicsPage page(9);
+  page.Line(0, 100, 639, 100, 12);
+  const std::string bytes = SixelImage(page, 480, 360);
+  ASSERT_EQ(bytes.rfind("\x1bP", 0), 0u);
+  EXPECT_NE(bytes.find("\x1b\\"), std::string::npos);
+  EXPECT_NE(bytes.find("\"1;1;480;360"), std::string::npos) << "raster attributes: the size";
+  // Colour 12 is light red: 100% red, 33% green and blue.
+  EXPECT_NE(bytes.find("#12;2;100;33;33"), std::string::npos) << bytes.substr(0, 200);
+}
+
+struct HardCopyKey : ::testing::Test {
+  void SetUp() override {
+    previous = std::filesystem::current_path();
+    char pattern[] = "/tmp/beamlab_hardcopy_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir = pattern;
+    std::filesystem::current_path(dir);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path previous, dir;
+  HeadlessBackend backend;
+  Console console{backend};
+};
+
+TEST_F(HardCopyKey, F12AndCtrlPSaveThePageWhileItIsShownAndAreNotDelivered) {
+  console.EnterGraphics(2, "3EL20M-antenna");
+  console.Graphics().SetPixel(10, 199, 1);
+  backend.Press(ExtendedKey(scan::kF12));
+  backend.Press(Key(1, kCtrlP));
+  backend.Type("\r");
+  EXPECT_EQ(console.ReadKey(true), "\r");
+  EXPECT_EQ(backend.graphicsNotices,
+            (std::vector<std::string>{"Saved 3EL20M-antenna.png", "Saved 3EL20M-antenna-2.png"}));
+  const PngPicture picture = ReadPngPicture(dir / "3EL20M-antenna.png");
+  ASSERT_TRUE(picture.ok);
+  EXPECT_EQ(picture.height, 480);
+  EXPECT_EQ(picture.At(10, 479), 1) << "the last page row, repeated to the bottom";
+  EXPECT_TRUE(console.GraphicsShown()) << "the plot stays";
+
+  console.LeaveGraphics();
+  backend.Press(ExtendedKey(scan::kF12));
+  EXPECT_EQ(console.ReadKey(true), ExtendedKey(scan::kF12)) << "a key like any other on the text screen";
+  EXPECT_EQ(backend.graphicsNotices.size(), 2u);
+}
+
+TEST_F(HardCopyKey, AFailedSaveSaysWhy) {
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::access(dir.c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user who may write anywhere";
+  console.EnterGraphics(12, "X-antenna");
+  backend.Press(ExtendedKey(scan::kF12));
+  backend.Type("\r");
+  console.ReadKey(true);
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+  ASSERT_EQ(backend.graphicsNotices.size(), 1u);
+  EXPECT_EQ(backend.graphicsNotices[0], "Not saved: Permission denied");
+}
+
+}  // namespace
+}  // namespace beamlab
