@@ -81,7 +81,10 @@ fi
 for terminal in "${terminals[@]}"; do
   work=$(mktemp -d)
   cp "$here/examples/3EL20M.INP" "$work/"
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$work" "$out" "$build" "$terminal"
+  # A display number of its own to start the search from: two xvfb-run -a started at once
+  # may otherwise both take the first free one, and one of them fails.
+  xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
+    bash "$0" --inside "$work" "$out" "$build" "$terminal"
   rm -rf "$work"
   echo "$terminal: $out/$terminal-plot.png"
 done

@@ -2,6 +2,7 @@
 // of the engine over the whole plane for the chosen plane, stack and environment.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "design/design.hpp"
@@ -11,6 +12,8 @@ namespace beamlab {
 
 inline constexpr double kWholePlaneEndAngle = 181;
 inline constexpr int kMaxStackCount = 8;
+// The segments the plots draw: the curve through the entries 0..180.
+inline constexpr int kPatternPlotSegments = 180;
 
 // Upper index of the pattern arrays: 181 on the 25-row display, 361 on the taller ones.
 int PatternArraySizeFor(int screenRows);
@@ -23,6 +26,10 @@ struct PatternFrequency {
 // The typed frequency nudged up by 1e-7 MHz and cut to three decimals, so that 14.175
 // stays 14.175 (text " 14.175") and 7 becomes 7 (text " 7.000").
 PatternFrequency NormalizePatternFrequency(double frequency);
+
+// The heights the polar plot receives: over ground the antennas' heights; in free space all
+// 0 but entry 2, which holds the stack spacing (0 for one antenna).
+std::array<double, 9> PolarPlotHeights(const PatternSettings& settings);
 
 // Runs the engine over the whole plane at `frequency` with `settings` (end angle set to
 // the whole plane), starting the maximum at -49 dBi.

@@ -53,6 +53,7 @@ void NormalColours(App& app) { UseColours(app, ColourRole::kNormal); }
 
 void UseColours(App& app, ColourRole role) { UseColours(app.console.Screen(), app.display.colours, role); }
 
+
 void ShowTextCursor(App& app) {
   TextScreen& screen = app.console.Screen();
   screen.SetCursorShape(kCursorScanLine, kCursorScanLine);

@@ -13,6 +13,7 @@
 #include "shell/main_screen.hpp"
 #include "shell/maximize_screen.hpp"
 #include "shell/new_design.hpp"
+#include "shell/pattern_commands.hpp"
 #include "shell/report_screen.hpp"
 #include "shell/scale_screen.hpp"
 #include "shell/sweep_plot_commands.hpp"
@@ -55,6 +56,9 @@ MenuCommand Plotting(std::function<void(App&)> plot) {
     ElementTableScreen(app);
   };
 }
+MenuCommand PatternPlot(PlotKind kind) {
+  return Plotting([kind](App& app) { PatternPlotCommand(app, kind); });
+}
 MenuCommand Maximizing(int item) {
   return [item](App& app) { MaximizeCommand(app, item); };
 }
@@ -88,8 +92,10 @@ std::vector<MenuEntry> BuildEntries() {
       {menu::kOptions, 3, "Print Results", 1, When::kResultsReady, PrintResultsCommand},
       {menu::kOptions, 4, "Scale Design", 1, When::kAlways, ScaleDesignCommand},
       {menu::kGraphics, 0, "Graphics", 1, When::kHasDesign, {}},
-      {menu::kGraphics, 1, "Polar plot            F4", 1, When::kAlways, {}, FunctionKey(4), When::kHasDesign},
-      {menu::kGraphics, 2, "Linear plot           F8", 1, When::kAlways, {}, FunctionKey(8), When::kHasDesign},
+      {menu::kGraphics, 1, "Polar plot            F4", 1, When::kAlways, PatternPlot(PlotKind::kPolar),
+       FunctionKey(4), When::kHasDesign},
+      {menu::kGraphics, 2, "Linear plot           F8", 1, When::kAlways, PatternPlot(PlotKind::kLinear),
+       FunctionKey(8), When::kHasDesign},
       {menu::kGraphics, 3, "Smith Chart", 1, When::kResultsReady,
        Plotting([](App& app) { SmithChartCommand(app, SmithVariant::kPlain); })},
       {menu::kGraphics, 4, "Smith Chart (Normalized)", 7, When::kResultsReady,

@@ -12,18 +12,26 @@ namespace beamlab {
 inline constexpr int kPromptFieldWidth = 9;
 inline constexpr int kPromptCentre = 37;
 inline constexpr int kPromptRow = 12;
+inline constexpr int kPromptTop = 11;
+inline constexpr int kPromptBottom = 13;
+inline constexpr int kPromptText = 3;   // columns from the window's left edge to the prompt
+inline constexpr int kPromptRoom = 13;  // columns of the window beyond the prompt
 
 // Where a text of `length` characters starts when centred on `centre`: the centre less half
 // the length, rounded with ties to even (a 29-character message on column 40 starts at 26).
 int CentredColumn(int length, int centre = 40);
 
 // The window's inside columns for a prompt of `promptLength` characters: from its centred
-// column to 13 columns past the prompt.
+// column to `room` columns past the prompt.
 struct PromptColumns {
   int left;
   int right;
 };
-PromptColumns PromptDialogColumns(int promptLength, int centre = kPromptCentre);
+PromptColumns PromptDialogColumns(int promptLength, int centre = kPromptCentre, int room = kPromptRoom);
+
+// Opens window 1 in the prompts' look (black on white, single frame, modal, `title`) over
+// the inside rows top..bottom and columns left..right, with its text colours selected.
+void OpenPromptWindow(App& app, int top, int left, int bottom, int right, const std::string& title);
 
 // Opens window 1 on rows 11 to 13 (black on white, single frame, `title`), prints `prompt` on
 // row 12 from three columns into the window and edits a numeric field (3 decimals) right

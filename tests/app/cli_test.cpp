@@ -309,11 +309,12 @@ TEST_F(Cli, EngineFaultEndsTheCommandWithItsReason) {
 TEST_F(Cli, HelpForTheProgramAndEveryCommand) {
   const CliRun help = Run({"--help"});
   EXPECT_EQ(help.code, kExitOk);
-  const auto expectOwnHelp = [&](const std::vector<std::string>& names, const std::string& file) {
+  const auto expectOwnHelp = [&](const std::vector<std::string>& names, bool readsDesign) {
     std::vector<std::string> arguments = names;
     arguments.push_back("--help");
     const CliRun own = Run(arguments);
     const std::string name = names.size() == 1 ? names[0] : names[0] + " " + names[1];
+    const std::string file = readsDesign ? " FILE.INP" : " FILE.nec";
     EXPECT_EQ(own.code, kExitOk) << name;
     EXPECT_EQ(own.out.rfind("Usage: beamlab-cli " + name + file, 0), 0u) << own.out;
     EXPECT_NE(own.out.find("--rows 25|43|50"), std::string::npos) << name;
@@ -322,10 +323,10 @@ TEST_F(Cli, HelpForTheProgramAndEveryCommand) {
     const std::string name(command->name);
     EXPECT_NE(help.out.find("  " + name + " "), std::string::npos) << name;
     if (command->subcommands == nullptr) {
-      expectOwnHelp({name}, command->readsDesign ? " FILE.INP" : " FILE.nec");
+      expectOwnHelp({name}, command->readsDesign);
       continue;
     }
-    for (const CliCommand* sub : *command->subcommands) expectOwnHelp({name, std::string(sub->name)}, " FILE.INP");
+    for (const CliCommand* sub : *command->subcommands) expectOwnHelp({name, std::string(sub->name)}, sub->readsDesign);
   }
   const CliRun none = Run({});
   EXPECT_EQ(none.code, kExitUsage);

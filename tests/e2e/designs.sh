@@ -95,11 +95,6 @@ type_cells 10 Enter Enter 9 Enter -0.1 Enter Enter
 e2e_wait_for "Hit <ALT>"
 e2e_screen_has "Director             10.0000                     0" || e2e_fail "element 1 is not a director"
 
-e2e_keys C-x
-e2e_wait_for "Quit?"
-e2e_keys y
-e2e_wait_for "Save NONAME.INP"
-e2e_keys n
-[ "$(e2e_wait_exit)" = "status 0" ] || e2e_fail "the program did not end with status 0"
+e2e_quit_without_saving NONAME.INP
 [ ! -e examples/NONAME.INP ] || e2e_fail "NONAME.INP was written after NO"
 echo "designs scenario passed"

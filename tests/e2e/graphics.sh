@@ -44,10 +44,5 @@ e2e_screen_has "Director  1          31.0000               24.0000              
 e2e_screen_has "ELEMENT POSITION" && e2e_fail "the plot's text stayed"
 e2e_keys Escape
 e2e_wait_for "Hit <ALT>"
-e2e_keys C-x
-e2e_wait_for "Quit?"
-e2e_keys y
-e2e_wait_for "Save 3EL20M.INP"
-e2e_keys n
-[ "$(e2e_wait_exit)" = "status 0" ] || e2e_fail "the program did not end normally"
+e2e_quit_without_saving 3EL20M.INP
 echo "graphics: ok"

@@ -14,7 +14,8 @@ trap 'rm -rf "$shots"' EXIT
 share() { convert "$1" -fuzz 2% -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:mean]' info:; }
 more_than() { awk -v value="$1" -v least="$2" 'BEGIN { exit !(value > least) }'; }
 
-bash "$source/scripts/screenshots.sh" "$shots" "$build" xterm kitty >/dev/null 2>&1
+bash "$source/scripts/screenshots.sh" "$shots" "$build" xterm kitty >"$shots/log" 2>&1 ||
+  { cat "$shots/log" >&2; echo "FAIL: the screenshots could not be made" >&2; exit 1; }
 for terminal in xterm kitty; do
   for picture in plot notice table hardcopy; do
     [ -s "$shots/$terminal-$picture.png" ] || { echo "FAIL: $terminal: no $picture picture" >&2; exit 1; }

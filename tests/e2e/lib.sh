@@ -141,3 +141,13 @@ e2e_start_beamlab() {
   e2e_keys c
   e2e_wait_for "Hit <ALT>"
 }
+
+# From the menu bar: Exit, YES to "Quit?", NO to saving FILE; the program must end normally.
+e2e_quit_without_saving() {
+  e2e_keys C-x
+  e2e_wait_for "Quit?"
+  e2e_keys y
+  e2e_wait_for "Save $1"
+  e2e_keys n
+  [ "$(e2e_wait_exit)" = "status 0" ] || e2e_fail "the program did not end with status 0"
+}

@@ -86,10 +86,5 @@ e2e_screen_has "Director 44" || e2e_fail "the element table did not come back"
 e2e_screen_has "SMITH CHART" && e2e_fail "the chart's text stayed"
 e2e_keys Escape
 e2e_wait_for "Hit <ALT>"
-e2e_keys C-x
-e2e_wait_for "Quit?"
-e2e_keys y
-e2e_wait_for "Save 46EL70CM.INP"
-e2e_keys n
-[ "$(e2e_wait_exit)" = "status 0" ] || e2e_fail "the program did not end normally"
+e2e_quit_without_saving 46EL70CM.INP
 echo "sweep_plots: ok"

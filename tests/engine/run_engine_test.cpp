@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <numbers>
 
 #include "../common/quoted_value.hpp"
+#include "engine/element_impedance.hpp"
 #include "engine/far_field.hpp"
 #include "engine/pattern_loop.hpp"
 
@@ -26,7 +29,26 @@ class ThreeElementEngine : public ::testing::Test {
     pattern.max = -49;
     RunEngine(geometry, kThreeElementFrequency, settings, tables, pattern);
   }
+
+  // The gain of the solved currents by hand, for one antenna in free space in the direction
+  // (cos theta, cos phi) from the boom: 10 log10(120 |F|^2 / Re I2) with
+  // F = sum of I_i e^(j k x_i cos theta cos phi) (1 - cos(k h_i cos theta)) / sin(k h_i cos theta).
+  double HandGain(double cosTheta, double cosPhi) const {
+    const double k = EffectiveWavenumberOf(0.0127, kThreeElementFrequency);
+    std::complex<double> field = 0;
+    for (int i = 1; i <= 3; ++i) {
+      const double kh = k * geometry.halfLength[i] * cosTheta;
+      field += std::complex<double>{tables.currentRe[i], tables.currentIm[i]} *
+               std::polar(1.0, k * geometry.position[i] * cosTheta * cosPhi) * (1 - std::cos(kh)) / std::sin(kh);
+    }
+    return 10 * std::log10(120 * std::norm(field) / tables.currentRe[2]);
+  }
 };
+
+// A perfect ground multiplies the field of an antenna at height h wavelengths by 2 sin(2 pi h sin phi).
+double GroundFactor(double height, double degrees) {
+  return 2 * std::sin(2 * std::numbers::pi * height * std::sin(degrees * std::numbers::pi / 180));
+}
 
 TEST_F(ThreeElementEngine, AnalysisPassGivesFeedGainAndFrontToBack) {
   RunEngine(geometry, kThreeElementFrequency, settings, tables, pattern);
@@ -34,6 +56,9 @@ TEST_F(ThreeElementEngine, AnalysisPassGivesFeedGainAndFrontToBack) {
   EXPECT_ROUNDS_TO(tables.feedX, "-2.68");
   EXPECT_ROUNDS_TO(tables.forwardGain, "7.52");
   EXPECT_ROUNDS_TO(tables.frontToBack, "29.66");
+  // The feed impedance is checked by Cramer's rule in solver_test; gain and ratio by hand here.
+  EXPECT_ROUNDS_TO(HandGain(1, 1), "7.52");
+  EXPECT_ROUNDS_TO(HandGain(1, 1) - HandGain(1, -1), "29.66");
   EXPECT_DOUBLE_EQ(tables.drivePower, tables.currentRe[2]);
   // One angle, entry 0.
   EXPECT_EQ(pattern.gain[0], tables.forwardGain);
@@ -54,6 +79,10 @@ TEST_F(ThreeElementEngine, HPlaneInFreeSpace) {
   EXPECT_ROUNDS_TO(pattern.gain[0], "7.52");
   EXPECT_ROUNDS_TO(pattern.gain[90], "-1.13");
   EXPECT_ROUNDS_TO(pattern.gain[180], "-22.15");
+  // By hand: the forward gain, the zenith (no phase between the elements), the back (7.52 - 29.66).
+  EXPECT_ROUNDS_TO(HandGain(1, 1), "7.52");
+  EXPECT_ROUNDS_TO(HandGain(1, 0), "-1.13");
+  EXPECT_ROUNDS_TO(HandGain(1, -1), "-22.15");
   EXPECT_DOUBLE_EQ(pattern.angle[90], (90 + kZeroAngle) / kDegreesPerRadian);
   EXPECT_EQ(pattern.max, pattern.gain[0]);
   EXPECT_EQ(pattern.gain[181], 0);
@@ -64,6 +93,8 @@ TEST_F(ThreeElementEngine, EPlaneFallsToTheFloorAlongTheElements) {
   EXPECT_ROUNDS_TO(pattern.gain[45], "1.62");
   EXPECT_EQ(pattern.gain[90], -49);
   EXPECT_ROUNDS_TO(pattern.gain[180], "-22.15");
+  EXPECT_ROUNDS_TO(HandGain(std::cos(std::numbers::pi / 4), 1), "1.62");
+  EXPECT_ROUNDS_TO(HandGain(-1, 1), "-22.15");
   EXPECT_EQ(pattern.maxAngle, 0);
 }
 
@@ -75,7 +106,12 @@ TEST_F(ThreeElementEngine, HPlaneOverGroundAtOneWavelength) {
   EXPECT_ROUNDS_TO(pattern.gain[14], "13.35");
   EXPECT_EQ(pattern.max, pattern.gain[14]);
   EXPECT_NEAR(pattern.maxAngle, 14 + kZeroAngle, 1e-12);
+  // At the horizon the ground factor is 2e-13, but the reflector's phase sine is an exact 0, which
+  // becomes 1e-10 and dominates: the reflector's own field times 1e-10, about -203 dBi.
   EXPECT_ROUNDS_TO(pattern.gain[0], "-203");
+  // The free-space gain at 14 degrees elevation times the ground factor.
+  EXPECT_ROUNDS_TO(HandGain(1, std::cos(14 * std::numbers::pi / 180)) + 20 * std::log10(GroundFactor(1, 14)),
+                   "13.35");
 }
 
 TEST_F(ThreeElementEngine, TwoStackedInFreeSpace) {
@@ -84,6 +120,8 @@ TEST_F(ThreeElementEngine, TwoStackedInFreeSpace) {
   settings.stackSpacing = 0.5;
   RunPattern();
   EXPECT_ROUNDS_TO(pattern.gain[0], "10.53");
+  // Broadside the array factor is 1: the single antenna's gain plus 10 log10 2.
+  EXPECT_ROUNDS_TO(HandGain(1, 1) + 10 * std::log10(2), "10.53");
 }
 
 TEST_F(ThreeElementEngine, TwoStackedOverGround) {
@@ -95,6 +133,10 @@ TEST_F(ThreeElementEngine, TwoStackedOverGround) {
   RunPattern();
   EXPECT_ROUNDS_TO(pattern.max, "16.02");
   EXPECT_NEAR(pattern.maxAngle, 11, 1e-9);
+  // The sum of the two ground factors, shared by two antennas fed alike: |g1 + g2|^2 / 2.
+  const double groundSum = GroundFactor(1.0, 11) + GroundFactor(1.5, 11);
+  EXPECT_ROUNDS_TO(HandGain(1, std::cos(11 * std::numbers::pi / 180)) + 10 * std::log10(groundSum * groundSum / 2),
+                   "16.02");
   EXPECT_EQ(pattern.gain[11], pattern.max);
 }
 

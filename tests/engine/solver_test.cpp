@@ -2,11 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "../common/induced_emf.hpp"
 #include "../common/quoted_value.hpp"
+#include "engine/element_impedance.hpp"
 #include "engine/impedances.hpp"
 
 namespace beamlab {
 namespace {
+
+Complex Entry(const ImpedanceMatrix& z, int i, int j, int n) {
+  const int index = PackedIndex(std::min(i, j), std::max(i, j), n);
+  return {z.re[index], z.im[index]};
+}
+
+// Cramer's rule on Z I = (0, 1, 0): I2 = (Z11 Z33 - Z13^2) / det Z, and the feed impedance is 1 / I2.
+Complex FeedByCramer(const std::function<Complex(int, int)>& z) {
+  const Complex det = z(1, 1) * (z(2, 2) * z(3, 3) - z(2, 3) * z(2, 3)) -
+                      z(1, 2) * (z(1, 2) * z(3, 3) - z(2, 3) * z(1, 3)) +
+                      z(1, 3) * (z(1, 2) * z(2, 3) - z(2, 2) * z(1, 3));
+  return det / (z(1, 1) * z(3, 3) - z(1, 3) * z(1, 3));
+}
 
 TEST(PackedIndex, UpperTriangleRowByRow) {
   const int n = 5;
@@ -31,23 +48,35 @@ TEST(SolveCurrents, SatisfiesTheImpedanceEquations) {
   SolveCurrents(3, tables);
   for (int i = 1; i <= 3; ++i) {
     Complex sum{0, 0};
-    for (int j = 1; j <= 3; ++j) {
-      const int index = PackedIndex(std::min(i, j), std::max(i, j), 3);
-      sum += Complex{z.re[index], z.im[index]} * Complex{tables.currentRe[j], tables.currentIm[j]};
-    }
+    for (int j = 1; j <= 3; ++j) sum += Entry(z, i, j, 3) * Complex{tables.currentRe[j], tables.currentIm[j]};
     EXPECT_NEAR(sum.real(), i == 2 ? 1 : 0, 1e-12) << i;
     EXPECT_NEAR(sum.imag(), 0, 1e-12) << i;
   }
 }
 
+// The feed impedance by Cramer's rule, on the matrix as computed and on one built from the
+// induced-EMF integrals (self impedances exact, mutual ones on four intervals), which differs by
+// the Si/Ci approximations' error, below 0.01 ohm.
 TEST(SolveCurrents, ThreeElementFeedImpedance) {
   const EngineGeometry geometry = testing::ThreeElementYagi();
   EngineTables tables(46);
   ComputeImpedances(geometry, testing::kThreeElementFrequency, tables);
+  const ImpedanceMatrix z = tables.matrix;
   SolveCurrents(3, tables);
   const Complex feed = FeedImpedance(tables);
   EXPECT_ROUNDS_TO(feed.real(), "26.21");
   EXPECT_ROUNDS_TO(feed.imag(), "-2.68");
+  const Complex cramer = FeedByCramer([&z](int i, int j) { return Entry(z, i, j, 3); });
+  EXPECT_ROUNDS_TO(cramer.real(), "26.21");
+  EXPECT_ROUNDS_TO(cramer.imag(), "-2.68");
+  const double k = EffectiveWavenumberOf(0.0127, testing::kThreeElementFrequency);
+  const Complex integrals = FeedByCramer([&geometry, k](int i, int j) {
+    const testing::InducedEmf pair(geometry.halfLength[i], geometry.halfLength[j],
+                                   i == j ? geometry.radius[i] : geometry.position[j] - geometry.position[i], k);
+    return i == j ? pair.Exact() : pair.ByIntervals(4);
+  });
+  EXPECT_NEAR(integrals.real(), 26.21, 0.01);
+  EXPECT_NEAR(integrals.imag(), -2.68, 0.01);
   EXPECT_DOUBLE_EQ(DrivePower(tables), tables.currentRe[2]);
   EXPECT_DOUBLE_EQ(feed.real(), tables.currentRe[2] / std::norm(Complex{tables.currentRe[2], tables.currentIm[2]}));
 }

@@ -29,6 +29,17 @@ SweepTables TableOf(std::initializer_list<Step> steps, int centre) {
   return tables;
 }
 
+// R + jX with the shunt reactance jXs across it.
+Complex Shunted(double r, double x, double xs) {
+  return Complex{r, x} * Complex{0, xs} / (Complex{r, x} + Complex{0, xs});
+}
+
+// The VSWR of `z` against the resistance `r0`, from the reflection coefficient (z - r0) / (z + r0).
+double VswrAgainst(Complex z, double r0) {
+  const double gamma = std::abs((z - r0) / (z + r0));
+  return (1 + gamma) / (1 - gamma);
+}
+
 TEST(VswrStage, MatchesAtTheCentreAndRescalesTheShunt) {
   SweepTables tables = TableOf({{14.0, 30, -60}, {14.1, 38.58, -46.59}, {14.2, 40, -40}}, 2);
   const VswrMatch match = VswrStage(tables);
@@ -36,7 +47,11 @@ TEST(VswrStage, MatchesAtTheCentreAndRescalesTheShunt) {
   EXPECT_EQ(tables.normalizedResistance, match.normalizedResistance);
   EXPECT_TRUE(match.shuntNeeded);
   EXPECT_ROUNDS_TO(match.matchingReactance, "78.537");
-  EXPECT_NEAR(match.matchingReactance, -(38.58 * 38.58 + 46.59 * 46.59) / -46.59, 1e-9);
+  // By hand: Rr = |Z0|^2 / R0 and Xm = -|Z0|^2 / X0, the shunt that leaves Z0 || jXm = Rr.
+  const double centre = 38.58 * 38.58 + 46.59 * 46.59;
+  EXPECT_ROUNDS_TO(centre / 38.58, "94.843");
+  EXPECT_NEAR(match.matchingReactance, -centre / -46.59, 1e-9);
+  EXPECT_NEAR(std::abs(Shunted(38.58, -46.59, -centre / -46.59) - centre / 38.58), 0, 1e-9);
 
   const struct {
     int k;
@@ -48,6 +63,14 @@ TEST(VswrStage, MatchesAtTheCentreAndRescalesTheShunt) {
     EXPECT_ROUNDS_TO(tables.impedance[kSweepParallelResistanceRow][row.k], row.rp) << row.k;
     EXPECT_ROUNDS_TO(tables.impedance[kSweepParallelReactanceRow][row.k], row.xp) << row.k;
     EXPECT_ROUNDS_TO(tables.gain[kSweepVswrRow][row.k], row.vswr) << row.k;
+    // By hand: the shunt scaled by the frequency ratio, the parallel combination, its VSWR against Rr.
+    const double ratio = row.k == 1 ? 14.1 / 14.0 : row.k == 3 ? 14.2 / 14.1 : 1;
+    const double r = tables.impedance[kSweepResistanceRow][row.k];
+    const double x = tables.impedance[kSweepReactanceRow][row.k];
+    const Complex parallel = Shunted(r, x, -centre / -46.59 * ratio);
+    EXPECT_ROUNDS_TO(parallel.real(), row.rp) << row.k;
+    EXPECT_ROUNDS_TO(parallel.imag(), row.xp) << row.k;
+    EXPECT_ROUNDS_TO(VswrAgainst(parallel, centre / 38.58), row.vswr) << row.k;
   }
   EXPECT_EQ(tables.gain[kSweepVswrRow][2], 1);
   EXPECT_NEAR(tables.impedance[kSweepParallelReactanceRow][2], 0, 1e-12);
@@ -65,7 +88,7 @@ TEST(VswrStage, ShuntGrowsAwayFromACentreAtEitherEnd) {
       const double xs = match.matchingReactance * std::max(fk, fc) / std::min(fk, fc);
       const double r = tables.impedance[kSweepResistanceRow][k];
       const double x = tables.impedance[kSweepReactanceRow][k];
-      const Complex expected = Complex{r, x} * Complex{0, xs} / (Complex{r, x} + Complex{0, xs});
+      const Complex expected = Shunted(r, x, xs);
       EXPECT_NEAR(tables.impedance[kSweepParallelResistanceRow][k], expected.real(), 1e-9) << centre << k;
       EXPECT_NEAR(tables.impedance[kSweepParallelReactanceRow][k], expected.imag(), 1e-9) << centre << k;
     }
@@ -94,8 +117,7 @@ TEST(VswrStage, ZeroCentreReactanceNeedsNoShunt) {
     EXPECT_EQ(tables.impedance[kSweepParallelReactanceRow][k], tables.impedance[kSweepReactanceRow][k]);
   }
   // 30 - j60 against 50 ohms.
-  const double gamma = std::abs((Complex{30, -60} - 50.0) / (Complex{30, -60} + 50.0));
-  EXPECT_NEAR(tables.gain[kSweepVswrRow][1], (1 + gamma) / (1 - gamma), 1e-12);
+  EXPECT_NEAR(tables.gain[kSweepVswrRow][1], VswrAgainst({30, -60}, 50), 1e-12);
   EXPECT_EQ(tables.gain[kSweepVswrRow][2], 1);
 }
 

@@ -27,6 +27,7 @@ TEST(AnalyzeStep, ThreeElementDesign) {
   const StepAnalysis step = AnalyzeStep(geometry, testing::kThreeElementFrequency, engine, pattern);
   EXPECT_EQ(step.frequencyText, " 14.175");
   EXPECT_EQ(step.frequency, 14.175);
+  // The engine's three-element figures, rederived by Cramer's rule (solver_test) and by hand (run_engine_test).
   EXPECT_ROUNDS_TO(step.r, "26.21");
   EXPECT_ROUNDS_TO(step.x, "-2.68");
   EXPECT_ROUNDS_TO(step.gain, "7.52");

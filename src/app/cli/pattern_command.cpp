@@ -46,22 +46,39 @@ std::string ReadHeights(const CliArgs& args, PatternSettings& settings, bool sta
 }
 
 CliStatus RunPatternCommand(const CliRequest& request) {
-  double typed = 0;
-  PatternSettings settings;
-  std::string error = ReadFrequencyOption(request.args, "freq", request.loaded.geometry, typed);
-  if (error.empty()) error = ReadPatternSettings(request.args, settings);
+  CliPattern pattern(PatternArraySizeFor(request.screenRows));
+  const std::string error = ComputeCliPattern(request, pattern);
   if (!error.empty()) return UsageError("pattern: " + error);
-
-  const PatternFrequency frequency = NormalizePatternFrequency(typed);
-  EngineTables engine(request.loaded.design.maxElements);
-  PatternResults pattern(PatternArraySizeFor(request.screenRows));
-  ComputePattern(request.loaded.geometry, frequency.frequency, settings, engine, pattern);
-  return PrintOutput(request, {[&] { return PatternText(pattern); },
-                               [&] { return PatternJson(frequency.frequency, settings.plane, pattern); },
-                               [&] { return PatternCsv(pattern); }});
+  return PrintOutput(request,
+                     {[&] { return PatternText(pattern.results); },
+                      [&] { return PatternJson(pattern.frequency.frequency, pattern.settings.plane, pattern.results); },
+                      [&] { return PatternCsv(pattern.results); }});
 }
 
 }  // namespace
+
+std::string ComputeCliPattern(const CliRequest& request, CliPattern& pattern) {
+  double typed = 0;
+  std::string error = ReadFrequencyOption(request.args, "freq", request.loaded.geometry, typed);
+  if (error.empty()) error = ReadPatternSettings(request.args, pattern.settings);
+  if (!error.empty()) return error;
+  pattern.frequency = NormalizePatternFrequency(typed);
+  EngineTables engine(request.loaded.design.maxElements);
+  ComputePattern(request.loaded.geometry, pattern.frequency.frequency, pattern.settings, engine, pattern.results);
+  return "";
+}
+
+const std::vector<CliOption>& PatternOptions() {
+  static const std::vector<CliOption> options{
+      {"freq", "MHZ", "frequency; default: the band guessed from the reflector"},
+      {"plane", "E|H", "E-plane (the plane of the elements) or H-plane (vertical, through the boom)"},
+      {"stack", "N", "number of stacked antennas, 1 to 8; default 1 (over ground: the number of heights)"},
+      {"spacing", "WL", "free space: wavelengths between stacked antennas (not 0)"},
+      {"ground", "", "over perfect ground (H-plane only); needs --heights"},
+      {"heights", "H1,...", "over ground: each antenna's height in wavelengths (not 0)"},
+  };
+  return options;
+}
 
 std::string ReadPatternSettings(const CliArgs& args, PatternSettings& settings) {
   std::optional<PatternPlane> plane;
@@ -132,14 +149,7 @@ const CliCommand& PatternCommand() {
       "its elevation. A stack of identical antennas lies across the boom, --spacing\n"
       "wavelengths apart, in free space; over perfect ground (H-plane only) each antenna\n"
       "stands at its own height in wavelengths. The frequency is taken to three decimals.",
-      {
-          {"freq", "MHZ", "frequency; default: the band guessed from the reflector"},
-          {"plane", "E|H", "E-plane (the plane of the elements) or H-plane (vertical, through the boom)"},
-          {"stack", "N", "number of stacked antennas, 1 to 8; default 1 (over ground: the number of heights)"},
-          {"spacing", "WL", "free space: wavelengths between stacked antennas (not 0)"},
-          {"ground", "", "over perfect ground (H-plane only); needs --heights"},
-          {"heights", "H1,...", "over ground: each antenna's height in wavelengths (not 0)"},
-      },
+      PatternOptions(),
       RunPatternCommand,
   };
   return command;

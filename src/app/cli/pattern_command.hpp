@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/cli/cli_args.hpp"
 #include "app/cli/cli_command.hpp"
 #include "engine/engine.hpp"
+#include "operations/pattern_run.hpp"
 
 namespace beamlab {
 
@@ -15,6 +17,22 @@ const CliCommand& PatternCommand();
 // The plane, stack and environment from --plane, --stack, --spacing, --ground and
 // --heights, checked as the pattern dialogs check them. Returns "" or what is wrong.
 std::string ReadPatternSettings(const CliArgs& args, PatternSettings& settings);
+
+// A pattern as a command computes it from its options: the frequency (--freq, taken to
+// three decimals), the settings and the results.
+struct CliPattern {
+  explicit CliPattern(int arraySize) : results(arraySize) {}
+  PatternFrequency frequency{0, ""};
+  PatternSettings settings;
+  PatternResults results;
+};
+
+// Reads --freq and the pattern settings and computes the pattern. Returns "" or what is
+// wrong with the options (the engine's faults are thrown as EngineFault).
+std::string ComputeCliPattern(const CliRequest& request, CliPattern& pattern);
+
+// The options of ComputeCliPattern, for the commands that show a pattern.
+const std::vector<CliOption>& PatternOptions();
 
 std::string PatternText(const PatternResults& pattern);
 std::string PatternJson(double frequency, PatternPlane plane, const PatternResults& pattern);

@@ -6,6 +6,8 @@
 #include "app/cli/cli_values.hpp"
 #include "app/cli/plot_antenna_command.hpp"
 #include "app/cli/plot_graph_command.hpp"
+#include "app/cli/plot_linear_command.hpp"
+#include "app/cli/plot_polar_command.hpp"
 #include "app/cli/plot_smith_command.hpp"
 #include "plots/plot_screen.hpp"
 #include "ui_kit/page_png.hpp"
@@ -20,6 +22,8 @@ constexpr int kModes[] = {2, 9, 10, 11, 12};
 const std::vector<const CliCommand*>& PlotSubcommands() {
   static const std::vector<const CliCommand*> subcommands{
       &PlotAntennaCommand(),
+      &PlotPolarCommand(),
+      &PlotLinearCommand(),
       &PlotGraphCommand(),
       &PlotSmithCommand(),
   };

@@ -1,0 +1,25 @@
+#include "plots/plot_text.hpp"
+
+#include "design/numbers.hpp"
+#include "plots/design_name.hpp"
+#include "ui_kit/graphics_text.hpp"
+
+namespace beamlab {
+
+int RoundedPixel(double value) { return static_cast<int>(RoundHalfEven(value)); }
+
+void PrintAt(GraphicsPage& page, int row, int column, std::string_view text) {
+  page.Locate(row, column);
+  page.Print(text);
+}
+
+void DrawLabel(GraphicsPage& page, std::string_view text, double x, double y) {
+  int left = RoundedPixel(x);
+  DrawText(page, text, left, RoundedPixel(y));
+}
+
+std::string FileLine(const std::string& fileName) {
+  return fileName.empty() ? std::string() : "FILE: " + DesignNameOf(fileName);
+}
+
+}  // namespace beamlab

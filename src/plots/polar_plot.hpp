@@ -1,0 +1,52 @@
+// The polar pattern plot: the pattern as a closed curve on a logarithmic polar grid, the
+// highest gain on the outer circle; the full circle in free space, the upper half standing
+// on the horizon over ground.
+#pragma once
+
+#include <array>
+#include <ctime>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "ui_kit/console.hpp"
+#include "ui_kit/graphics_page.hpp"
+
+namespace beamlab {
+
+// What the pattern commands hand the polar plot.
+struct PolarPlotInputs {
+  const PatternResults& pattern;  // angle and gain 0..points, max, maxAngle
+  // Over ground the antennas' heights 1..stackCount; in free space entry 1 is 0 and entry 2
+  // the stack spacing (0 for one antenna).
+  std::array<double, 9> heights;
+  double stackCount;
+  int mode;
+  int points;  // segments of the curve: 180
+  int elementCount;
+  PatternPlane plane;
+  std::string fileName;
+  std::string freqText;
+  std::tm now;
+};
+
+// What the pattern commands hand over after computing `pattern` with `settings`: over
+// ground the heights, in free space the spacing in entry 2.
+PolarPlotInputs PolarPlotHandOver(const PatternSettings& settings, const PatternResults& pattern, int mode,
+                                  int elementCount, std::string fileName, std::string freqText, const std::tm& now);
+
+inline constexpr const char* kHardCopyPrompt = "USE <PRT SCR> FOR HARD COPY";
+inline constexpr double kHardCopyPromptSeconds = 2;
+
+// The whole picture on `page` (already in the plot's mode with the text foreground): texts,
+// labels, grid and curve, with the foreground back at the text colour at the end.
+void DrawPolarPlot(GraphicsPage& page, const PolarPlotInputs& inputs);
+
+// The bottom line: the hard-copy prompt, and the credit line that covers it completely.
+void PrintHardCopyPrompt(GraphicsPage& page);
+void PrintCredit(GraphicsPage& page);
+
+// The plot on the display: drawn, the hard-copy prompt for two seconds (a key cuts it short
+// and stays for the wait), the credit over it, then shown until Enter or a left click.
+void PolarPlot(Console& console, const PolarPlotInputs& inputs);
+
+}  // namespace beamlab

@@ -1,0 +1,300 @@
+#include "shell/pattern_commands.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "design/numbers.hpp"
+#include "operations/pattern_run.hpp"
+#include "plots/linear_plot.hpp"
+#include "plots/polar_plot.hpp"
+#include "shell/error_box.hpp"
+#include "shell/field_editor.hpp"
+#include "shell/main_screen.hpp"
+#include "shell/prompt_dialog.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr const char* kFrequencyPrompt = "Frequency (mHz) ";
+constexpr const char* kNumberPrompt = "Number of Yagis (1-8) ";
+constexpr const char* kSpacingPrompt = "Enter spacing between Yagis (W/L) ";
+constexpr const char* kHeightPrompt = "Height in W/L ";
+constexpr const char* kStackHeightPrompt = "Height in W/L Yagi #";
+constexpr std::string_view kStackCountChars = "12345678";
+
+// Centres and widths of the prompt windows.
+constexpr int kPatternPromptCentre = 36;
+constexpr int kNumberCentre = 39;
+constexpr int kNumberRoom = 5;
+constexpr int kHeightsRoom = 16;
+constexpr int kHeightsTop = 12;  // the heights window has one row per antenna from here
+constexpr int kFrequencyWidth = 9;
+constexpr int kNumberWidth = 1;
+constexpr int kWavelengthsWidth = 8;
+constexpr int kPromptDecimals = 3;
+
+// The questions in alert boxes.
+constexpr int kCentredPrint = 4;
+constexpr int kQuestionTop = 12;
+constexpr int kQuestionLeft = 18;
+constexpr int kQuestionBottom = 14;
+constexpr int kQuestionRight = 63;
+constexpr int kFirstButton = 1;
+constexpr int kSecondButton = 2;
+
+const char* TitleOf(PlotKind kind) { return kind == PlotKind::kPolar ? "Polar Plot" : "Linear Plot"; }
+PlotKind OtherKind(PlotKind kind) { return kind == PlotKind::kPolar ? PlotKind::kLinear : PlotKind::kPolar; }
+
+// Where the command goes next.
+enum class Step { kFrequency, kPlane, kNumber, kEnvironment, kSpacing, kHeights, kCompute, kEnd };
+
+int Ask(App& app, const std::string& question, const char* first, const char* second) {
+  StatusHint(app, kHintTab);
+  return app.kit.AlertBox(kCentredPrint, question, kQuestionTop, kQuestionLeft, kQuestionBottom, kQuestionRight, first,
+                          second, "");
+}
+
+// A prompt window on rows 11 to 13 with the prompt on row 12; the cursor after the prompt.
+PromptColumns OpenPrompt(App& app, const std::string& prompt, const std::string& title, int centre, int room) {
+  const PromptColumns columns = PromptDialogColumns(static_cast<int>(prompt.size()), centre, room);
+  OpenPromptWindow(app, kPromptTop, columns.left, kPromptBottom, columns.right, title);
+  return columns;
+}
+
+void PrintPrompt(App& app, int row, int column, const std::string& prompt) {
+  TextScreen& screen = app.console.Screen();
+  screen.Locate(row, column);
+  screen.Print(prompt);
+}
+
+FieldResult EditField(App& app, int width, std::string_view charSet, int decimals, const std::string& initial = "") {
+  return FieldEditor(app.console, FieldMode::kField, width, charSet, initial, decimals, app.display.colours);
+}
+
+bool IsEscape(const FieldResult& answer) { return answer.Is(FieldResultKind::kEscape); }
+
+// The frequency taken to three decimals, its text kept for the plots. True when it is not 0:
+// the window is closed then; otherwise it stays open for the prompt to ask again.
+bool AcceptFrequency(App& app) {
+  const PatternFrequency normal = NormalizePatternFrequency(app.design.frequency);
+  app.design.frequency = normal.frequency;
+  app.sweepSettings.freqText = normal.text;
+  ShowTextCursor(app);
+  if (app.design.frequency == 0) return false;
+  app.kit.CloseWin(1);
+  app.kit.ShowPointer();
+  return true;
+}
+
+// The frequency, offered as the one the sweep or maximize remembered, else the design's.
+Step AskFrequency(App& app, PlotKind kind) {
+  SweepSettings& sweep = app.sweepSettings;
+  app.display.helpContext = kHelpPlots;
+  RedrawMainScreen(app);
+  StatusHint(app, kHintEsc);
+  app.patternSettings.stackCount = 0;
+  UseColours(app, ColourRole::kReverse);
+  const PromptColumns columns = OpenPrompt(app, kFrequencyPrompt, TitleOf(kind), kPatternPromptCentre, kPromptRoom);
+  for (;;) {
+    PrintPrompt(app, kPromptRow, columns.left + kPromptText, kFrequencyPrompt);
+    SetBandEdges(sweep, app.design.frequency, app.geometry);
+    const double remembered = sweep.lastCenterFreq;
+    sweep.freqText = NumberText(remembered != 0 ? remembered : app.design.frequency);
+    const FieldResult answer = EditField(app, kFrequencyWidth, NumericChars, kPromptDecimals, sweep.freqText);
+    if (IsEscape(answer)) {
+      app.kit.ShowPointer();
+      app.kit.CloseWin(1);
+      return Step::kEnd;
+    }
+    if (answer.Is(FieldResultKind::kText)) {
+      app.design.frequency = NumericValue(answer.text);
+    } else {
+      app.design.frequency = remembered > 0 ? remembered : NumericValue(sweep.freqText);
+    }
+    if (AcceptFrequency(app)) return Step::kPlane;
+  }
+}
+
+Step AskPlane(App& app) {
+  switch (Ask(app, "Radiation Pattern", "E-PLANE", "H-PLANE")) {
+    case kFirstButton:
+      app.patternSettings.plane = PatternPlane::kE;
+      return Step::kNumber;
+    case kSecondButton:
+      app.patternSettings.plane = PatternPlane::kH;
+      return Step::kNumber;
+    default:
+      return Step::kFrequency;
+  }
+}
+
+// The number of antennas. The field starts empty, so that Enter alone means one antenna
+// (the frequency's text would otherwise come back from it as a count).
+Step AskNumber(App& app) {
+  PatternSettings& settings = app.patternSettings;
+  const PromptColumns columns = OpenPrompt(app, kNumberPrompt, "", kNumberCentre, kNumberRoom);
+  PrintPrompt(app, kPromptRow, columns.left + kPromptText, kNumberPrompt);
+  const FieldResult answer = EditField(app, kNumberWidth, kStackCountChars, 0);
+  if (IsEscape(answer)) {
+    app.kit.ShowPointer();
+    app.kit.CloseWin(1);
+    AcceptFrequency(app);
+    return Step::kPlane;
+  }
+  const std::string& typed = answer.text;
+  const bool digit = answer.Is(FieldResultKind::kText) && typed.size() == 1 &&
+                     kStackCountChars.find(typed[0]) != std::string_view::npos;
+  settings.stackCount = digit ? typed[0] - '0' : 1;
+  if (settings.plane == PatternPlane::kH) return Step::kEnvironment;
+  settings.groundOn = false;
+  return settings.stackCount > 1 ? Step::kSpacing : Step::kCompute;
+}
+
+// Free space or ground. Ground is refused for an E-plane pattern (met after Esc at its
+// spacing prompt): every direction of that plane lies on the ground's null.
+Step AskEnvironment(App& app) {
+  PatternSettings& settings = app.patternSettings;
+  app.kit.CloseWin(1);
+  app.kit.ShowPointer();
+  ShowTextCursor(app);
+  for (;;) {
+    switch (Ask(app, "Enviornment", "FREE SPACE", "GROUND PLANE")) {
+      case kFirstButton:
+        settings.groundOn = false;
+        if (settings.stackCount > 1) return Step::kSpacing;
+        settings.stackHeights[1] = 0;
+        settings.stackHeights[2] = 0;
+        return Step::kCompute;
+      case kSecondButton:
+        if (settings.plane == PatternPlane::kE) {
+          ErrorBox(app, kGroundNeedsHPlaneMessage);
+          continue;
+        }
+        settings.groundOn = true;
+        return Step::kHeights;
+      default:
+        return Step::kEnd;
+    }
+  }
+}
+
+// The spacing in wavelengths, asked again while it is 0.
+Step AskSpacing(App& app) {
+  for (;;) {
+    const PromptColumns columns = OpenPrompt(app, kSpacingPrompt, "", kPatternPromptCentre, kPromptRoom);
+    PrintPrompt(app, kPromptRow, columns.left + kPromptText, kSpacingPrompt);
+    const FieldResult answer = EditField(app, kWavelengthsWidth, NumericChars, kPromptDecimals);
+    if (IsEscape(answer)) {
+      app.kit.ShowPointer();
+      app.kit.CloseWin(1);
+      return Step::kEnvironment;
+    }
+    const double spacing = NumericValue(answer.text);
+    if (spacing != 0) {
+      app.patternSettings.stackSpacing = spacing;
+      return Step::kCompute;
+    }
+  }
+}
+
+// One height per antenna, each on its own row; a height of 0 beeps and is asked again.
+// Esc forgets every height and starts over at the frequency.
+Step AskHeights(App& app) {
+  PatternSettings& settings = app.patternSettings;
+  app.kit.CloseWin(1);
+  const bool several = settings.stackCount > 1;
+  const std::string label = several ? kStackHeightPrompt : kHeightPrompt;
+  const PromptColumns columns =
+      PromptDialogColumns(static_cast<int>(label.size()), kPatternPromptCentre, kHeightsRoom);
+  OpenPromptWindow(app, kHeightsTop, columns.left, kHeightsTop - 1 + settings.stackCount, columns.right, "");
+  for (int j = 1; j <= settings.stackCount; ++j) {
+    for (;;) {
+      UseColours(app, ColourRole::kReverse);
+      PrintPrompt(app, kHeightsTop - 1 + j, columns.left + kPromptText, several ? label + NumberText(j) + " " : label);
+      const FieldResult answer = EditField(app, kWavelengthsWidth, NumericChars, kPromptDecimals);
+      if (IsEscape(answer) || answer.Is(FieldResultKind::kCellClicked)) {
+        app.kit.ShowPointer();
+        app.kit.CloseWin(1);
+        settings.stackHeights.fill(0);
+        return Step::kFrequency;
+      }
+      const double height = NumericValue(answer.text);
+      if (height != 0) {
+        settings.stackHeights[static_cast<size_t>(j)] = height;
+        break;
+      }
+      Beep(app.console);
+    }
+  }
+  app.kit.CloseWin(1);
+  return Step::kCompute;
+}
+
+void ShowPlot(App& app, PlotKind kind) {
+  app.console.SetHelpTrapping(false);
+  const std::tm now = app.console.Now();
+  if (kind == PlotKind::kPolar) {
+    PolarPlot(app.console, PolarPlotHandOver(app.patternSettings, app.patternResults, app.display.graphicsMode,
+                                             app.design.elementCount, app.design.fileName, app.sweepSettings.freqText,
+                                             now));
+  } else {
+    app.sweepSettings.freqText =
+        LinearPlot(app.console, LinearPlotHandOver(app.patternSettings, app.patternResults, app.display.graphicsMode,
+                                                   app.design.fileName, app.sweepSettings.freqText, now));
+  }
+  RedrawMainScreen(app);
+  StatusHint(app, kHintEsc);
+}
+
+// The pattern once, then its plots: over ground one, in free space as many as the user asks.
+void ComputeAndPlot(App& app, PlotKind kind) {
+  ComputePattern(app.geometry, app.design.frequency, app.patternSettings, app.tables, app.patternResults);
+  app.console.ClearKeys();
+  for (;;) {
+    ShowPlot(app, kind);
+    if (app.patternSettings.groundOn) return;
+    kind = OtherKind(kind);
+    app.kit.ShowPointer();
+    ShowTextCursor(app);
+    const std::string word = kind == PlotKind::kPolar ? "Polar" : "Linear";
+    if (Ask(app, "Make " + word + " Plot ", "YES", "NO") != kFirstButton) return;
+  }
+}
+
+}  // namespace
+
+void PatternPlotCommand(App& app, PlotKind kind) {
+  app.patternResults.max = -49;
+  app.patternSettings.endAngle = kWholePlaneEndAngle;
+  Step step = Step::kFrequency;
+  for (;;) {
+    switch (step) {
+      case Step::kFrequency:
+        step = AskFrequency(app, kind);
+        break;
+      case Step::kPlane:
+        step = AskPlane(app);
+        break;
+      case Step::kNumber:
+        step = AskNumber(app);
+        break;
+      case Step::kEnvironment:
+        step = AskEnvironment(app);
+        break;
+      case Step::kSpacing:
+        step = AskSpacing(app);
+        break;
+      case Step::kHeights:
+        step = AskHeights(app);
+        break;
+      case Step::kCompute:
+        ComputeAndPlot(app, kind);
+        return;
+      case Step::kEnd:
+        return;
+    }
+  }
+}
+
+}  // namespace beamlab

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "../common/png_picture.hpp"
+#include "cli_fixture.hpp"
+
+namespace beamlab {
+namespace {
+
+using PlotPatternCliTest = CliTest;
+
+constexpr double kDegree = std::numbers::pi / 180;
+constexpr float kScale480 = 2.4f;  // the vertical scale of the 480-line page
+
+struct PrintedPattern {
+  std::vector<double> gain;  // 0..180
+  double max = 0;
+};
+
+// The gains and the maximum from "beamlab-cli pattern --csv" (the last line of the text
+// form gives the maximum).
+PrintedPattern PatternOf(const CliRun& csv, const CliRun& text) {
+  PrintedPattern pattern;
+  const std::vector<std::string> rows = Lines(csv.out);
+  for (size_t i = 1; i < rows.size(); ++i) pattern.gain.push_back(std::stod(rows[i].substr(rows[i].find(',') + 1)));
+  const std::string last = Lines(text.out).back();
+  pattern.max = std::stod(last.substr(std::string("Pattern maximum").size()));
+  return pattern;
+}
+
+// Whether the picture has `colour` at (x, y) or at a neighbour: the printed gains carry
+// two decimals only.
+bool Near(const PngPicture& picture, double x, double y, int colour) {
+  const int px = static_cast<int>(std::nearbyint(x)), py = static_cast<int>(std::nearbyint(y));
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (picture.At(px + dx, py + dy) == colour) return true;
+    }
+  }
+  return false;
+}
+
+// The curve's vertices where the numbers of "beamlab-cli pattern" put them: on the polar
+// plot 200 / 1.8^(dB down / 10) pixels from the centre (4/3 of that over ground, whose
+// centre is 120 pixels lower), on the linear plot 1.5 pixels per degree either side of the
+// centre line and 3 x 2.4 pixels per dB down.
+TEST_F(PlotPatternCliTest, CurveVerticesLieWhereThePrintedPatternPutsThem) {
+  const struct {
+    std::vector<std::string> options;
+    bool ground;
+  } cases[] = {
+      {{"--plane", "H", "--freq", "14.175"}, false},
+      {{"--plane", "E", "--stack", "2", "--spacing", "0.6"}, false},
+      {{"--plane", "H", "--ground", "--heights", "1,1.5"}, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> pattern{"pattern", reference_};
+    pattern.insert(pattern.end(), c.options.begin(), c.options.end());
+    std::vector<std::string> csv = pattern;
+    csv.push_back("--csv");
+    const PrintedPattern printed = PatternOf(Run(csv), Run(pattern));
+    ASSERT_EQ(printed.gain.size(), 181u);
+
+    for (const std::string plot : {"polar", "linear"}) {
+      const std::string png = (dir_ / (plot + ".png")).string();
+      std::vector<std::string> arguments{"plot", plot, reference_, "-o", png};
+      arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+      const CliRun run = Run(arguments);
+      ASSERT_EQ(run.code, kExitOk) << run.err;
+      const PngPicture picture = ReadPngPicture(std::filesystem::path(png));
+      ASSERT_TRUE(picture.ok);
+      for (int degree = 2; degree <= 178; degree += 8) {
+        const double down = printed.max - printed.gain[static_cast<size_t>(degree)];
+        if (plot == "polar") {
+          const double size = c.ground ? 1.3333 : 1.0, top = c.ground ? 120 : 0;
+          const double r = 200 * size / std::pow(1.8, std::fabs(down) / 10);
+          const double x = 320 + r * std::cos(degree * kDegree);
+          const double y = top + (100 - r * std::sin(degree * kDegree) / 2.4) * kScale480;
+          EXPECT_TRUE(Near(picture, x, y, 14)) << c.options[1] << " polar at " << degree;
+          if (!c.ground) {
+            EXPECT_TRUE(Near(picture, x, 480 - y, 14)) << "mirror at " << degree;
+          }
+        } else if (degree < 180) {
+          const double y = std::min(8 + 3 * down, 188.0) * kScale480;
+          EXPECT_TRUE(Near(picture, 320 - 1.5 * degree, y, 14)) << c.options[1] << " linear at " << degree;
+          if (!c.ground) {
+            EXPECT_TRUE(Near(picture, 320 + 1.5 * degree, y, 14)) << "right half at " << degree;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(PlotPatternCliTest, LinearScaleAndLineOptionsGiveTheKeysStates) {
+  const std::string png = (dir_ / "narrow.png").string();
+  ASSERT_EQ(Run({"plot", "linear", reference_, "--plane", "H", "--scale", "6", "--line-13", "-o", png}).code, kExitOk);
+  const PngPicture narrow = ReadPngPicture(std::filesystem::path(png));
+  const int lineRow = static_cast<int>(std::nearbyint(47 * kScale480));
+  EXPECT_EQ(narrow.At(51, lineRow), 11) << "the -13 dB dots";
+  EXPECT_EQ(narrow.At(54, lineRow), 11);
+
+  const std::string plain = (dir_ / "plain.png").string();
+  ASSERT_EQ(Run({"plot", "linear", reference_, "--plane", "H", "-o", plain}).code, kExitOk);
+  EXPECT_EQ(ReadPngPicture(std::filesystem::path(plain)).At(54, lineRow), 0);
+}
+
+TEST_F(PlotPatternCliTest, RefusesBadOptions) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"plot", "polar", "REF", "-o", "x.png"}, "plot polar: --plane E or --plane H is needed"},
+      {{"plot", "linear", "REF", "--plane", "H", "--scale", "3", "-o", "x.png"}, "--scale 3: must be 1 or 6"},
+      {{"plot", "polar", "REF", "--plane", "E", "--ground", "--heights", "1", "-o", "x.png"},
+       "ground patterns are computed in the H-plane only"},
+      {{"plot", "linear", "REF", "--plane", "H", "--ground", "--heights", "1,0", "-o", "x.png"},
+       "the height of antenna 2 must not be 0"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    for (std::string& argument : arguments) {
+      if (argument == "REF") argument = reference_;
+      if (argument == "x.png") argument = (dir_ / argument).string();
+    }
+    const CliRun run = Run(arguments);
+    EXPECT_EQ(run.code, kExitUsage) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "x.png"));
+  }
+}
+
+}  // namespace
+}  // namespace beamlab
