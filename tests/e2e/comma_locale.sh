@@ -48,12 +48,7 @@ load_sweep_save() {
   e2e_wait_for "Enter Filename [.INP]"
   e2e_keys O U T Enter
   e2e_wait_for "File: OUT.INP"
-  e2e_keys C-x
-  e2e_wait_for "Quit?"
-  e2e_keys y
-  e2e_wait_for "Save OUT.INP"
-  e2e_keys n
-  [ "$(e2e_wait_exit)" = "status 0" ] || e2e_fail "the program did not end with status 0"
+  e2e_quit_without_saving OUT.INP
 }
 
 load_sweep_save "$E2E_TMP/screen-c"

@@ -121,10 +121,5 @@ e2e_keys Escape
 e2e_wait_for "Hit <ALT>"
 e2e_screen_has "File: 3EL20M.INP" || e2e_fail "the design is gone after the refused file"
 
-e2e_keys C-x
-e2e_wait_for "Quit?"
-e2e_keys y
-e2e_wait_for "Save 3EL20M.INP"
-e2e_keys n
-[ "$(e2e_wait_exit)" = "status 0" ] || e2e_fail "the program did not end with status 0"
+e2e_quit_without_saving 3EL20M.INP
 echo "lost work scenario passed"
