@@ -1,4 +1,7 @@
 // beamlab-cli: BEAMLAB's analyses from the command line, for scripts and checks.
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,8 +9,18 @@
 #include "app/cli/cli.hpp"
 
 int main(int argc, char** argv) {
+  // A reader that has gone (a closed pipe) makes the write fail, and that is reported as a
+  // full disk is, instead of ending the program without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const int code = beamlab::RunCli(arguments, std::cout, std::cerr);
+  errno = 0;
   std::cout.flush();
-  return std::cout ? code : beamlab::kExitFailure;
+  if (!std::cout) {
+    const int error = errno;
+    std::cerr << "beamlab-cli: the output could not be written" << (error != 0 ? ": " : "")
+              << (error != 0 ? std::strerror(error) : "") << '\n';
+    return beamlab::kExitFailure;
+  }
+  return code;
 }

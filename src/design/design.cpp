@@ -22,6 +22,7 @@ void ClearDesign(Design& design) {
   design.diameterChanged = false;
   design.tableReady = false;
   design.resultsReady = false;
+  design.edited = false;
 }
 
 void ApplyUnits(Design& design) {

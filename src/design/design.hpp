@@ -26,7 +26,7 @@ struct Design {
   int maxElements;
   int elementCount = 0;             // 0 = no design
   std::vector<Element> elements;    // 1..maxElements
-  std::string unitCode = "E";       // as loaded or chosen; may be unrecognised from a file
+  std::string unitCode = "E";       // as loaded or chosen: E, M, I or C
   int unitIndex = 1;                // the unit system in force (kept by ApplyUnits)
   double lightSpeed = 0;            // set by BuildGeometry
   std::string fileName;             // "NAME.INP" of the last load or save; empty = none
@@ -36,6 +36,7 @@ struct Design {
   bool tableReady = false;
   bool resultsReady = false;
   bool fullSweepDone = false;
+  bool edited = false;              // a cell was changed in the element table since it was made or read
 };
 
 // Positions in metres for elements 1..count (index 0 unused).

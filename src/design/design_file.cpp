@@ -1,13 +1,15 @@
 #include "design/design_file.hpp"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
 
-#include "design/design_file_list.hpp"
 #include "design/numbers.hpp"
 #include "design/text.hpp"
 #include "design/text_file.hpp"
+#include "design/units.hpp"
 
 namespace beamlab {
 
@@ -15,6 +17,11 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 constexpr int kEndOfData = 0x1A;  // Ctrl-Z, which DOS editors put after the last line
+// No line of a design file comes near this; a longer one (or one with a control character)
+// shows that the file is something else, and keeps a huge one-line file from filling memory.
+constexpr size_t kMaxLineLength = 1024;
+constexpr int kHorizontalTab = 9;
+constexpr int kFirstPrintable = 32;
 
 // A whole number as decimal digits with no sign place, at least `width` wide with leading zeros.
 std::string ZeroPadded(int value, size_t width) {
@@ -53,7 +60,8 @@ class FileSource {
 };
 
 // Lines ended by CR LF, LF or CR; the data ends at its end or at Ctrl-Z. Each line comes
-// without its surrounding blanks.
+// without its surrounding blanks. A line too long or with a control character in it ends
+// the data as not a design file.
 template <class Source>
 class LineReader {
  public:
@@ -62,6 +70,7 @@ class LineReader {
   bool Next(std::string& line) {
     line.clear();
     if (ended_) return false;
+    ++number_;
     for (;;) {
       const int c = source_.Get();
       if (c == EOF || c == kEndOfData) {
@@ -74,16 +83,29 @@ class LineReader {
         if (source_.Peek() == '\n') source_.Get();
         break;
       }
+      if ((c < kFirstPrintable && c != kHorizontalTab) || line.size() == kMaxLineLength) {
+        ended_ = true;
+        notDesign_ = true;
+        return false;
+      }
       line += static_cast<char>(c);
     }
     line = std::string(Trim(line, " \t"));
     return true;
   }
 
+  // The line last read (counted from 1), or the one that showed the file is no design file.
+  int LineNumber() const { return number_; }
+  bool NotDesignFile() const { return notDesign_; }
+
  private:
   Source& source_;
   bool ended_ = false;
+  bool notDesign_ = false;
+  int number_ = 0;
 };
+
+bool IsUnitCode(const std::string& line) { return line.size() == 1 && UnitSystemByCode(line[0]) != nullptr; }
 
 void EmptyCells(Design& design) {
   for (Element& element : design.elements) element = Element{};
@@ -93,30 +115,33 @@ void EmptyCells(Design& design) {
 template <class Source>
 FileOutcome ReadRecords(Design& design, Source& source, const std::string& name) {
   const std::string previousUnitCode = design.unitCode;
-  const auto keepNothing = [&design, &previousUnitCode] {
+  const auto keepNothing = [&design, &previousUnitCode](std::string error, int line) {
     ClearDesign(design);
     design.unitCode = previousUnitCode;
+    return FileOutcome{.result = FileResult::kSaved, .error = std::move(error), .line = line, .recordLine = 0};
   };
   ClearDesign(design);
   design.fileName = name;
   LineReader<Source> lines(source);
   std::string line;
+  int recordLine = 0;
   for (;;) {
     // Blank lines between or after records hold no record.
     bool found = lines.Next(line);
     while (found && line.empty()) found = lines.Next(line);
     if (!found) break;
+    recordLine = lines.LineNumber();
 
     // The count is checked before it is converted, so that no text can overflow it.
     const double count = NumericValue(line);
     const long long rounded = count > -1 && count < design.maxElements + 1 ? RoundHalfEven(count) : -1;
     if (rounded < 0 || rounded > design.maxElements) {
-      keepNothing();
-      return {.error = count < 0 ? kBadCountMessage : kTooManyElementsMessage};
+      return keepNothing(count < 0 ? kBadCountMessage : kTooManyElementsMessage, recordLine);
     }
     EmptyCells(design);
     design.elementCount = static_cast<int>(rounded);
     if (!lines.Next(line)) break;
+    if (!IsUnitCode(line)) return keepNothing(kBadUnitsMessage, lines.LineNumber());
     design.unitCode = line;
     bool complete = true;
     for (int column = kLengthColumn; column <= kDiameterColumn && complete; ++column) {
@@ -127,12 +152,9 @@ FileOutcome ReadRecords(Design& design, Source& source, const std::string& name)
     }
     if (!complete || !lines.Next(line) || !lines.Next(line)) break;
   }
-  if (source.Failed()) {
-    const int error = errno;
-    keepNothing();
-    return {.error = FileErrorMessage(error)};
-  }
-  return {};
+  if (lines.NotDesignFile()) return keepNothing(kNotDesignFileMessage, lines.LineNumber());
+  if (source.Failed()) return keepNothing(FileErrorMessage(errno), 0);
+  return {.result = FileResult::kSaved, .error = {}, .line = 0, .recordLine = recordLine};
 }
 
 bool IsBadFileName(const std::string& name) {
@@ -151,6 +173,7 @@ std::string DateText(const std::tm& date) {
 }
 
 std::string FileErrorMessage(int error) {
+  if (error == kNotRegularFile) return kNotRegularFileMessage;
   switch (error) {
     case ENAMETOOLONG:
     case EINVAL:
@@ -194,26 +217,31 @@ FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file,
   const std::string name = file.filename().string();
   if (IsBadFileName(name)) return {.error = "Bad filename"};
 
-  // The listing holds at most 80 names, so a target beyond them is looked up directly.
-  const std::filesystem::path directory = file.parent_path().empty() ? "." : file.parent_path();
-  const DesignFileList listed = ListDesignFiles(directory);
-  bool exists = false;
-  for (const std::string& listedName : listed.names) exists = exists || listedName == name;
-  std::error_code ignored;
-  if (!exists && listed.moreExist) exists = std::filesystem::is_regular_file(file, ignored);
-  if (exists && !(askOverwrite && askOverwrite(OverwriteQuestionText(name)))) {
-    return {.result = FileResult::kOverwriteRefused, .error = {}};
+  // Whether a file is there is the file system's answer: a listing can be cut short, skip
+  // names that are not design files or be refused.
+  std::filesystem::path target = file;
+  struct stat link {};
+  if (::lstat(target.c_str(), &link) != 0) {
+    if (errno != ENOENT) return {.error = FileErrorMessage(errno)};
+  } else {
+    // A link is replaced by writing to the file it leads to.
+    if (S_ISLNK(link.st_mode)) {
+      std::error_code error;
+      target = std::filesystem::canonical(target, error);
+      if (error) return {.error = FileErrorMessage(error.value())};
+    }
+    bool exists = false;
+    struct stat existing {};
+    if (const int refusal = ReplaceableTarget(target, exists, existing); refusal != 0) {
+      return {.error = FileErrorMessage(refusal)};
+    }
+    if (exists && !(askOverwrite && askOverwrite(OverwriteQuestionText(name)))) {
+      return {.result = FileResult::kOverwriteRefused, .error = {}};
+    }
   }
-
-  // A link is replaced by writing to the file it leads to.
-  std::filesystem::path target = directory / name;
-  if (std::filesystem::is_symlink(target, ignored)) {
-    std::error_code error;
-    target = std::filesystem::canonical(target, error);
-    if (error) return {.error = FileErrorMessage(error.value())};
+  if (const int error = ReplaceFile(target, DesignFileText(design, date)); error != 0) {
+    return {.error = FileErrorMessage(error)};
   }
-  const int error = ReplaceFile(target, DesignFileText(design, date));
-  if (error != 0) return {.error = FileErrorMessage(error)};
   return {};
 }
 

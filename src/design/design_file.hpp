@@ -14,6 +14,9 @@ namespace beamlab {
 inline constexpr const char* kProductTag = "BEAMLAB 3.0";
 inline constexpr const char* kTooManyElementsMessage = "File Unusable with CGA";
 inline constexpr const char* kBadCountMessage = "Bad element count";
+inline constexpr const char* kBadUnitsMessage = "Unit code is not E, M, I or C";
+inline constexpr const char* kNotDesignFileMessage = "Not a design file";
+inline constexpr const char* kNotRegularFileMessage = "Not a regular file";
 
 enum class FileResult {
   kSaved,             // saved (or loaded), or failed with a message
@@ -25,6 +28,8 @@ enum class FileResult {
 struct FileOutcome {
   FileResult result = FileResult::kSaved;
   std::string error;
+  int line = 0;        // the file's line (from 1) where a read found its fault; 0 = none
+  int recordLine = 0;  // the line of the count of the record a read kept; 0 = none
 };
 
 // Asks the user the given question ("NAME.INP Exists...Overwrite ?"); true = overwrite.
@@ -41,8 +46,10 @@ std::string FileErrorMessage(int error);
 
 // Writes the design to `file` (its directory must exist). When a file of that name is
 // already there, `askOverwrite` decides; a refusal gives FileResult::kOverwriteRefused and touches
-// nothing. The new text goes to a temporary file in the same directory that then replaces
-// the old one, so a failed save leaves any previous file as it was.
+// nothing. A link is written through to its target; only a regular file is ever replaced
+// (a device, FIFO or socket gives kNotRegularFileMessage). The new text goes to a temporary
+// file in the same directory that then takes the old one's place, owner and permissions, so
+// a failed save leaves any previous file as it was and no temporary file behind.
 FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file, const std::tm& date,
                         const OverwriteQuestion& askOverwrite);
 
@@ -50,9 +57,10 @@ FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file,
 std::string DesignFileText(const Design& design, const std::tm& date);
 
 // Clears the design and loads `file`; FileName becomes the file's name. A file with more
-// elements than the design can hold (or a negative count) loads nothing and leaves
-// FileName empty; a file that ends early keeps what was read; a file that cannot be opened
-// or read loads nothing and gives its message.
+// elements than the design can hold (or a negative count), a unit line other than E, M, I
+// or C, or a line too long or holding control characters (kNotDesignFileMessage) loads
+// nothing and leaves FileName empty, with the line of the fault; a file that ends early
+// keeps what was read; a file that cannot be opened or read loads nothing and gives its message.
 FileOutcome ReadDesign(Design& design, const std::filesystem::path& file);
 
 // ReadDesign over a text already in memory; `name` becomes FileName.

@@ -2,27 +2,46 @@
 
 #include <array>
 #include <charconv>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <string>
 
 namespace beamlab {
 
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The decimal exponent of a text such as "1.5e-07" (what follows its 'e').
+int ExponentOf(std::string_view scientific) {
+  const size_t e = scientific.find('e');
+  std::string_view exponent = scientific.substr(e + 1);
+  if (!exponent.empty() && exponent[0] == '+') exponent.remove_prefix(1);
+  int value = 0;
+  std::from_chars(exponent.data(), exponent.data() + exponent.size(), value);
+  return value;
+}
+
+}  // namespace
+
+// Number text is read and written the same under every locale: the C library's
+// locale-dependent conversions would take a decimal comma.
 double NumericValue(std::string_view text) {
   size_t pos = 0;
   while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
   std::string number;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) number += text[pos++];
+  if (pos < text.size() && text[pos] == '-') number += text[pos];
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
   bool digits = false;
-  while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) {
+  while (pos < text.size() && IsDigit(text[pos])) {
     number += text[pos++];
     digits = true;
   }
   if (pos < text.size() && text[pos] == '.') {
     number += text[pos++];
-    while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) {
+    while (pos < text.size() && IsDigit(text[pos])) {
       number += text[pos++];
       digits = true;
     }
@@ -35,13 +54,15 @@ double NumericValue(std::string_view text) {
       exponentText += text[exponent++];
     }
     bool exponentDigits = false;
-    while (exponent < text.size() && std::isdigit(static_cast<unsigned char>(text[exponent]))) {
+    while (exponent < text.size() && IsDigit(text[exponent])) {
       exponentText += text[exponent++];
       exponentDigits = true;
     }
     if (exponentDigits) number += exponentText;
   }
-  const double value = std::strtod(number.c_str(), nullptr);
+  double value = 0.0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec != std::errc()) return 0.0;
   return std::isfinite(value) ? value : 0.0;
 }
 
@@ -54,30 +75,25 @@ struct Digits {
   int exponent;
 };
 
-Digits ShortestDigits(double value) {
-  std::array<char, 64> buffer{};
-  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                              std::chars_format::scientific);
-  std::string scientific(buffer.data(), result.ptr);
-  const size_t e = scientific.find('e');
-  std::string mantissa = scientific.substr(0, e);
-  int exponent = std::atoi(scientific.c_str() + e + 1) + 1;
+Digits ScientificDigits(const char* first, const char* last) {
+  const std::string_view scientific(first, static_cast<size_t>(last - first));
   std::string digits;
-  for (char c : mantissa) {
+  for (char c : scientific.substr(0, scientific.find('e'))) {
     if (c != '.') digits += c;
   }
-  if (digits.size() > 16) {
-    std::snprintf(buffer.data(), buffer.size(), "%.15e", value);
-    scientific = buffer.data();
-    const size_t e16 = scientific.find('e');
-    exponent = std::atoi(scientific.c_str() + e16 + 1) + 1;
-    digits.clear();
-    for (char c : scientific.substr(0, e16)) {
-      if (c != '.') digits += c;
-    }
+  return {digits, ExponentOf(scientific) + 1};
+}
+
+Digits ShortestDigits(double value) {
+  std::array<char, 64> buffer{};
+  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+  Digits d = ScientificDigits(buffer.data(), result.ptr);
+  if (d.digits.size() > 16) {
+    result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 15);
+    d = ScientificDigits(buffer.data(), result.ptr);
   }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  return {digits, exponent};
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
 }
 
 }  // namespace
@@ -112,14 +128,19 @@ std::string ShortestNumber(double value) {
 }
 
 std::string FormatPicture(double value, std::string_view picture) {
+  // No digits can stand for these: the overflow form says what the value is.
+  if (std::isnan(value)) return "%nan";
+  if (std::isinf(value)) return value < 0 ? "%-inf" : "%inf";
   const size_t point = picture.find('.');
   const int integerPlaces = static_cast<int>(point == std::string_view::npos ? picture.size() : point);
   const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
   const int width = static_cast<int>(picture.size());
 
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
+  // The largest double has 309 integer digits.
+  std::array<char, 400> buffer{};
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+  std::string text(buffer.data(), result.ptr);
   const bool negative = text[0] == '-';
   std::string magnitude = negative ? text.substr(1) : text;
   std::string integerPart = magnitude.substr(0, magnitude.find('.'));

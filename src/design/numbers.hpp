@@ -1,5 +1,6 @@
 // Numbers as the program reads and writes them: the value a text begins with, the
 // unformatted number text, and the fixed-point pictures with their "%" overflow form.
+// All of them use the point as the decimal sign whatever the locale.
 #pragma once
 
 #include <string>
@@ -26,7 +27,8 @@ std::string ShortestNumber(double value);
 // A value printed through a picture such as "####.####" or "##.##": each '#' a digit
 // position, '.' the point; rounded to the picture's decimals and right-aligned in the
 // picture's width. A value below 1 gets a 0 before the point when there is room; a minus
-// sign takes one digit position. A value that does not fit comes out in full after "%".
+// sign takes one digit position. A value that does not fit comes out in full after "%";
+// so do "nan", "inf" and "-inf".
 std::string FormatPicture(double value, std::string_view picture);
 
 // Rounding to the nearest integer with ties to the even neighbour.

@@ -16,6 +16,8 @@ namespace {
 // no longer has a meaningful value.
 constexpr double kWholeWavelengthTolerance = 1e-9;
 constexpr int kMaxStackCount = 8;
+// The smallest frequency the three decimals of a frequency in a message show.
+constexpr double kSmallestMhzText = 0.0005;
 
 [[noreturn]] void Fault(const std::string& reason) { throw EngineFault(reason); }
 
@@ -28,7 +30,12 @@ bool WholeWavelengths(double halfLength, double k) {
 }  // namespace
 
 std::string MhzText(double frequency) {
-  return std::string(Trim(FormatPicture(frequency, "#####.###")));
+  std::string text = FormatPicture(frequency, "#####.###");
+  // A frequency too large for the picture, or too small to leave a digit in it, in its
+  // shortest digits instead.
+  const bool unreadable = text[0] == '%' || (frequency != 0 && std::fabs(frequency) < kSmallestMhzText);
+  if (unreadable && std::isfinite(frequency)) text = NumberText(frequency);
+  return std::string(Trim(text));
 }
 
 void CheckEngineInputs(const EngineGeometry& geometry, double frequency, const PatternSettings& settings,
@@ -53,8 +60,16 @@ void CheckEngineInputs(const EngineGeometry& geometry, double frequency, const P
     if (!std::isfinite(h) || !std::isfinite(a) || !std::isfinite(geometry.position[i])) {
       Fault(ElementText(i) + ": a dimension is not a number");
     }
-    if (a == 0) Fault(ElementText(i) + ": diameter is zero");
-    if (h == 0) Fault(ElementText(i) + ": length is zero");
+    if (!(a > 0)) Fault(ElementText(i) + ": diameter must be above 0");
+    if (!(h > 0)) Fault(ElementText(i) + ": length must be above 0");
+  }
+  if (!settings.groundOn && settings.stackSpacing < 0) {
+    Fault("The spacing of the stacked antennas must be above 0 wavelengths");
+  }
+  for (int j = 1; settings.groundOn && j <= settings.stackCount; ++j) {
+    if (!(settings.stackHeights[static_cast<size_t>(j)] > 0)) {
+      Fault("Antenna " + std::to_string(j) + ": the height above ground must be above 0 wavelengths");
+    }
   }
   // The self impedance uses each element's own wavenumber, the mutual impedances and the
   // far field the last element's.

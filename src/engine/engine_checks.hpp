@@ -7,7 +7,8 @@
 
 namespace beamlab {
 
-// Frequency as the fault messages show it: "28.000".
+// Frequency as the fault messages show it: "28.000"; one beyond what that shows readably in
+// its shortest digits ("1E+300", ".00001").
 std::string MhzText(double frequency);
 
 // Before any division: the frequency, the element count against the tables, the stack

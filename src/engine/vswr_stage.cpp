@@ -46,8 +46,9 @@ VswrMatch VswrStage(SweepTables& tables) {
     const double x = z[kSweepReactanceRow][k];
     ParallelImpedance p{r, x};
     if (shuntNeeded) {
-      // The shunt's reactance grows away from the centre on both sides.
-      const double xs = k < c ? xm * fc / fk : xm * fk / fc;
+      // The shunt's reactance grows away from the centre on both sides, whichever way the
+      // sweep runs.
+      const double xs = fk < fc ? xm * fc / fk : xm * fk / fc;
       p = WithShunt(r, x, xs);
     }
     const double reflection2 =

@@ -1,5 +1,6 @@
 #include "operations/sweep_run.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -77,7 +78,9 @@ int CenterStepFor(double center, const SweepSettings& settings, const SweepTable
   const auto startKhz = WholeKilohertz(settings.startFreq);
   const auto lastKhz = WholeKilohertz(last);
   if (!centerKhz || !startKhz || !lastKhz) return 0;
-  if (*centerKhz == 0 || *centerKhz < *startKhz || *centerKhz > *lastKhz) return 0;
+  // A negative increment sweeps downwards: the centre lies between the last step and the start.
+  const auto [lowKhz, highKhz] = std::minmax(*startKhz, *lastKhz);
+  if (*centerKhz == 0 || *centerKhz < lowKhz || *centerKhz > highKhz) return 0;
   int step = 0;
   for (int k = 1; k <= tables.stepCount; ++k) {
     if (WholeKilohertz(tables.impedance[kSweepFrequencyRow][k]) == centerKhz) step = k;

@@ -42,8 +42,15 @@ ColumnText SweepVswrText(const SweepTables& tables, int k) {
 
 std::string LineOfTexts(const std::vector<ColumnText>& texts) {
   std::string line;
+  // A value too wide for its column is kept whole: every text after it moves right as far.
+  size_t shift = 0;
   for (const ColumnText& text : texts) {
-    const size_t start = static_cast<size_t>(text.column - 1);
+    const size_t used = line.find_last_not_of(' ') + 1;
+    size_t start = static_cast<size_t>(text.column - 1) + shift;
+    if (used > start) {
+      shift += used + 1 - start;
+      start = used + 1;
+    }
     if (line.size() < start + text.text.size()) line.resize(start + text.text.size(), ' ');
     line.replace(start, text.text.size(), text.text);
   }

@@ -37,8 +37,9 @@ std::string NormalizedResistanceLine(double centerFrequency, double normalizedRe
 // Step k's VSWR ("##.##" below 100, "###.#" above) at column 68.
 ColumnText SweepVswrText(const SweepTables& tables, int k);
 
-// The texts put on one blank line in order (a later one overwrites an earlier one), without
-// the blanks after the last.
+// The texts put on one blank line in order, each at its column, without the blanks after the
+// last. A text never covers the ones before it: where they reach its column it starts one
+// blank after them, and the texts after it move right as far.
 std::string LineOfTexts(const std::vector<ColumnText>& texts);
 
 }  // namespace beamlab

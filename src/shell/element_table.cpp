@@ -3,6 +3,7 @@
 #include <string>
 
 #include "design/numbers.hpp"
+#include "shell/discard_question.hpp"
 #include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 
@@ -86,6 +87,11 @@ bool Validate(App& app, Leaving leaving) {
     return true;
   }
   if (leaving.withEscape) {
+    // Work is not thrown away on one key: NO goes back to the table.
+    if (!DesignMayBeDiscarded(app)) {
+      StatusHint(app, kHintEsc);
+      return false;
+    }
     ClearDesign(app);
     // The whole main screen, so that the menus and the file name no longer offer the
     // discarded design for saving or analysis.
@@ -144,8 +150,10 @@ void EditTable(App& app) {
     }
     // Del clears the cell; typed text is the new text.
     if (navigation) {
+      design.edited = design.edited || !CellText(design, element, cell.column).empty();
       SetCellText(design, element, cell.column, "");
     } else if (edited.Is(FieldResultKind::kText)) {
+      design.edited = design.edited || CellText(design, element, cell.column) != edited.text;
       SetCellText(design, element, cell.column, edited.text);
     }
     RedisplayCell(app, cell);

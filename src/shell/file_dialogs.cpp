@@ -103,18 +103,23 @@ bool LoadDialog(App& app) {
   for (;;) {
     const int chosen = ChooseDesignFile(app, files);
     if (chosen == 0) return false;
-    const FileOutcome outcome = ReadDesign(app.design, app.directoryList[static_cast<size_t>(chosen)]);
-    if (outcome.error.empty()) return true;
+    // The file is read beside the design in memory, which gives way only to a file read whole.
+    Design loaded(app.design.maxElements);
+    loaded.unitCode = app.design.unitCode;
+    const FileOutcome outcome = ReadDesign(loaded, app.directoryList[static_cast<size_t>(chosen)]);
+    if (outcome.error.empty()) {
+      ClearDesign(app);
+      app.design = std::move(loaded);
+      return true;
+    }
     ErrorBox(app, outcome.error);
   }
 }
 
 void LoadCommand(App& app) {
   app.display.helpContext = kHelpFiles;
-  ClearDesign(app);
   if (!LoadDialog(app)) {
-    // The design is gone: the table, the file name and the menus must not show it any more,
-    // or Save As would write the empty design over the file still named on the screen.
+    // A load that read nothing keeps the design as it was.
     RedrawMainScreen(app);
     StatusHint(app, kHintAlt);
     return;
@@ -156,7 +161,8 @@ void SaveAsDialog(App& app) {
     }
     const std::string name = typed.text + kDesignExtension;
     const SaveOutcome outcome = SaveDesign(app, name);
-    app.design.fileName = name;
+    // The design takes the new name only once it is saved under it.
+    if (outcome.written) app.design.fileName = name;
     StatusHint(app, kHintAlt);
     app.kit.CloseWin(kDialogWindow);
     app.kit.ShowPointer();
@@ -221,9 +227,9 @@ bool SaveBeforeQuit(App& app) {
   const int answer = app.kit.AlertBox(PrintMode::kCentre, "Save " + name, {9, 22, 11, 58}, "YES", "NO", "CANCEL");
   if (answer == kThirdButton) return false;
   if (answer != kFirstButton) return true;
-  // A save that failed keeps the program going, so that the design can still be saved elsewhere.
-  const SaveOutcome outcome = SaveDesign(app, name);
-  return outcome.written || outcome.result == FileResult::kOverwriteRefused;
+  // A save that did not happen (a refused overwrite, a failure) keeps the program going, so
+  // that the design can still be saved elsewhere.
+  return SaveDesign(app, name).written;
 }
 
 }  // namespace beamlab

@@ -10,19 +10,20 @@
 
 namespace beamlab {
 
-// Files -> Load: the design is emptied, a file is chosen and read, and the element table
-// opens with it. Nothing more happens when no file was read.
+// Files -> Load: a file is chosen and read, it replaces the design, and the element table
+// opens with it. When no file was read the design stays as it was.
 void LoadCommand(App& app);
 
 // Files -> Save: the design written under its own name.
 void SaveCommand(App& app);
 
 // Lists the design files of the current directory and reads the one the user picks; true
-// when a file was read. An empty directory offers the change-directory dialog instead.
+// when a file was read, which then replaces the design (and the state kept for it). An
+// empty directory offers the change-directory dialog instead.
 bool LoadDialog(App& app);
 
-// Asks for a name (8 characters, ".INP" added) and saves the design under it; the name
-// becomes the design's file name. A refused overwrite asks for another name.
+// Asks for a name (8 characters, ".INP" added) and saves the design under it; once saved,
+// the name becomes the design's file name. A refused overwrite asks for another name.
 void SaveAsDialog(App& app);
 
 // Asks for a new current directory, starting from the current one; a failed change tells why
@@ -39,7 +40,8 @@ struct SaveOutcome {
 SaveOutcome SaveDesign(App& app, const std::string& name);
 
 // The question after "Quit?" with a design in memory: save it first (under its name, or
-// NONAME.INP), leave without saving, or go on. True when the program is to end.
+// NONAME.INP), leave without saving, or go on. True when the program is to end: after NO,
+// or after a save that was done; a refused overwrite or a failed save goes on.
 bool SaveBeforeQuit(App& app);
 
 }  // namespace beamlab

@@ -1,6 +1,10 @@
 #include "shell/menu_loop.hpp"
 
 #include <exception>
+#include <new>
+#include <string>
+
+#include "engine/engine.hpp"
 
 #include "shell/commands.hpp"
 #include "shell/error_box.hpp"
@@ -18,16 +22,25 @@ constexpr int kLastWindowHandle = 10;
 void CommandWrapper(App& app, const std::function<void()>& command) {
   ShowTextCursor(app);
   app.kit.SetListChoice(0);
+  // The abandoned command's windows are closed and F1 works again before the user is told.
+  const auto abandon = [&app](const std::string& message) {
+    for (int handle = 1; handle <= kLastWindowHandle; ++handle) app.kit.CloseWin(handle);
+    app.console.SetHelpTrapping(true);
+    NormalColours(app);
+    ErrorBox(app, message);
+  };
   try {
     command();
   } catch (const MenuBarTooLong&) {
     throw;
-  } catch (const std::exception& fault) {
-    // The abandoned command's windows are closed and F1 works again before the user is told.
-    for (int handle = 1; handle <= kLastWindowHandle; ++handle) app.kit.CloseWin(handle);
-    app.console.SetHelpTrapping(true);
-    NormalColours(app);
-    ErrorBox(app, fault.what());
+  } catch (const EngineFault& fault) {
+    abandon(fault.what());
+  } catch (const std::bad_alloc&) {
+    abandon(kOutOfMemoryMessage);
+  } catch (const std::exception&) {
+    // Any other exception's text is the program's own, not the user's: the user learns what
+    // came of it.
+    abandon(kInternalFaultMessage);
   }
   NormalColours(app);
   app.display.helpContext = kHelpUsing;
@@ -51,7 +64,10 @@ void MenuLoop(App& app) {
         RunWrappedCommand(app, menuNumber, itemNumber);
       }
     }
-    if (QuitQuestion(app)) return;
+    // The questions before the end save the design: a fault there must not lose it.
+    bool quit = false;
+    CommandWrapper(app, [&app, &quit] { quit = QuitQuestion(app); });
+    if (quit) return;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/new_design.hpp"
 
 #include "design/numbers.hpp"
+#include "shell/discard_question.hpp"
 #include "shell/element_table.hpp"
 #include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
@@ -32,7 +33,6 @@ FieldResult AskNumber(App& app, const std::string& prompt, int width, int decima
 // The number of elements; false when the user gave up with Esc.
 bool AskElementCount(App& app) {
   for (;;) {
-    ClearDesign(app);
     RedrawMainScreen(app);
     app.kit.ShowPointer();
     OpenPromptWindow(app, {12, 20, 14, 61}, "New design");
@@ -47,6 +47,8 @@ bool AskElementCount(App& app) {
     }
     const int count = NewElementCount(typed.text, app.maxElements);
     if (count != 0) {
+      // The design in memory gives way only now that the new one has its count.
+      ClearDesign(app);
       app.design.elementCount = count;
       return true;
     }
@@ -116,7 +118,7 @@ void NewDesignCommand(App& app) {
                        {9, 20, 11, 60}, "OK", "CHANGE", "CANCEL");
   if (answer == kFirstButton) {
     NewDesign(app);
-  } else if (answer == kSecondButton) {
+  } else if (answer == kSecondButton && DesignMayBeDiscarded(app)) {
     ClearDesign(app);
     RedrawMainScreen(app);
   }

@@ -1,6 +1,7 @@
 #include "ui_kit/terminal_backend.hpp"
 
 #include <langinfo.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@
 #include "ui_kit/terminal_guard.hpp"
 #include "ui_kit/terminal_keys.hpp"
 #include "ui_kit/terminal_mouse.hpp"
+#include "ui_kit/terminal_type.hpp"
+#include "ui_kit/terminal_utf8.hpp"
 
 #include <curses.h>
 
@@ -31,6 +34,8 @@ using SteadyClock = std::chrono::steady_clock;
 // Esc is taken as Esc when no other byte follows within this time (ncurses waits this long
 // before deciding that an Escape does not begin a function key's sequence).
 constexpr int kEscapeDelayMs = 25;
+// What a read of the keyboard gives beyond a byte is a key code.
+constexpr int kLastByte = 0xFF;
 // How long a resize request may take: the window manager resizes the window, then the
 // terminal reports its new size.
 constexpr int kResizeWaitMs = 1000;
@@ -78,19 +83,36 @@ std::string TerminfoString(const char* capability) {
 
 std::string ResizeRequest(int rows, int columns) { return tiparm(kResizeRequest, rows, columns); }
 
+// The terminal has hung up (its window closed, the connection lost): its input reports
+// the hang-up or an error, or it is no terminal any more.
+bool TerminalHungUp() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  if (::poll(&input, 1, 0) < 0) return errno != EINTR;
+  return (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || !isatty(STDIN_FILENO);
+}
+
 }  // namespace
 
 TerminalBackend::TerminalBackend() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw std::runtime_error("this program needs a terminal: its input and output must both be a terminal");
   }
-  // Wide characters need the user's locale; CP437's symbols need UTF-8, which the
-  // C.UTF-8 locale gives where the user's locale has another character set.
-  std::setlocale(LC_ALL, "");
+  // Wide characters need the user's character set; CP437's symbols need UTF-8, which the
+  // C.UTF-8 locale gives where the user's locale has another. Only the character type is
+  // taken from the locale: numbers are read and written with a point under every locale.
+  std::setlocale(LC_CTYPE, "");
   if (!Utf8Locale()) std::setlocale(LC_CTYPE, "C.UTF-8");
   // Sizes given in the environment would keep ncurses from ever seeing a resize.
   unsetenv("LINES");
   unsetenv("COLUMNS");
+
+  if (!TerminalTypeAddressesTheCursor()) {
+    const char* type = std::getenv("TERM");
+    throw std::runtime_error(std::string("the terminal type \"") + (type != nullptr ? type : "") +
+                             "\" cannot place the cursor: BEAMLAB needs a full-screen terminal of at least 80 "
+                             "columns and 25 rows with cursor addressing (xterm, a Linux console, tmux or "
+                             "screen; set TERM to it)");
+  }
 
   TerminalLeave leave;
   tcgetattr(STDOUT_FILENO, &leave.shellModes);
@@ -324,24 +346,43 @@ void TerminalBackend::LeaveGraphics() {
 
 // ---- Input
 
+// Keys are read byte by byte and their UTF-8 put together here rather than by ncurses,
+// which would drop the key after a byte that is no character.
 TerminalBackend::Input TerminalBackend::Read(int timeoutMs) {
   timeout(timeoutMs);
-  wint_t value = 0;
   errno = 0;
-  const int status = wget_wch(stdscr, &value);
-  if (status == OK) return {Input::Kind::kCharacter, static_cast<int>(value)};
-  if (status == KEY_CODE_YES) return {Input::Kind::kKeyCode, static_cast<int>(value)};
-  const bool interrupted = errno == EINTR;
-  // A read that should have waited came back empty: the terminal is gone, and nobody is
-  // left to answer a question.
-  if (timeoutMs < 0 && !interrupted) {
-    RestoreTerminal();
-    std::fputs("The terminal has gone away; the program ends.\n", stderr);
-    std::exit(EXIT_FAILURE);
+  const int first = wgetch(stdscr);
+  if (first == ERR) {
+    // Only a terminal that hung up ends the program: nobody is left to answer a question.
+    if (timeoutMs < 0 && TerminalHungUp()) {
+      RestoreTerminal();
+      std::fputs("The terminal has gone away; the program ends.\n", stderr);
+      std::exit(EXIT_FAILURE);
+    }
+    Input none;
+    none.interrupted = timeoutMs < 0 || errno == EINTR;
+    return none;
   }
-  Input none;
-  none.interrupted = interrupted;
-  return none;
+  if (first > kLastByte) return {Input::Kind::kKeyCode, first};
+  const int length = Utf8SequenceLength(first);
+  std::string bytes(1, static_cast<char>(first));
+  // The rest of a character comes with its first byte; anything else is read next, as itself.
+  timeout(kEscapeDelayMs);
+  while (length > 1 && static_cast<int>(bytes.size()) < length) {
+    const int next = wgetch(stdscr);
+    if (next == ERR) break;
+    if (next > kLastByte || !IsUtf8Continuation(next)) {
+      ungetch(next);
+      break;
+    }
+    bytes += static_cast<char>(next);
+  }
+  const int character = Utf8CodePoint(bytes);
+  if (character >= 0) return {Input::Kind::kCharacter, character};
+  // A byte that is no character is dropped; the wait for a key goes on.
+  Input dropped;
+  dropped.interrupted = true;
+  return dropped;
 }
 
 void TerminalBackend::Take(const Input& input, std::deque<InputEvent>& events) {

@@ -49,7 +49,7 @@ class TerminalBackend : public Backend {
   struct Input {
     enum class Kind { kNone, kCharacter, kKeyCode } kind = Kind::kNone;
     int value = 0;
-    bool interrupted = false;  // none because a signal came first
+    bool interrupted = false;  // none, but the wait goes on: a signal came first, or bytes that were no character
   };
   struct Cursor {
     int row = 1;

@@ -143,8 +143,13 @@ TEST_F(Cli, SweepCentreRules) {
   EXPECT_EQ(Lines(single.out)[1], "   14.175       7.52       29.66               26.21-j2.68");
   EXPECT_EQ(single.err, "");
 
+  // A negative increment sweeps downwards; the centre is found among its steps.
   const CliRun downwards = Run({"sweep", reference_, "--start", "14.4", "--step", "-.02", "--center", "14.2"});
-  EXPECT_EQ(downwards.code, kExitFailure);
+  ASSERT_EQ(downwards.code, kExitOk) << downwards.err;
+  const std::vector<std::string> down = Lines(downwards.out);
+  ASSERT_EQ(down.size(), 48u);
+  EXPECT_EQ(down[11].substr(0, 9), "   14.200");
+  EXPECT_EQ(down[11].substr(down[11].size() - 4), "1.00");
 }
 
 TEST_F(Cli, PatternGivesTheReferenceFigures) {
@@ -197,13 +202,17 @@ TEST_F(Cli, RefusesBadArgumentsWithOneLine) {
       {{"sweep", "@", "--rows", "25", "--steps", "22"},
        "sweep: --steps 22: must be a whole number from 1 to 21 (the rows of this display; see --rows)"},
       {{"sweep", "@", "--steps", "2.5"}, "sweep: --steps 2.5: must be a whole number from 1 to 46 (the rows of this display; see --rows)"},
-      {{"sweep", "@", "--start", "0"}, "sweep: --start 0: must be above 0 MHz"},
+      {{"sweep", "@", "--start", "0"}, "sweep: --start 0: must be from .001 to 100000 MHz"},
+      {{"sweep", "@", "--start", "1e300"}, "sweep: --start 1E+300: must be from .001 to 100000 MHz"},
+      {{"analyze", "@", "--freq", "1e-5"}, "analyze: --freq .00001: must be from .001 to 100000 MHz"},
+      {{"sweep", "@", "--step", "-1e6"}, "sweep: --step -1000000: must be from -100000 to 100000 MHz"},
       {{"sweep", "@", "--step", "0", "--center", "14"}, "sweep: --center needs a --step other than 0"},
       {{"sweep", "@", "--json", "--csv"}, "sweep: --json and --csv exclude each other"},
       {{"sweep"}, "sweep: a design file (FILE.INP) is needed (see beamlab-cli sweep --help)"},
       {{"sweep", "@", "B.INP"}, "sweep: unexpected argument B.INP (see beamlab-cli sweep --help)"},
       {{"sweep", "@", "--stop", "1"}, "sweep: unknown option --stop (see beamlab-cli sweep --help)"},
       {{"analyze", "@", "--freq", "abc"}, "analyze: --freq abc: not a number"},
+      {{"analyze", "@", "--freq", "\x1b]0;owned\x07"}, "analyze: --freq \\x1B]0;owned\\x07: not a number"},
       {{"frobnicate"}, "unknown command \"frobnicate\" (see beamlab-cli --help)"},
       {{"pattern", "@"}, "pattern: --plane E or --plane H is needed"},
       {{"pattern", "@", "--plane", "X"}, "pattern: --plane X: must be E or H"},
@@ -215,14 +224,17 @@ TEST_F(Cli, RefusesBadArgumentsWithOneLine) {
       {{"pattern", "@", "--plane", "H", "--ground", "--stack", "2", "--heights", "1"},
        "pattern: --heights gives 1 heights for --stack 2"},
       {{"pattern", "@", "--plane", "H", "--ground", "--heights", "1,0"},
-       "pattern: --heights: the height of antenna 2 must not be 0"},
+       "pattern: --heights: the height of antenna 2 must be above 0"},
+      {{"pattern", "@", "--plane", "H", "--ground", "--heights", "-1"},
+       "pattern: --heights: the height of antenna 1 must be above 0"},
       {{"pattern", "@", "--plane", "H", "--ground", "--heights", "1,x"},
        "pattern: --heights 1,x: must be numbers separated by commas"},
       {{"pattern", "@", "--plane", "H", "--ground", "--heights", "1,1,1,1,1,1,1,1,1"},
        "pattern: --heights: at most 8 antennas"},
       {{"pattern", "@", "--plane", "H", "--heights", "1"}, "pattern: --heights needs --ground"},
       {{"pattern", "@", "--plane", "H", "--stack", "2"}, "pattern: --stack 2 needs --spacing WL"},
-      {{"pattern", "@", "--plane", "H", "--stack", "2", "--spacing", "0"}, "pattern: --spacing must not be 0"},
+      {{"pattern", "@", "--plane", "H", "--stack", "2", "--spacing", "0"}, "pattern: --spacing 0: must be above 0"},
+      {{"pattern", "@", "--plane", "H", "--stack", "2", "--spacing", "-.5"}, "pattern: --spacing -.5: must be above 0"},
       {{"pattern", "@", "--plane", "E", "--stack", "9", "--spacing", ".5"},
        "pattern: --stack 9: must be a whole number from 1 to 8"},
       {{"pattern", "@", "--plane", "E", "--spacing", ".5"}, "pattern: --spacing needs --stack 2 or more"},
@@ -254,7 +266,14 @@ TEST_F(Cli, RefusesBadDesignsWithFileAndLine) {
       {" 1\r\nE\r\n35\r\n0\r\n1\r\n", "50", "line 1: element count 1: a design needs at least 2 elements"},
       {"", "50", "line 1: element count 0: a design needs at least 2 elements"},
       {"-2\r\nE\r\n", "50", "line 1: Bad element count"},
-      {" 2\r\nX\r\n35\r\n33\r\n0\r\n14\r\n1\r\n1\r\n", "50", "line 2: unit code \"X\" is not E, M, I or C"},
+      {" 2\r\nX\r\n35\r\n33\r\n0\r\n14\r\n1\r\n1\r\n", "50", "line 2: Unit code is not E, M, I or C"},
+      {" 2\r\nE\r\n1\r\n1\r\n0\r\n1\r\n1\r\n1\r\nBEAMLAB 3.0\r\nx\r\n 2\r\nE\r\n35\r\n\r\n", "50",
+       "line 14: element 2: length cell is empty or not a number"},
+      {" 2\r\nE\r\n1\r\n1\r\n0\r\n1\r\n1\r\n1\r\nBEAMLAB 3.0\r\nx\r\n\r\n 1\r\nE\r\n", "50",
+       "line 12: element count 1: a design needs at least 2 elements"},
+      {" 2\r\nE\r\n1\r\n1\r\n0\r\n1\r\n1\r\n1\r\nBEAMLAB 3.0\r\nx\r\n 2\r\nZ\r\n", "50",
+       "line 12: Unit code is not E, M, I or C"},
+      {"\x7f" "ELF\x02\x01\x01\x01\r\n", "50", "line 1: Not a design file"},
       {" 22\r\nE\r\n", "25",
        "line 1: File Unusable with CGA: more than 21 elements (the most this display holds; see --rows)"},
   };
@@ -265,6 +284,9 @@ TEST_F(Cli, RefusesBadDesignsWithFileAndLine) {
     EXPECT_EQ(run.out, "") << c.error;
     EXPECT_EQ(run.err, "beamlab-cli: " + file + ": " + c.error + "\n");
   }
+  const CliRun endless = Run({"analyze", "/dev/zero"});
+  EXPECT_EQ(endless.code, kExitFailure);
+  EXPECT_EQ(endless.err, "beamlab-cli: /dev/zero: line 1: Not a design file\n");
   const CliRun missing = Run({"analyze", (dir_ / "NONE.INP").string()});
   EXPECT_EQ(missing.code, kExitFailure);
   EXPECT_EQ(missing.err, "beamlab-cli: " + (dir_ / "NONE.INP").string() + ": Path/file access error\n");

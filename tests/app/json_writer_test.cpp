@@ -1,4 +1,5 @@
 #include "app/cli/json_writer.hpp"
+#include "app/cli/utf8_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,37 @@ TEST(JsonObject, FieldsInOrderWithNesting) {
   EXPECT_EQ(outer.Text(),
             "{\"frequency\": 14.175, \"feed_impedance\": {\"r\": 26.21, \"x\": -2.68}, \"gain\": [1, 2.5], "
             "\"steps\": [{\"r\": 26.21, \"x\": -2.68}, {}], \"center_step\": 11, \"plane\": \"E\"}");
+}
+
+TEST(JsonString, IsAlwaysValidUtf8) {
+  const struct {
+    std::string text;
+    std::string json;
+  } cases[] = {
+      {"caf\xC3\xA9", "\"caf\xC3\xA9\""},                 // well-formed: kept
+      {"17\xE9", "\"17\xEF\xBF\xBD\""},                    // Latin-1 e-acute: U+FFFD
+      {"\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},       // a cut sequence
+      {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},       // an overlong '/'
+      {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // a surrogate
+      {"\xF0\x9F\x93\xA1", "\"\xF0\x9F\x93\xA1\""},       // beyond the BMP: kept
+      {"a\x1b", "\"a\\u001b\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.text;
+}
+
+TEST(PrintableText, EscapesWhatCouldDriveTheTerminal) {
+  const struct {
+    std::string text;
+    std::string printable;
+  } cases[] = {
+      {"plain \xC3\xA9", "plain \xC3\xA9"},
+      {"\x1b[2J", "\\x1B[2J"},
+      {"a\x7f" "b", "a\\x7Fb"},
+      {"\xC2\x9B" "31m", "\\xC2\\x9B31m"},  // the C1 control sequence introducer
+      {"\xE9t\xE9", "\\xE9t\\xE9"},
+      {"line\nbreak", "line\\x0Abreak"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrintableText(c.text), c.printable) << c.text;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // beamlab-cli maximize, scale and report against the operations they share with the screens.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -130,7 +132,9 @@ TEST_F(OperationsCli, MaximizeRefusals) {
       {{"--item", "1", "--element", "2", "--freq", "14.1", "--lower", "14.2"},
        "beamlab-cli: maximize: --lower 14.2: must not be above --freq\n"},
       {{"--item", "1", "--element", "2", "--freq", "14.1", "--lower", "0"},
-       "beamlab-cli: maximize: --lower 0: must be above 0 MHz\n"},
+       "beamlab-cli: maximize: --lower 0: must be from .001 to 100000 MHz\n"},
+      {{"--item", "1", "--element", "2", "--freq", "1e300"},
+       "beamlab-cli: maximize: --freq 1E+300: must be from .001 to 100000 MHz\n"},
       {{"--item", "1", "--element", "2", "--freq", "14.1", "--upper", "14"},
        "beamlab-cli: maximize: --upper 14: must not be below --freq\n"},
   };
@@ -170,7 +174,50 @@ TEST_F(OperationsCli, ScaleWritesTheSameCellsAsTheScaleOperation) {
   const CliRun again = Run({"scale", reference_, "--from", "14.175", "--to", "21", "--diameter", "1.27",
                             "--spacings", "no", "-o", output.string()});
   EXPECT_EQ(again.code, kExitFailure);
-  EXPECT_EQ(again.err, "beamlab-cli: " + output.string() + ": the file exists and is left as it is\n");
+  EXPECT_EQ(again.err,
+            "beamlab-cli: " + output.string() + ": the file exists and is left as it is (--force replaces it)\n");
+}
+
+TEST_F(OperationsCli, ScaleOutputReplacesOnlyARegularFileAndOnlyWithForce) {
+  const std::string text = Write("NOTES.TXT", "notes");
+  const std::string target = Write("TARGET.TXT", "target");
+  fs::create_symlink(target, dir_ / "LINK.INP");
+  ASSERT_EQ(::mkfifo((dir_ / "FIFO.INP").c_str(), 0644), 0);
+  // A device node of its own (the null device's numbers): only root may make one.
+  const bool device = ::mknod((dir_ / "NULL.INP").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  const auto scale = [&](const fs::path& output, bool force) {
+    std::vector<std::string> arguments{"scale", reference_, "--from", "14.175", "--to", "28.35", "--diameter",
+                                       "1.27", "--spacings", "yes", "-o", output.string()};
+    if (force) arguments.push_back("--force");
+    return Run(arguments);
+  };
+  const auto contents = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  for (const char* name : {"NOTES.TXT", "LINK.INP", "FIFO.INP", "NULL.INP"}) {
+    if (std::string(name) == "NULL.INP" && !device) continue;
+    EXPECT_EQ(scale(dir_ / name, false).code, kExitFailure) << name;
+  }
+  EXPECT_EQ(contents(text), "notes");
+  EXPECT_EQ(contents(target), "target");
+
+  for (const char* name : {"FIFO.INP", "NULL.INP"}) {
+    if (std::string(name) == "NULL.INP" && !device) continue;
+    const CliRun refused = scale(dir_ / name, true);
+    EXPECT_EQ(refused.code, kExitFailure) << name;
+    EXPECT_EQ(refused.err, "beamlab-cli: " + (dir_ / name).string() + ": Not a regular file\n");
+  }
+  EXPECT_TRUE(fs::is_fifo(dir_ / "FIFO.INP"));
+  if (device) {
+    EXPECT_TRUE(fs::is_character_file(dir_ / "NULL.INP"));
+  }
+
+  EXPECT_EQ(scale(text, true).code, kExitOk);
+  EXPECT_EQ(contents(text).substr(0, 4), " 3\r\n");
+  EXPECT_EQ(scale(dir_ / "LINK.INP", true).code, kExitOk);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "LINK.INP"));
+  EXPECT_EQ(contents(target).substr(0, 4), " 3\r\n");
 }
 
 TEST_F(OperationsCli, ScaleRefusals) {

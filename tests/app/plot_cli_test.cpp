@@ -46,7 +46,7 @@ TEST_F(PlotCliTest, RefusesWhatItCannotDo) {
       {{"plot", "antenna", "REF", "--mode", "13", "-o", "x.png"}, kExitUsage, "--mode 13: must be 2, 9, 10, 11 or 12"},
       {{"plot", "antenna", "REF"}, kExitUsage, "-o FILE.png is needed"},
       {{"plot", "antenna", "REF", "-o", "x.png", "--json"}, kExitUsage, "no --json or --csv"},
-      {{"plot", "antenna", "REF", "-o", "x.png", "--freq", "-1"}, kExitUsage, "--freq -1: must be above 0 MHz"},
+      {{"plot", "antenna", "REF", "-o", "x.png", "--freq", "-1"}, kExitUsage, "--freq -1: must be from .001 to 100000 MHz"},
       {{"plot", "antenna", "REF", "-o", "DIR/none/x.png"}, kExitFailure, "none/x.png: No such file or directory"},
       {{"plot", "circle", "REF"}, kExitUsage, "unknown plot \"circle\""},
       {{"plot"}, kExitUsage, "plot: which one?"},

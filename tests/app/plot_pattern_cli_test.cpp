@@ -118,7 +118,7 @@ TEST_F(PlotPatternCliTest, RefusesBadOptions) {
       {{"plot", "polar", "REF", "--plane", "E", "--ground", "--heights", "1", "-o", "x.png"},
        "ground patterns are computed in the H-plane only"},
       {{"plot", "linear", "REF", "--plane", "H", "--ground", "--heights", "1,0", "-o", "x.png"},
-       "the height of antenna 2 must not be 0"},
+       "the height of antenna 2 must be above 0"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> arguments = c.arguments;

@@ -53,7 +53,7 @@ TEST_F(ScreenAndCli, SweepTable) {
   } runs[] = {
       {"14\r.025\r14.175\r", {"--start", "14", "--step", ".025", "--center", "14.175"}},
       {"14.1\r\r\r", {"--start", "14.1"}},
-      {"14.4\r-.01\r\x1b", {"--start", "14.4", "--step", "-.01"}},
+      {"14.4\r-.01\r\r", {"--start", "14.4", "--step", "-.01"}},
   };
   for (const auto& run : runs) {
     app.sweepSettings = SweepSettings{};

@@ -1,8 +1,12 @@
 #include "design/design_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cerrno>
@@ -237,6 +241,123 @@ TEST_F(DesignFileTest, OverwriteAskedAndRefused) {
   EXPECT_EQ(accepted.error, "");
   EXPECT_EQ(ReadRaw("OLD.INP").substr(0, 4), " 3\r\n");
   EXPECT_EQ(ListDesignFiles(dir_).names, std::vector<std::string>{"OLD.INP"}) << "no temporary file left";
+}
+
+TEST(ReadDesignText, FaultsNameTheirLine) {
+  const std::string good = " 2\r\nE\r\n1\r\n1\r\n0\r\n1\r\n1\r\n1\r\nBEAMLAB 3.0\r\nx\r\n";
+  const struct {
+    const char* what;
+    std::string text;
+    const char* message;
+    int line;
+  } cases[] = {
+      {"count of a second record", good + "\r\n 50\r\nE\r\n", kTooManyElementsMessage, 12},
+      {"negative count", good + "-2\r\n", kBadCountMessage, 11},
+      {"unit code", " 2\r\nQ\r\n1\r\n", kBadUnitsMessage, 2},
+      {"unit code of a second record", good + " 2\r\ne\r\n", kBadUnitsMessage, 12},
+      {"unit line too long", " 2\r\nEE\r\n", kBadUnitsMessage, 2},
+      {"binary data", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), kNotDesignFileMessage, 1},
+      {"control character in a cell", good.substr(0, 12) + "1\x1b[2J\r\n", kNotDesignFileMessage, 5},
+      {"one huge line", std::string(100000, '1'), kNotDesignFileMessage, 1},
+  };
+  for (const auto& c : cases) {
+    Design design;
+    design.unitCode = "M";
+    const FileOutcome outcome = ReadDesignText(design, c.text, "BAD.INP");
+    EXPECT_EQ(outcome.error, c.message) << c.what;
+    EXPECT_EQ(outcome.line, c.line) << c.what;
+    EXPECT_EQ(design.elementCount, 0) << c.what;
+    EXPECT_EQ(design.fileName, "") << c.what;
+    EXPECT_EQ(design.unitCode, "M") << c.what << ": the units in force stay";
+  }
+  Design design;
+  const FileOutcome kept = ReadDesignText(design, good + good, "TWO.INP");
+  EXPECT_EQ(kept.error, "");
+  EXPECT_EQ(kept.recordLine, 11) << "the record that stays starts on line 11";
+}
+
+TEST(ReadDesign, EndlessDeviceIsNotADesignFile) {
+  Design design;
+  const FileOutcome outcome = ReadDesign(design, "/dev/zero");
+  EXPECT_EQ(outcome.error, kNotDesignFileMessage);
+  EXPECT_EQ(outcome.line, 1);
+}
+
+TEST_F(DesignFileTest, OverwriteAskedForAnyExistingFile) {
+  WriteRaw("NOTES.TXT", "notes");
+  EXPECT_EQ(Save(ThreeElementExample(), "NOTES.TXT", [](const std::string&) { return false; }).result,
+            FileResult::kOverwriteRefused);
+  EXPECT_EQ(ReadRaw("NOTES.TXT"), "notes");
+
+  // A directory that cannot be listed still answers whether a name is in it.
+  fs::create_directory(dir_ / "hidden");
+  std::ofstream(dir_ / "hidden" / "OLD.INP") << "old";
+  fs::permissions(dir_ / "hidden", fs::perms::owner_write | fs::perms::owner_exec);
+  bool asked = false;
+  WriteDesign(ThreeElementExample(), dir_ / "hidden" / "OLD.INP", Date(1991, 3, 15), [&](const std::string&) {
+    asked = true;
+    return false;
+  });
+  fs::permissions(dir_ / "hidden", fs::perms::owner_all);
+  EXPECT_TRUE(asked);
+}
+
+TEST_F(DesignFileTest, SaveThroughALinkWritesItsTarget) {
+  WriteRaw("TARGET.TXT", "old");
+  fs::create_symlink("TARGET.TXT", dir_ / "LINK.INP");
+  bool asked = false;
+  ASSERT_EQ(Save(ThreeElementExample(), "LINK.INP", [&](const std::string&) { return asked = true; }).error, "");
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "LINK.INP"));
+  EXPECT_EQ(ReadRaw("TARGET.TXT").substr(0, 4), " 3\r\n");
+}
+
+TEST_F(DesignFileTest, OnlyARegularFileIsReplaced) {
+  ASSERT_EQ(::mkfifo((dir_ / "PIPE.INP").c_str(), 0644), 0);
+  fs::create_symlink("/dev/null", dir_ / "NULL.INP");
+  for (const char* name : {"PIPE.INP", "NULL.INP"}) {
+    const FileOutcome outcome = Save(ThreeElementExample(), name, [](const std::string&) { return true; });
+    EXPECT_EQ(outcome.error, kNotRegularFileMessage) << name;
+  }
+  EXPECT_TRUE(fs::is_fifo(dir_ / "PIPE.INP"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2) << "no temporary file left";
+}
+
+TEST_F(DesignFileTest, SavedFileKeepsTheOldFilesOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another owner";
+  WriteRaw("OWNED.INP", "old");
+  ASSERT_EQ(::chown((dir_ / "OWNED.INP").c_str(), 1234, 5678), 0);
+  ASSERT_EQ(Save(ThreeElementExample(), "OWNED.INP", [](const std::string&) { return true; }).error, "");
+  struct stat status {};
+  ASSERT_EQ(::stat((dir_ / "OWNED.INP").c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 1234u);
+  EXPECT_EQ(status.st_gid, 5678u);
+}
+
+TEST_F(DesignFileTest, StaleTemporaryFilesDoNotStopASave) {
+  for (int i = 1; i <= 100; ++i) WriteRaw(".STALE.INP.tmp" + std::to_string(i), "");
+  EXPECT_EQ(Save(ThreeElementExample(), "STALE.INP").error, "");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 101);
+}
+
+TEST_F(DesignFileTest, SaveFailingMidWriteLeavesNoTemporaryFile) {
+  WriteRaw("FULL.INP", "previous");
+  // In a child, so that the file size limit stays there: the write runs out of room.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{10, 10};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const FileOutcome outcome = Save(ThreeElementExample(), "FULL.INP", [](const std::string&) { return true; });
+    ::_exit(outcome.error == "Disk full" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not report the full disk";
+  EXPECT_EQ(ReadRaw("FULL.INP"), "previous");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file left";
 }
 
 TEST_F(DesignFileTest, OverwriteAskedForAFileBeyondTheListedNames) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "../common/comma_locale.hpp"
+
 namespace beamlab {
 namespace {
 
@@ -74,6 +79,28 @@ TEST(FormatPicture, RoundsRightAlignsAndMarksOverflow) {
       {5, "##", " 5"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatPicture(c.value, c.picture), c.text) << c.value << ' ' << c.picture;
+}
+
+TEST(FormatPicture, NonFiniteValuesTakeTheOverflowForm) {
+  EXPECT_EQ(FormatPicture(std::nan(""), "###.##"), "%nan");
+  EXPECT_EQ(FormatPicture(std::numeric_limits<double>::infinity(), "###.##"), "%inf");
+  EXPECT_EQ(FormatPicture(-std::numeric_limits<double>::infinity(), "##.##"), "%-inf");
+  EXPECT_EQ(FormatPicture(1e300, "##.#").size(), 1u + 301u + 2u) << "the whole value after %";
+}
+
+// Under a locale with a decimal comma the number text is still read and written with the point.
+TEST(Numbers, AreTheSameUnderACommaLocale) {
+  const testing::CommaLocale comma;
+  ASSERT_TRUE(comma.Active()) << "localedef could not build " << testing::kCommaLocale;
+  EXPECT_EQ(NumericValue("17.6"), 17.6);
+  EXPECT_EQ(NumericValue("2.5D-1"), 0.25);
+  EXPECT_EQ(NumericValue("17,6"), 17);
+  EXPECT_EQ(NumberText(14.175), " 14.175");
+  EXPECT_EQ(NumberText(static_cast<double>(0.02f)), " .01999999955296516");
+  EXPECT_EQ(NumberText(-2.5e-20), "-2.5E-20");
+  EXPECT_EQ(FormatPicture(7.5234, "###.##"), "  7.52");
+  EXPECT_EQ(FormatPicture(0.875, "###.#####"), "  0.87500");
+  EXPECT_EQ(FormatPicture(1000, "###.###"), "%1000.000");
 }
 
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {

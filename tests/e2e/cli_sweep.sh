@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # beamlab-cli sweep on the 3-element 20 m example: 21 rows with the VSWR column and the
-# normalized radiation resistance line, JSON that parses, and a refused centre frequency.
+# normalized radiation resistance line, JSON that parses, a refused centre frequency, and
+# output that cannot be written.
 # Arguments: the build directory and the source directory.
 set -euo pipefail
 build=$1
@@ -36,4 +37,16 @@ assert result["normalized_resistance"] > 0
 if "$cli" sweep "$design" --rows 25 --start 14 --step .02 --center 14.21 >/dev/null 2>&1; then
   fail "a centre off the steps was accepted"
 fi
+# Output that cannot be written (a full disk, a reader gone) is an error with a message.
+status=0
+"$cli" sweep "$design" --rows 25 >/dev/full 2>"$build/cli_full.err" || status=$?
+[ "$status" -eq 1 ] || fail "a full disk gave exit status $status"
+grep -q '^beamlab-cli: the output could not be written: No space left on device$' "$build/cli_full.err" ||
+  fail "a full disk gave: $(cat "$build/cli_full.err")"
+status=0
+{ sleep 0.3; "$cli" sweep "$design" --rows 25 2>"$build/cli_pipe.err" || status=$?; echo "$status" >"$build/cli_pipe.status"; } | true
+[ "$(cat "$build/cli_pipe.status")" = 1 ] || fail "a closed pipe gave exit status $(cat "$build/cli_pipe.status")"
+grep -q '^beamlab-cli: the output could not be written: Broken pipe$' "$build/cli_pipe.err" ||
+  fail "a closed pipe gave: $(cat "$build/cli_pipe.err")"
+rm -f "$build/cli_full.err" "$build/cli_pipe.err" "$build/cli_pipe.status"
 echo "cli_sweep: ok"

@@ -4,13 +4,13 @@
 # prints the screen. Use:
 #   . "$source_dir/tests/e2e/lib.sh"
 #   e2e_init NAME                      # once, a tmux server of the scenario's own
-#   e2e_start [-y ROWS] PROGRAM ARGS   # TERM=tmux-256color, LANG=C.UTF-8
+#   e2e_start [-y ROWS] [NAME=VALUE...] PROGRAM ARGS   # TERM=tmux-256color, LANG=C.UTF-8 unless given
 #   e2e_wait_for [-x] TEXT [SECONDS]   # until TEXT is on the screen (-x: as a whole line)
 #   e2e_keys F5 BTab M-f C-x ...       # tmux key names
 #   e2e_mouse_press COLUMN ROW [left|right]; e2e_mouse_release COLUMN ROW
 #   e2e_capture [-e]                   # the screen, with its colours when -e
 #   e2e_wait_exit [SECONDS]            # until the program ends; prints "status N" or "signal N"
-#   e2e_start_beamlab PROGRAM          # started and answered Color, CGA: at the menu bar
+#   e2e_start_beamlab [NAME=VALUE...] PROGRAM  # started and answered Color, CGA: at the menu bar
 
 E2E_SOCKET=""
 E2E_TMP=""
@@ -130,10 +130,11 @@ e2e_wait_exit() {
   fi
 }
 
-# BEAMLAB started on a colour CGA display, waiting at the menu bar.
+# BEAMLAB started on a colour CGA display, waiting at the menu bar. Settings of the
+# environment (NAME=VALUE) may come before the program.
 e2e_start_beamlab() {
-  [ -x "$1" ] || e2e_fail "no program at $1"
-  e2e_start "$1"
+  [ -x "${*: -1}" ] || e2e_fail "no program at ${*: -1}"
+  e2e_start "$@"
   e2e_wait_for "Welcome to BEAMLAB 3.0"
   e2e_keys c
   e2e_wait_for "Type of Monitor"

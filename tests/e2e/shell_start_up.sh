@@ -56,4 +56,11 @@ e2e_keys Escape
 e2e_wait_for "Quit?"
 e2e_keys y
 [ "$(e2e_wait_exit)" = "status 0" ] || e2e_fail "the program did not end with status 0"
+# A terminal that cannot place the cursor is named with what BEAMLAB needs, and the program
+# ends at once with status 1.
+e2e_start TERM=dumb "$beamlab"
+[ "$(e2e_wait_exit)" = "status 1" ] || e2e_fail "TERM=dumb did not end with status 1"
+# The message wraps and tmux's notice scrolls its first line into the history: read it joined.
+e2e_capture -J -S -5 | grep -qF 'beamlab: the terminal type "dumb" cannot place the cursor: BEAMLAB needs' ||
+  e2e_fail "no word on the dumb terminal"
 echo "shell start-up scenario passed"

@@ -6,6 +6,7 @@
 #include "../common/quoted_value.hpp"
 #include "engine/element_impedance.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_checks.hpp"
 
 namespace beamlab {
 namespace {
@@ -35,14 +36,20 @@ TEST(EngineFault, RefusesWhatTheModelCannotAnalyse) {
   wholeWave.halfLength[3] = std::numbers::pi / EffectiveWavenumberOf(0.0127, 28);
   EngineGeometry single = ThreeElementYagi();
   single.count = 1;
+  EngineGeometry negativeRadius = ThreeElementYagi();
+  negativeRadius.radius[2] = -0.01;
+  EngineGeometry negativeLength = ThreeElementYagi();
+  negativeLength.halfLength[3] = -2;
 
   const struct {
     EngineGeometry geometry;
     double frequency;
     const char* reason;
   } cases[] = {
-      {zeroRadius, 14, "Element 3: diameter is zero"},
-      {zeroLength, 14, "Element 1: length is zero"},
+      {zeroRadius, 14, "Element 3: diameter must be above 0"},
+      {zeroLength, 14, "Element 1: length must be above 0"},
+      {negativeRadius, 14, "Element 2: diameter must be above 0"},
+      {negativeLength, 14, "Element 3: length must be above 0"},
       {coincident, 14, "Elements 2 and 3 are at the same position on the boom"},
       {wholeWave, 28, "Element 3: length is a whole number of wavelengths at 28.000 MHz"},
       {ThreeElementYagi(), 0, "The frequency must be above 0 MHz; it is 0.000 MHz"},
@@ -68,6 +75,28 @@ TEST(EngineFault, RefusesTablesTooSmallAndBadStackCounts) {
   PatternSettings none;
   none.stackCount = 0;
   EXPECT_EQ(FaultOf(ThreeElementYagi(), 14, none), "The number of stacked antennas must be 1 to 8; it is 0");
+}
+
+TEST(EngineFault, RefusesStackingDimensionsThatAreNotPositive) {
+  PatternSettings stacked;
+  stacked.stackCount = 2;
+  stacked.stackSpacing = -0.5;
+  EXPECT_EQ(FaultOf(ThreeElementYagi(), 14, stacked), "The spacing of the stacked antennas must be above 0 wavelengths");
+  PatternSettings ground;
+  ground.groundOn = true;
+  ground.plane = PatternPlane::kH;
+  ground.stackCount = 2;
+  ground.stackHeights[1] = 1;
+  ground.stackHeights[2] = -1;
+  EXPECT_EQ(FaultOf(ThreeElementYagi(), 14, ground), "Antenna 2: the height above ground must be above 0 wavelengths");
+}
+
+TEST(MhzText, ShowsEveryFrequencyReadably) {
+  const struct {
+    double frequency;
+    const char* text;
+  } cases[] = {{14.2, "14.200"}, {-7, "-7.000"}, {0, "0.000"}, {1e300, "1E+300"}, {1e-5, ".00001"}, {123456, "123456"}};
+  for (const auto& c : cases) EXPECT_EQ(MhzText(c.frequency), c.text) << c.frequency;
 }
 
 TEST(EngineFault, NearlyCoincidentElementsStillSolve) {

@@ -96,6 +96,17 @@ TEST(VswrStage, ShuntGrowsAwayFromACentreAtEitherEnd) {
   }
 }
 
+TEST(VswrStage, ADownwardSweepGivesEachFrequencyTheSameVswr) {
+  SweepTables up = TableOf({{14.0, 30, -60}, {14.1, 38.58, -46.59}, {14.2, 40, -40}}, 2);
+  SweepTables down = TableOf({{14.2, 40, -40}, {14.1, 38.58, -46.59}, {14.0, 30, -60}}, 2);
+  VswrStage(up);
+  VswrStage(down);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_DOUBLE_EQ(down.gain[kSweepVswrRow][k], up.gain[kSweepVswrRow][4 - k]) << k;
+    EXPECT_DOUBLE_EQ(down.impedance[kSweepParallelReactanceRow][k], up.impedance[kSweepParallelReactanceRow][4 - k]);
+  }
+}
+
 TEST(VswrStage, ZeroCentreReactanceNeedsNoShunt) {
   SweepTables tables = TableOf({{14.0, 30, -60}, {14.1, 50, 0}, {14.2, 40, 20}}, 2);
   const VswrMatch match = VswrStage(tables);

@@ -1,12 +1,14 @@
 #include "operations/report.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "design/design_file.hpp"
 #include "operations/report_printer.hpp"
 
 namespace beamlab {
@@ -171,6 +173,23 @@ TEST(ReportPrinter, PagesGoToTheDesignsPrinterFileOneAfterAnother) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "one\ftwo\f");
   EXPECT_EQ(PrintPage(directory / "missing" / "X.PRN", "page"), "Path/file access error");
+  std::filesystem::remove_all(directory);
+}
+
+TEST(ReportPrinter, PagesGoOnlyIntoARegularFile) {
+  const std::filesystem::path directory = std::filesystem::path(::testing::TempDir()) / "beamlab_printer_targets";
+  std::filesystem::remove_all(directory);
+  std::filesystem::create_directories(directory);
+  std::ofstream(directory / "OTHER.TXT") << "other";
+  std::filesystem::create_symlink("OTHER.TXT", directory / "LINK.PRN");
+  std::filesystem::create_symlink("/dev/null", directory / "NULL.PRN");
+  ASSERT_EQ(::mkfifo((directory / "FIFO.PRN").c_str(), 0644), 0);
+  for (const char* name : {"LINK.PRN", "NULL.PRN", "FIFO.PRN"}) {
+    EXPECT_EQ(PrintPage(directory / name, "page"), kNotRegularFileMessage) << name;
+  }
+  EXPECT_EQ(PrintPage("/dev/null", "page"), kNotRegularFileMessage);
+  std::ifstream in(directory / "OTHER.TXT");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "other");
   std::filesystem::remove_all(directory);
 }
 

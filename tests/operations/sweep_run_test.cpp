@@ -115,12 +115,14 @@ TEST_F(Sweep, ZeroIncrementComputesOneRow) {
   EXPECT_EQ(design.frequency, 14.1);
 }
 
-TEST_F(Sweep, NegativeIncrementRefusesEveryCentre) {
+TEST_F(Sweep, NegativeIncrementFindsEveryStepAsItsCentre) {
   EXPECT_EQ(Run(14.3, -static_cast<double>(0.02f), 21), SweepEnd::kCompleted);
   EXPECT_EQ(FormatPicture(tables.gain[kSweepFrequencyRow][21], "###.###"), " 13.900");
   for (int k = 1; k <= 21; ++k) {
-    EXPECT_EQ(CenterStepFor(tables.impedance[kSweepFrequencyRow][k], settings, tables), 0) << k;
+    EXPECT_EQ(CenterStepFor(tables.impedance[kSweepFrequencyRow][k], settings, tables), k) << k;
   }
+  EXPECT_EQ(CenterStepFor(13.89, settings, tables), 0) << "below the last step";
+  EXPECT_EQ(CenterStepFor(14.31, settings, tables), 0) << "above the start";
 }
 
 TEST_F(Sweep, CentreComparedInWholeKilohertz) {

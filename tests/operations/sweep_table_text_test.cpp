@@ -36,14 +36,25 @@ TEST(SweepTableText, RowAsTheScreenShowsIt) {
   EXPECT_EQ(LineOfTexts(row), "   14.100       7.52       29.66               38.58-j46.59         1.59");
 }
 
+TEST(SweepTableText, AValueTooWideIsPrintedWholeAndTheColumnsAfterItMoveRight) {
+  SweepTables tables = OneStep(1.59);
+  tables.gain[kSweepGainRow][1] = 1e20;
+  std::vector<ColumnText> row = SweepRowTexts(tables, 1);
+  row.push_back(SweepVswrText(tables, 1));
+  EXPECT_EQ(LineOfTexts(row),
+            "   14.100     %100000000000000000000.00  29.66               38.58-j46.59         1.59");
+}
+
 TEST(SweepTableText, VswrFormatChangesAtOneHundred) {
   EXPECT_EQ(SweepVswrText(OneStep(123.4), 1).text, "123.4");
   EXPECT_EQ(SweepVswrText(OneStep(99.5), 1).text, "99.50");
   EXPECT_EQ(SweepVswrText(OneStep(1), 1).column, 68);
 }
 
-TEST(SweepTableText, LaterTextsOverwriteEarlierOnes) {
-  EXPECT_EQ(LineOfTexts({{1, "abcdef"}, {3, "XY"}}), "abXYef");
+TEST(SweepTableText, TextsNeverCoverEachOther) {
+  EXPECT_EQ(LineOfTexts({{1, "abcdef"}, {3, "XY"}, {9, "Z"}}), "abcdef XY    Z");
+  EXPECT_EQ(LineOfTexts({{1, "ab"}, {3, "XY"}}), "abXY");
+  EXPECT_EQ(LineOfTexts({{1, "ab    "}, {4, "XY"}}), "ab XY");
   EXPECT_EQ(LineOfTexts({{5, "  "}}), "");
   EXPECT_EQ(LineOfTexts({}), "");
 }

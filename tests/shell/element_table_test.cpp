@@ -155,7 +155,10 @@ TEST_F(ElementTable, EscWithAnIncompleteTableDiscardsTheDesign) {
   app.design.fileName = "OLD.INP";
   RedrawMainScreen(app);  // the menus of a named design
   Escape();
+  Type("y");  // "Discard this design?"
   ElementTableScreen(app);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_TRUE(EverShown("Discard this design?"));
   EXPECT_EQ(app.design.elementCount, 0);
   EXPECT_EQ(app.design.fileName, "");
   for (int row = 3; row < app.display.screenRows; ++row) EXPECT_EQ(Row(row), std::string(80, ' ')) << row;
@@ -164,6 +167,47 @@ TEST_F(ElementTable, EscWithAnIncompleteTableDiscardsTheDesign) {
   EXPECT_EQ(app.kit.MenuItemState(menu::kFiles, 3), menu_state::kDisabled);
   EXPECT_EQ(app.kit.MenuItemState(menu::kFiles, 4), menu_state::kDisabled);
   EXPECT_EQ(app.kit.MenuItemState(menu::kOptions, 0), menu_state::kDisabled);
+}
+
+TEST_F(ElementTable, EscWithAnIncompleteTableAsksBeforeDiscardingWork) {
+  struct Case {
+    const char* what;
+    const char* fileName;
+    std::string keys;  // typed in the table before Esc
+    bool asked;
+  };
+  // The question once asked stays in the screen's history: the case without it comes first.
+  for (const Case& c : {Case{"neither", "", "", false}, Case{"from a file", "OLD.INP", "", true},
+                        Case{"edited", "", "17\r", true}}) {
+    SetDesign({{"17.6", "0", ".875"}, {"", "4.2", ".875"}});
+    app.design.fileName = c.fileName;
+    Type(c.keys);
+    Escape();
+    if (c.asked) {
+      Type("n");  // NO: back to the table
+      Escape();
+      Type("y");  // YES: gone
+    }
+    ElementTableScreen(app);
+    EXPECT_TRUE(backend.ScriptDone()) << c.what;
+    EXPECT_EQ(EverShown("Discard this design?"), c.asked) << c.what;
+    EXPECT_EQ(app.design.elementCount, 0) << c.what;
+  }
+}
+
+TEST_F(ElementTable, NoToTheDiscardQuestionKeepsEveryCell) {
+  SetDesign({{"17.6", "0", ".875"}, {"16.9", "4.2", ".875"}});
+  app.design.fileName = "OLD.INP";
+  Press(scan::kDelete);  // element 1's length emptied
+  Escape();
+  Type("n");             // keep it: editing goes on at the first cell
+  Type("17.5\r");
+  ElementTableScreen(app);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(app.design.elementCount, 2);
+  EXPECT_EQ(CellText(app.design, 1, kLengthColumn), "17.5");
+  EXPECT_EQ(CellText(app.design, 2, kDiameterColumn), ".875");
+  EXPECT_EQ(app.design.fileName, "OLD.INP");
 }
 
 TEST_F(ElementTable, EscWithACompleteTableKeepsAndConvertsIt) {

@@ -55,10 +55,19 @@ TEST_F(FaultHandler, ErrorBoxIsCentredOnRows7To9WithOneOkButton) {
 TEST_F(FaultHandler, AnyStandardExceptionIsHandledAndTheMenuLoopGoesOn) {
   backend.Press(kEnterKey);
   ScriptQuit();
-  CommandWrapper(app, [] { throw std::out_of_range("step index out of range"); });
-  EXPECT_GE(backend.FindShown("step index out of range"), 0);
+  CommandWrapper(app, [] { throw std::out_of_range("basic_string::substr: __pos (which is 18446744073709551615)"); });
+  EXPECT_GE(backend.FindShown(std::string("  ") + kInternalFaultMessage), 0);
+  EXPECT_EQ(backend.FindShown("basic_string"), -1) << "the program's own text reaches no one";
   MenuLoop(app);
   EXPECT_TRUE(backend.ScriptDone());
+}
+
+TEST_F(FaultHandler, RunningOutOfMemoryKeepsTheDesign) {
+  app.design.elementCount = 3;
+  backend.Press(kEnterKey);
+  CommandWrapper(app, [] { throw std::bad_alloc(); });
+  EXPECT_GE(backend.FindShown(std::string("  ") + kOutOfMemoryMessage), 0);
+  EXPECT_EQ(app.design.elementCount, 3);
 }
 
 }  // namespace

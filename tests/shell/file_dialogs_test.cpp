@@ -90,6 +90,7 @@ TEST_F(FileDialogs, SaveAsEscWritesNothing) {
 
 TEST_F(FileDialogs, AFailedSaveShowsTheErrorBoxAndKeepsTheDesign) {
   SetThreeElements();
+  app.design.fileName = "OLD.INP";
   std::filesystem::create_directory(scratch / "TEST.INP");
   Type("test\r");
   Enter();  // the error box
@@ -98,7 +99,7 @@ TEST_F(FileDialogs, AFailedSaveShowsTheErrorBoxAndKeepsTheDesign) {
   EXPECT_TRUE(EverShown("  Path/file access error "));
   EXPECT_TRUE(std::filesystem::is_directory(scratch / "TEST.INP"));
   EXPECT_EQ(app.design.elementCount, 3);
-  EXPECT_EQ(app.design.fileName, "TEST.INP");
+  EXPECT_EQ(app.design.fileName, "OLD.INP") << "the name changes only with a save";
 }
 
 TEST_F(FileDialogs, SavingInADirectoryThatIsGoneShowsTheAccessError) {
@@ -248,7 +249,7 @@ TEST_F(FileDialogs, NoFilesOffersTheDirectoryChangeAndThenReturns) {
 
 // A load that reads nothing has emptied the design: the screen and the menus must say so, or
 // Save As would offer to write the empty design over the file still named on the screen.
-TEST_F(FileDialogs, ALoadThatReadsNothingShowsTheEmptyDesign) {
+TEST_F(FileDialogs, ALoadThatReadsNothingKeepsTheDesign) {
   struct Case {
     const char* what;
     bool withFile;
@@ -265,12 +266,34 @@ TEST_F(FileDialogs, ALoadThatReadsNothingShowsTheEmptyDesign) {
     Type(c.answers);
     RunCommand(app, kFilesMenu, kLoadItem);
     EXPECT_TRUE(backend.ScriptDone()) << c.what;
-    EXPECT_EQ(app.design.elementCount, 0) << c.what;
-    EXPECT_EQ(app.kit.MenuItemState(kFilesMenu, 4), menu_state::kDisabled) << c.what;  // Save As
-    EXPECT_EQ(app.kit.MenuItemState(menu::kOptions, 0), menu_state::kDisabled) << c.what;
-    EXPECT_EQ(Row(1, 63, 80), std::string(18, ' ')) << c.what;
-    EXPECT_EQ(Row(3), std::string(80, ' ')) << c.what;
+    EXPECT_EQ(app.design.elementCount, 3) << c.what;
+    EXPECT_EQ(app.design.fileName, "A.INP") << c.what;
+    EXPECT_EQ(app.kit.MenuItemState(kFilesMenu, 4), menu_state::kEnabled) << c.what;  // Save As
     EXPECT_EQ(Row(app.display.screenRows, 37, 45), "Hit <ALT>") << c.what;
+  }
+}
+
+TEST_F(FileDialogs, AFileThatCannotBeLoadedShowsWhyAndKeepsTheDesign) {
+  SetThreeElements();
+  app.design.fileName = "OLD.INP";
+  using namespace std::string_literals;
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00"s, "  Not a design file "},
+      {" 2\r\nQ\r\n10\r\n9\r\n0\r\n2\r\n1\r\n1\r\n", "  Unit code is not E, M, I or C "},
+  };
+  for (const auto& c : cases) {
+    WriteFile(scratch / "BAD.INP", c.text);
+    Enter();   // the list: BAD.INP
+    Enter();   // the error box
+    Escape();  // the list again: cancelled
+    RunCommand(app, kFilesMenu, kLoadItem);
+    EXPECT_TRUE(backend.ScriptDone()) << c.message;
+    EXPECT_TRUE(EverShown(c.message)) << c.message;
+    EXPECT_EQ(app.design.elementCount, 3) << c.message;
+    EXPECT_EQ(app.design.fileName, "OLD.INP") << c.message;
   }
 }
 
@@ -371,12 +394,13 @@ TEST_F(FileDialogs, QuitWithoutADesignAsksNothingMore) {
   EXPECT_FALSE(EverShown("Save "));
 }
 
-TEST_F(FileDialogs, QuitRefusingTheOverwriteEndsWithoutSaving) {
+TEST_F(FileDialogs, QuitRefusingTheOverwriteGoesOnWithoutSaving) {
   SetThreeElements();
   WriteFile(scratch / "NONAME.INP", "old");
   Type("YYN");
-  EXPECT_TRUE(QuitQuestion(app));
+  EXPECT_FALSE(QuitQuestion(app));
   EXPECT_EQ(FileText(scratch / "NONAME.INP"), "old");
+  EXPECT_EQ(app.design.elementCount, 3);
 }
 
 TEST_F(FileDialogs, QuitWhoseSaveFailsGoesOn) {

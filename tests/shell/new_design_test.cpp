@@ -36,13 +36,32 @@ TEST_F(NewDesignTest, TheCountPromptNamesTheLimitInItsWindow) {
   EXPECT_EQ(app.display.helpContext, kHelpNone);
 }
 
-TEST_F(NewDesignTest, EscAtTheCountLeavesNoDesign) {
+TEST_F(NewDesignTest, EscAtTheCountKeepsTheDesign) {
   SetThreeElements();
+  app.design.fileName = "OLD.INP";
   Enter();
   Escape();
   RunCommand(app, kFilesMenu, kNewDesignItem);
-  EXPECT_EQ(app.design.elementCount, 0);
-  EXPECT_EQ(app.kit.MenuItemState(menu::kUnits, 0), 1);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(app.design.elementCount, 3);
+  EXPECT_EQ(app.design.fileName, "OLD.INP");
+  EXPECT_EQ(CellText(app.design, 3, kLengthColumn), "15.8");
+}
+
+TEST_F(NewDesignTest, ChangeAsksBeforeItDiscardsADesignFromAFile) {
+  for (const bool discard : {false, true}) {
+    SetThreeElements();
+    app.design.fileName = "OLD.INP";
+    RedrawMainScreen(app);
+    Tab();
+    Enter();                          // CHANGE
+    Type(discard ? "y" : "n");        // "Discard this design?"
+    RunCommand(app, kFilesMenu, kNewDesignItem);
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_TRUE(EverShown("Discard this design?"));
+    EXPECT_EQ(app.design.elementCount, discard ? 0 : 3) << discard;
+    EXPECT_EQ(app.kit.MenuItemState(menu::kUnits, 0), discard ? 1 : 0) << discard;
+  }
 }
 
 TEST_F(NewDesignTest, TheQuestionsNameTheUnitSystem) {

@@ -112,15 +112,17 @@ TEST_F(SweepScreen, CentreMustBeOnAStepToTheKilohertz) {
   EXPECT_NE(Row(25, 2, 33).find("BEAMLAB 3.01"), std::string::npos);
 }
 
-TEST_F(SweepScreen, ANegativeIncrementGoesDownAndNoCentreIsAccepted) {
+TEST_F(SweepScreen, ANegativeIncrementSweepsDownwardsWithItsCentreAndVswr) {
   Type("14.1\r-.02\r");
-  Enter();     // the default centre, 13.9: below the start, refused
-  Escape();
+  Enter();  // the default centre, 13.9: ten increments below the start
   ASSERT_TRUE(FrequencySweep(app));
+  EXPECT_TRUE(backend.ScriptDone());
   EXPECT_EQ(Row(23, 1, 9), "   13.700");
-  EXPECT_EQ(app.sweepTables.centerStep, 0);
-  EXPECT_GE(backend.FindShown(kUnacceptableText), 0);
-  EXPECT_FALSE(app.design.resultsReady);
+  EXPECT_EQ(app.sweepTables.centerStep, 11);
+  EXPECT_EQ(backend.FindShown(kUnacceptableText), -1);
+  EXPECT_EQ(app.sweepTables.gain[kSweepVswrRow][11], 1);
+  EXPECT_GT(app.sweepTables.gain[kSweepVswrRow][1], 1);
+  EXPECT_TRUE(app.design.resultsReady);
 }
 
 TEST_F(SweepScreen, AnIncrementOfZeroComputesOneRowAndNoCentrePrompt) {

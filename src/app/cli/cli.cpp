@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/cli/analyze_command.hpp"
+#include "app/cli/cli_values.hpp"
 #include "app/cli/import_command.hpp"
 #include "app/cli/maximize_command.hpp"
 #include "app/cli/nec_command.hpp"
@@ -12,6 +13,8 @@
 #include "app/cli/report_command.hpp"
 #include "app/cli/scale_command.hpp"
 #include "app/cli/sweep_command.hpp"
+#include "app/cli/utf8_text.hpp"
+#include "design/numbers.hpp"
 #include "engine/engine.hpp"
 #include "operations/display_size.hpp"
 
@@ -177,6 +180,8 @@ std::string CliHelpText() {
       "Commands:\n";
   text += CommandLines(CliCommands());
   return text + "\nOptions of every command:\n" + OptionLines(CommonOptions()) +
+         "\nFrequencies are in MHz, from " + UnsignedNumberText(kLowestFrequency) + " to " +
+         UnsignedNumberText(kHighestFrequency) + "; a negative --step of sweep or report sweeps downwards.\n" +
          "\n\"beamlab-cli COMMAND --help\" describes a command and its own options.\n";
 }
 
@@ -195,7 +200,7 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
   CliStatus status = command == nullptr
                          ? UsageError("unknown command \"" + arguments[0] + "\" (see beamlab-cli --help)")
                          : RunCommand(*command, nullptr, {arguments.begin() + 1, arguments.end()}, out, err);
-  if (!status.error.empty()) err << "beamlab-cli: " << status.error << '\n';
+  if (!status.error.empty()) err << "beamlab-cli: " << PrintableText(status.error) << '\n';
   return status.exitCode;
 }
 

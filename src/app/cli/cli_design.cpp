@@ -1,15 +1,15 @@
 #include "app/cli/cli_design.hpp"
 
+#include <algorithm>
+
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
-#include "design/units.hpp"
 
 namespace beamlab {
 
 namespace {
 
 constexpr int kMinElements = 2;
-
 
 const char* CellName(int column) {
   switch (column) {
@@ -22,8 +22,10 @@ const char* CellName(int column) {
   }
 }
 
-// The file line of a cell: the columns follow one another after the count and unit lines.
-int CellLine(int elementCount, int element, int column) { return 2 + (column - 1) * elementCount + element; }
+// The file line of a cell: the columns follow one another after the record's count and unit lines.
+int CellLine(int recordLine, int elementCount, int element, int column) {
+  return recordLine + 1 + (column - 1) * elementCount + element;
+}
 
 }  // namespace
 
@@ -31,23 +33,24 @@ std::string LoadDesignForAnalysis(const std::filesystem::path& file, LoadedDesig
   Design& design = loaded.design;
   const std::string where = file.string() + ": ";
   const FileOutcome outcome = ReadDesign(design, file);
+  const std::string line = "line " + UnsignedNumberText(std::max(outcome.line, 1)) + ": ";
   if (outcome.error == kTooManyElementsMessage) {
-    return where + "line 1: " + outcome.error + ": more than " + UnsignedNumberText(design.maxElements) +
+    return where + line + outcome.error + ": more than " + UnsignedNumberText(design.maxElements) +
            " elements (the most this display holds; see --rows)";
   }
-  if (!outcome.error.empty()) return where + (outcome.error == kBadCountMessage ? "line 1: " : "") + outcome.error;
+  if (!outcome.error.empty()) return where + (outcome.line > 0 ? line : "") + outcome.error;
+  const int recordLine = std::max(outcome.recordLine, 1);
   if (design.elementCount < kMinElements) {
-    return where + "line 1: element count " + UnsignedNumberText(design.elementCount) + ": a design needs at least " +
-           UnsignedNumberText(kMinElements) + " elements";
-  }
-  if (design.unitCode.size() != 1 || UnitSystemByCode(design.unitCode[0]) == nullptr) {
-    return where + "line 2: unit code \"" + design.unitCode + "\" is not E, M, I or C";
+    return where + "line " + UnsignedNumberText(recordLine) + ": element count " +
+           UnsignedNumberText(design.elementCount) + ": a design needs at least " + UnsignedNumberText(kMinElements) +
+           " elements";
   }
   ApplyUnits(design);
   const DesignCheck check = CheckDesign(design);
   if (!check.ok) {
-    return where + "line " + UnsignedNumberText(CellLine(design.elementCount, check.element, check.column)) + ": element " +
-           UnsignedNumberText(check.element) + ": " + CellName(check.column) + " cell is empty or not a number";
+    return where + "line " + UnsignedNumberText(CellLine(recordLine, design.elementCount, check.element, check.column)) +
+           ": element " + UnsignedNumberText(check.element) + ": " + CellName(check.column) +
+           " cell is empty or not a number";
   }
   BuildGeometry(design, loaded.geometry);
   return "";

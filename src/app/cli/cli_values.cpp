@@ -14,7 +14,7 @@ std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, cons
   std::string error;
   if (!ReadNumberOption(args, name, given, error)) return error;
   if (given) {
-    if (!(*given > 0)) return "--" + std::string(name) + " " + UnsignedNumberText(*given) + ": must be above 0 MHz";
+    if (std::string range = FrequencyRangeError(name, *given); !range.empty()) return range;
     frequency = *given;
     return "";
   }
@@ -23,6 +23,20 @@ std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, cons
   SetBandEdges(settings, frequency, geometry);
   if (!(frequency > 0)) return "no frequency can be guessed from the reflector: give --" + std::string(name);
   return "";
+}
+
+std::string FrequencyRangeError(std::string_view name, double frequency) {
+  if (frequency >= kLowestFrequency && frequency <= kHighestFrequency) return "";
+  return "--" + std::string(name) + " " + UnsignedNumberText(frequency) + ": must be from " +
+         UnsignedNumberText(kLowestFrequency) + " to " + UnsignedNumberText(kHighestFrequency) + " MHz";
+}
+
+std::string ReadStepOption(const CliArgs& args, std::string_view name, std::optional<double>& step) {
+  std::string error;
+  if (!ReadNumberOption(args, name, step, error)) return error;
+  if (!step || std::fabs(*step) <= kHighestFrequency) return "";
+  return "--" + std::string(name) + " " + UnsignedNumberText(*step) + ": must be from -" +
+         UnsignedNumberText(kHighestFrequency) + " to " + UnsignedNumberText(kHighestFrequency) + " MHz";
 }
 
 std::string ReadStepCountOption(const CliArgs& args, int maxSteps, int& steps) {

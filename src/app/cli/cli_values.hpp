@@ -12,6 +12,17 @@
 
 namespace beamlab {
 
+// Every frequency option lies in this range (MHz): beyond it no antenna is designed.
+inline constexpr double kLowestFrequency = 0.001;
+inline constexpr double kHighestFrequency = 100000;
+
+// "" when `frequency`, given as option `name`, lies in the range; otherwise what is wrong.
+std::string FrequencyRangeError(std::string_view name, double frequency);
+
+// Reads option `name` as a sweep increment (MHz; negative sweeps downwards) into `step` when
+// it was given. Returns "" or what is wrong with it.
+std::string ReadStepOption(const CliArgs& args, std::string_view name, std::optional<double>& step);
+
 // The frequency given as option `name`, or the one the interactive commands offer first
 // (the band guessed from the reflector). Returns "" or what is wrong with the option.
 std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, const EngineGeometry& geometry,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/cli/utf8_text.hpp"
 #include "design/numbers.hpp"
 
 namespace beamlab {
@@ -12,10 +13,16 @@ std::string JsonNumber(double value) {
 
 std::string JsonString(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
+  static constexpr const char* kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
   std::string quoted = "\"";
-  for (const char c : text) {
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t length = Utf8CharacterLength(text, pos);
+    const char c = text[pos];
     const auto code = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
+    if (length == 0) {
+      // A byte that is not UTF-8 (a Latin-1 letter from an old file): JSON text must be UTF-8.
+      quoted += kReplacementCharacter;
+    } else if (c == '"' || c == '\\') {
       quoted += '\\';
       quoted += c;
     } else if (code < 0x20) {
@@ -23,8 +30,9 @@ std::string JsonString(std::string_view text) {
       quoted += kHex[code >> 4];
       quoted += kHex[code & 15];
     } else {
-      quoted += c;
+      quoted.append(text.substr(pos, length));
     }
+    pos += length == 0 ? 1 : length;
   }
   return quoted + "\"";
 }

@@ -12,7 +12,8 @@ namespace beamlab {
 // std::to_chars writes it); null for a value JSON cannot hold (infinite or NaN).
 std::string JsonNumber(double value);
 
-// The text as a JSON string literal, quotes and escapes included.
+// The text as a JSON string literal, quotes and escapes included; a byte that is not
+// well-formed UTF-8 becomes U+FFFD, so that the output is always valid JSON text.
 std::string JsonString(std::string_view text);
 
 // A JSON object written in insertion order: {"name": value, ...}.

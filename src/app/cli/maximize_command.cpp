@@ -29,23 +29,22 @@ std::string ReadBand(const CliArgs& args, Design& design, const EngineGeometry& 
     return error;
   }
   if (!center) return "--freq is needed";
-  if (!(*center > 0)) return "--freq " + UnsignedNumberText(*center) + ": must be above 0 MHz";
+  if (std::string range = FrequencyRangeError("freq", *center); !range.empty()) return range;
   std::array<double, 4>& band = settings.bandFreqs;
   design.frequency = 0;
   SetBandEdges(settings, design.frequency, geometry);
   band[kBandCenter] = *center;
   SetBandEdges(settings, design.frequency, geometry);
   if (lower) {
-    if (!LowerBandEdgeAccepted(*lower, *center)) {
-      const char* reason = *lower > *center ? ": must not be above --freq" : ": must be above 0 MHz";
-      return "--lower " + UnsignedNumberText(*lower) + reason;
-    }
+    if (std::string range = FrequencyRangeError("lower", *lower); !range.empty()) return range;
+    if (!LowerBandEdgeAccepted(*lower, *center)) return "--lower " + UnsignedNumberText(*lower) + ": must not be above --freq";
     band[kLowerBandEdge] = *lower;
   }
   if (upper) {
     if (!UpperBandEdgeAccepted(*upper, *center)) {
       return "--upper " + UnsignedNumberText(*upper) + ": must not be below --freq";
     }
+    if (std::string range = FrequencyRangeError("upper", *upper); !range.empty()) return range;
     band[kUpperBandEdge] = *upper;
   }
   return "";

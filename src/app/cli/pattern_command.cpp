@@ -39,7 +39,7 @@ std::string ReadHeights(const CliArgs& args, PatternSettings& settings, bool sta
   settings.stackCount = count;
   for (int j = 1; j <= count; ++j) {
     const double height = (*heights)[static_cast<size_t>(j - 1)];
-    if (height == 0) return "--heights: the height of antenna " + UnsignedNumberText(j) + " must not be 0";
+    if (!(height > 0)) return "--heights: the height of antenna " + UnsignedNumberText(j) + " must be above 0";
     settings.stackHeights[static_cast<size_t>(j)] = height;
   }
   return "";
@@ -104,7 +104,7 @@ std::string ReadPatternSettings(const CliArgs& args, PatternSettings& settings) 
     return "";
   }
   if (!spacing) return "--stack " + UnsignedNumberText(settings.stackCount) + " needs --spacing WL";
-  if (*spacing == 0) return "--spacing must not be 0";
+  if (!(*spacing > 0)) return "--spacing " + UnsignedNumberText(*spacing) + ": must be above 0";
   settings.stackSpacing = *spacing;
   return "";
 }

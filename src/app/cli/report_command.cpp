@@ -41,7 +41,7 @@ CliStatus RunReportCommand(const CliRequest& request) {
   std::optional<double> center;
   std::optional<std::string> header;
   std::string error = ReadFrequencyOption(args, "start", request.loaded.geometry, start);
-  if (error.empty()) ReadNumberOption(args, "step", step, error);
+  if (error.empty()) error = ReadStepOption(args, "step", step);
   if (error.empty()) ReadNumberOption(args, "center", center, error);
   if (error.empty() && step && *step == 0) error = "--step 0 computes one row, with no centre frequency to report";
   if (error.empty()) error = ReadHeader(args, header);

@@ -27,6 +27,11 @@ std::string ReadPositiveOption(const CliArgs& args, std::string_view name, doubl
   return "";
 }
 
+std::string ReadFrequency(const CliArgs& args, std::string_view name, double& frequency) {
+  const std::string error = ReadPositiveOption(args, name, frequency);
+  return error.empty() ? FrequencyRangeError(name, frequency) : error;
+}
+
 std::string ReadSpacings(const CliArgs& args, bool& scaleSpacings) {
   const std::string* text = args.Value("spacings");
   if (text == nullptr) return "--spacings is needed (yes or no)";
@@ -43,8 +48,8 @@ std::string ReadSpacings(const CliArgs& args, bool& scaleSpacings) {
 CliStatus RunScaleCommand(const CliRequest& request) {
   const CliArgs& args = request.args;
   ScaleRequest scale{};
-  std::string error = ReadPositiveOption(args, "from", scale.currentFrequency);
-  if (error.empty()) error = ReadPositiveOption(args, "to", scale.newFrequency);
+  std::string error = ReadFrequency(args, "from", scale.currentFrequency);
+  if (error.empty()) error = ReadFrequency(args, "to", scale.newFrequency);
   if (error.empty()) error = ReadPositiveOption(args, "diameter", scale.newDiameter);
   if (error.empty()) error = ReadSpacings(args, scale.scaleSpacings);
   if (!error.empty()) return UsageError("scale: " + error);
@@ -53,9 +58,11 @@ CliStatus RunScaleCommand(const CliRequest& request) {
   const ScaleOutcome outcome = ScaleDesign(design, scale);
   if (!outcome.done) return Failure(request.fileName + ": " + outcome.refusal);
   if (const std::string* output = args.Value("output")) {
-    const FileOutcome written =
-        WriteDesign(design, *output, LocalNow(), [](const std::string&) { return false; });
-    if (written.result == FileResult::kOverwriteRefused) return Failure(*output + ": the file exists and is left as it is");
+    const bool force = args.Has("force");
+    const FileOutcome written = WriteDesign(design, *output, LocalNow(), [force](const std::string&) { return force; });
+    if (written.result == FileResult::kOverwriteRefused) {
+      return Failure(*output + ": the file exists and is left as it is (--force replaces it)");
+    }
     if (!written.error.empty()) return Failure(*output + ": " + written.error);
   }
   return PrintOutput(request, {[&] { return ScaledDesignText(design, outcome.ratio); },
@@ -79,18 +86,20 @@ const CliCommand& ScaleCommand() {
   static const CliCommand command{
       "scale",
       "move the design to another frequency and element diameter",
-      "FILE.INP --from MHZ --to MHZ --diameter D --spacings yes|no [-o OUT.INP]",
+      "FILE.INP --from MHZ --to MHZ --diameter D --spacings yes|no [-o OUT.INP [--force]]",
       "Rescales every length so that each element keeps its self impedance with the new\n"
       "diameter, scales the spacings with the frequency (--spacings yes) or keeps them, and\n"
       "gives every element the new diameter, as Options, Scale Design does. Prints the new\n"
-      "cells as the design file holds them; -o also saves them as a new design file (an\n"
-      "existing file is not overwritten).",
+      "cells as the design file holds them; -o also saves them as a new design file. An\n"
+      "existing file is not overwritten unless --force is given, and then only a regular file\n"
+      "(through a link: the file it leads to); a device, FIFO or socket is never replaced.",
       {
           {"from", "MHZ", "the design's current frequency"},
           {"to", "MHZ", "the new frequency"},
           {"diameter", "D", "the new element diameter, in the design's diameter unit"},
           {"spacings", "yes|no", "whether the spacings follow the frequency"},
           {"output", "OUT.INP", "save the scaled design to this file", 'o'},
+          {"force", "", "replace an existing OUT.INP"},
       },
       RunScaleCommand,
   };

@@ -6,6 +6,7 @@
 #include "app/cli/cli_values.hpp"
 #include "app/cli/json_writer.hpp"
 #include "app/cli/output_file.hpp"
+#include "app/cli/utf8_text.hpp"
 #include "design/numbers.hpp"
 #include "engine/engine_checks.hpp"
 #include "engine/vswr_stage.hpp"
@@ -77,7 +78,7 @@ CliStatus RunCliSweep(const CliRequest& request, std::string_view commandName, i
   std::optional<double> center;
   int steps = 0;
   std::string error = ReadFrequencyOption(args, "start", request.loaded.geometry, start);
-  if (error.empty()) ReadNumberOption(args, "step", step, error);
+  if (error.empty()) error = ReadStepOption(args, "step", step);
   if (error.empty()) ReadNumberOption(args, "center", center, error);
   if (error.empty()) error = ReadStepCountOption(args, maxSteps, steps);
   if (error.empty() && centerNeeded && !center) error = "--center MHZ is needed: the centre VSWR frequency";
@@ -101,7 +102,7 @@ CliStatus RunCliSweep(const CliRequest& request, std::string_view commandName, i
     const std::string refusal =
         CenterRefusal(center ? UnsignedNumberText(centerFrequency) : MhzText(centerFrequency), tables);
     if (center) return Failure(request.fileName + ": " + refusal);
-    request.err << "beamlab-cli: " << request.fileName << ": default " << refusal
+    request.err << "beamlab-cli: " << PrintableText(request.fileName) << ": default " << refusal
                 << "; no VSWR column (give --center)\n";
     return {};
   }

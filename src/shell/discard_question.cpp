@@ -1,0 +1,22 @@
+#include "shell/discard_question.hpp"
+
+#include "shell/field_editor.hpp"
+#include "shell/main_screen.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kAnswerYes = 1;  // buttons "YES", "NO"
+
+}  // namespace
+
+bool DesignMayBeDiscarded(App& app) {
+  const Design& design = app.design;
+  if (design.elementCount == 0 || (design.fileName.empty() && !design.edited)) return true;
+  Beep(app.console);
+  StatusHint(app, kHintTab);
+  return app.kit.AlertBox(4, "Discard this design?", 9, 25, 11, 55, "YES", "NO", "") == kAnswerYes;
+}
+
+}  // namespace beamlab
