@@ -48,4 +48,5 @@ fi
 # One closing line that counts each test once: the first run holds every test, and the
 # sanitizer run repeats its unit tests (ctest has already failed the script on any failure).
 count=$(awk '/tests passed, .* tests failed out of/ { print $NF; exit }' "$summary")
-echo "tests: $count passed, 0 failed (the sanitizer build ran the unit tests among them again)"
+echo "The sanitizer build ran the unit tests among these again."
+echo "tests: $count passed, 0 failed"

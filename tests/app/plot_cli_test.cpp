@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "../common/png_picture.hpp"
 #include "cli_fixture.hpp"
 
@@ -37,6 +40,22 @@ TEST_F(PlotCliTest, RawKeepsThePagesRowsInItsMode) {
   EXPECT_EQ(picture.At(320, 100), 1) << "the boom at 240 x 5/12";
 }
 
+// An existing picture is replaced only with --force, and a FIFO or device never.
+TEST_F(PlotCliTest, ReplacesAnExistingFileOnlyWithForce) {
+  const std::filesystem::path png = dir_ / "old.png";
+  { std::ofstream(png) << "keep"; }
+  const CliRun refused = Run({"plot", "antenna", reference_, "-o", png.string()});
+  EXPECT_EQ(refused.code, kExitFailure);
+  EXPECT_NE(refused.err.find("exists; give --force to replace it"), std::string::npos) << refused.err;
+  EXPECT_EQ(std::filesystem::file_size(png), 4u);
+  ASSERT_EQ(Run({"plot", "antenna", reference_, "-o", png.string(), "--force"}).code, kExitOk);
+  EXPECT_TRUE(ReadPngPicture(png).ok);
+  const CliRun device = Run({"plot", "antenna", reference_, "-o", "/dev/null", "--force"});
+  EXPECT_EQ(device.code, kExitFailure);
+  EXPECT_NE(device.err.find("not a regular file"), std::string::npos) << device.err;
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
 TEST_F(PlotCliTest, RefusesWhatItCannotDo) {
   const struct {
     std::vector<std::string> arguments;
@@ -47,7 +66,7 @@ TEST_F(PlotCliTest, RefusesWhatItCannotDo) {
       {{"plot", "antenna", "REF"}, kExitUsage, "-o FILE.png is needed"},
       {{"plot", "antenna", "REF", "-o", "x.png", "--json"}, kExitUsage, "no --json or --csv"},
       {{"plot", "antenna", "REF", "-o", "x.png", "--freq", "-1"}, kExitUsage, "--freq -1: must be from .001 to 100000 MHz"},
-      {{"plot", "antenna", "REF", "-o", "DIR/none/x.png"}, kExitFailure, "none/x.png: No such file or directory"},
+      {{"plot", "antenna", "REF", "-o", "DIR/none/x.png"}, kExitFailure, "none/x.png: Path/file access error"},
       {{"plot", "circle", "REF"}, kExitUsage, "unknown plot \"circle\""},
       {{"plot"}, kExitUsage, "plot: which one?"},
   };

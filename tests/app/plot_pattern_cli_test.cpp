@@ -66,7 +66,7 @@ TEST_F(PlotPatternCliTest, CurveVerticesLieWhereThePrintedPatternPutsThem) {
 
     for (const std::string plot : {"polar", "linear"}) {
       const std::string png = (dir_ / (plot + ".png")).string();
-      std::vector<std::string> arguments{"plot", plot, reference_, "-o", png};
+      std::vector<std::string> arguments{"plot", plot, reference_, "-o", png, "--force"};
       arguments.insert(arguments.end(), c.options.begin(), c.options.end());
       const CliRun run = Run(arguments);
       ASSERT_EQ(run.code, kExitOk) << run.err;

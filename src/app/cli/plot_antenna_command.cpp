@@ -25,7 +25,7 @@ const CliCommand& PlotAntennaCommand() {
   static const CliCommand command{
       "antenna",
       "the antenna drawn to scale",
-      "FILE.INP [--freq MHZ] [--mode 2|9|10|11|12] -o FILE.png [--raw]",
+      "FILE.INP [--freq MHZ] [--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
       "Draws the design from above as Graphics, Display Antenna does: the boom and the\n"
       "elements to scale (280 pixels per half wavelength at the frequency, less for a boom\n"
       "longer than a wavelength), with names, lengths, positions and the centre of gravity.",

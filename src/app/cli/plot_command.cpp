@@ -1,9 +1,12 @@
 #include "app/cli/plot_command.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/cli/cli_values.hpp"
+#include "app/cli/output_file.hpp"
 #include "app/cli/plot_antenna_command.hpp"
 #include "app/cli/plot_graph_command.hpp"
 #include "app/cli/plot_linear_command.hpp"
@@ -45,7 +48,8 @@ CliStatus RunPlot(const CliRequest& request, PlotDraw draw) {
   BeginPage(page, mode);
   const CliStatus drawn = draw(request, LocalNow(), page);
   if (drawn.exitCode != kExitOk) return drawn;
-  const std::string written = WritePagePng(page, *output, args.Has("raw") ? PngShape::kRaw : PngShape::kScreen);
+  const std::vector<std::uint8_t> png = EncodePagePng(page, args.Has("raw") ? PngShape::kRaw : PngShape::kScreen);
+  const std::string written = WriteOutputFile(*output, std::string(png.begin(), png.end()), args.Has("force"));
   if (!written.empty()) return Failure(written);
   return {};
 }
@@ -64,7 +68,8 @@ const CliCommand& PlotCommand() {
       "PLOT --help\" describes each plot.",
       {
           {"mode", "2|9|10|11|12", "graphics mode: 640 x 200, 350 or 480 pixels; default 12 (640 x 480, 16 colours)"},
-          {"output", "FILE.png", "the picture to write (replaced when it exists)", 'o'},
+          {"output", "FILE.png", "the picture to write", 'o'},
+          {"force", "", "replace FILE.png when it exists (only ever a regular file)"},
           {"raw", "", "the page's own pixels, not stretched to 640 x 480"},
       },
       nullptr,

@@ -33,7 +33,7 @@ const CliCommand& PlotGraphCommand() {
   static const CliCommand command{
       "graph",
       "gain, F/B and VSWR against frequency",
-      "FILE.INP [--start MHZ] [--step MHZ] [--steps N] --center MHZ [--mode 2|9|10|11|12] -o FILE.png [--raw]",
+      "FILE.INP [--start MHZ] [--step MHZ] [--steps N] --center MHZ [--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
       "Runs the sweep as \"beamlab-cli sweep\" does on the display of the mode (25, 43 or 50\n"
       "rows), matched at the centre frequency, and draws Graphics, Graph of Results: forward\n"
       "gain, front-to-back ratio and VSWR of the first 19 steps (mode 2) or 37 (the others).",

@@ -45,7 +45,7 @@ const CliCommand& PlotLinearCommand() {
       "linear",
       "the radiation pattern as dB against angle",
       "FILE.INP [--freq MHZ] --plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...] "
-      "[--mode 2|9|10|11|12] [--scale 1|6] [--line-13] -o FILE.png [--raw]",
+      "[--mode 2|9|10|11|12] [--scale 1|6] [--line-13] -o FILE.png [--force] [--raw]",
       "Draws the pattern that \"beamlab-cli pattern\" prints as Graphics, Linear plot shows it:\n"
       "the gain relative to its highest, 0 to -60 dB from the top, against the angle from\n"
       "-180 to 180 degrees with 0 in the middle (both halves in free space, the left half\n"

@@ -31,7 +31,7 @@ const CliCommand& PlotPolarCommand() {
       "polar",
       "the radiation pattern on a polar grid",
       "FILE.INP [--freq MHZ] --plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...] "
-      "[--mode 2|9|10|11|12] -o FILE.png [--raw]",
+      "[--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
       "Draws the pattern that \"beamlab-cli pattern\" prints as Graphics, Polar plot shows it:\n"
       "the highest gain on the outer circle and every 10 dB below it 1.8 times nearer the\n"
       "centre, on dotted circles of -3 to -40 dB; the whole circle in free space (the\n"

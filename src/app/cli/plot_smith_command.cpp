@@ -52,7 +52,7 @@ const CliCommand& PlotSmithCommand() {
       "smith",
       "the sweep's impedances on the Smith chart",
       "FILE.INP [--start MHZ] [--step MHZ] [--steps N] --center MHZ [--normalized] [--cursor K] [--circle]\n"
-      "       [--mode 2|9|10|11|12] -o FILE.png [--raw]",
+      "       [--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
       "Runs the sweep as \"beamlab-cli sweep\" does on the display of the mode (25, 43 or 50\n"
       "rows), matched at the centre frequency, and draws Graphics, Smith Chart: the feed\n"
       "impedance of every step normalized to 52 ohms, or with --normalized the matched\n"
