@@ -7,7 +7,7 @@
 
 #include "ui_kit/console.hpp"
 #include "ui_kit/dialog_look.hpp"
-#include "ui_kit/window_spec.hpp"
+#include "ui_kit/window_settings.hpp"
 #include "ui_kit/window_stack.hpp"
 
 namespace beamlab {

@@ -50,8 +50,8 @@ void DialogControls::OpenEditField(EditField field) {
   field.window = windows_.Current();
   if (field.fore == field.back) {
     const KitWindow* window = windows_.Find(field.window);
-    field.fore = window != nullptr ? window->spec.look.textFore : console_.Screen().Fore();
-    field.back = window != nullptr ? window->spec.look.textBack : console_.Screen().Back();
+    field.fore = window != nullptr ? window->settings.look.textFore : console_.Screen().Fore();
+    field.back = window != nullptr ? window->settings.look.textBack : console_.Screen().Back();
   }
   field.visibleLength = std::max(field.visibleLength, 1);
   field.maxLength = std::max(field.maxLength, 0);
@@ -70,19 +70,19 @@ void DialogControls::CloseWindowControls(int window) {
 
 Rect DialogControls::InsideOf(int window) const {
   const KitWindow* open = windows_.Find(window);
-  return open != nullptr ? open->spec.inside : Rect{1, 1, console_.Screen().Rows(), TextScreen::kColumns};
+  return open != nullptr ? open->settings.inside : Rect{1, 1, console_.Screen().Rows(), TextScreen::kColumns};
 }
 
 void DialogControls::DrawButtonOf(const PushButton& button, bool focused) {
   const KitWindow* window = windows_.Find(button.window);
   const Rect inside = InsideOf(button.window);
-  int fore = window != nullptr ? window->spec.look.textFore : console_.Screen().Fore();
-  int back = window != nullptr ? window->spec.look.textBack : console_.Screen().Back();
+  int fore = window != nullptr ? window->settings.look.textFore : console_.Screen().Fore();
+  int back = window != nullptr ? window->settings.look.textBack : console_.Screen().Back();
   if (focused) {
     fore = look_.focusFore;
     back = look_.focusBack;
   } else if (button.state == 2 && window != nullptr) {
-    fore = window->spec.look.frameHighlight;
+    fore = window->settings.look.frameHighlight;
   }
   DrawButton(console_.Screen(), inside.top + button.row - 1, inside.left + button.column - 1, button.text, fore, back);
 }

@@ -1,7 +1,7 @@
 // The colours of the kit's own boxes: alert boxes, the list box and push buttons.
 #pragma once
 
-#include "ui_kit/window_spec.hpp"
+#include "ui_kit/window_settings.hpp"
 
 namespace beamlab {
 

@@ -18,11 +18,11 @@ void Kit::InitWindows() {
   dialog_.Clear();
 }
 
-void Kit::OpenWin(int handle, const WindowSpec& spec) {
+void Kit::OpenWin(int handle, const WindowSettings& settings) {
   if (handle < kFirstHandle || handle > kLastHandle) return;
-  if (!windows_.Fits(spec.inside)) return;
+  if (!windows_.Fits(settings.inside)) return;
   dialog_.CloseWindowControls(handle);
-  windows_.Open(handle, spec);
+  windows_.Open(handle, settings);
 }
 
 void Kit::CloseWin(int handle) {

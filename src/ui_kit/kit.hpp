@@ -9,7 +9,7 @@
 #include "ui_kit/dialog_controls.hpp"
 #include "ui_kit/dialog_look.hpp"
 #include "ui_kit/menu_bar.hpp"
-#include "ui_kit/window_spec.hpp"
+#include "ui_kit/window_settings.hpp"
 #include "ui_kit/window_stack.hpp"
 
 namespace beamlab {
@@ -32,13 +32,13 @@ class Kit {
   // Forgets every window (without restoring anything): the table is empty.
   void InitWindows();
 
-  // Opens window `handle` (1..10) as `spec` says; the frame lies one cell outside its inside
+  // Opens window `handle` (1..10) as `settings` says; the frame lies one cell outside its inside
   // rows and columns. Reopening an open handle closes it first. The request is ignored unless
   // 1 < left <= right < 80 and 2 < top <= bottom < the screen's row count (the frame then never
   // covers the menu bar or the status line, on 25, 43 or 50 rows). The inside is cleared in the
   // look's text colours, the window becomes current with its cursor at row 1, column 1, and the
   // screen colours become its text colours.
-  void OpenWin(int handle, const WindowSpec& spec);
+  void OpenWin(int handle, const WindowSettings& settings);
   // Closes window `handle` and restores exactly what its frame and inside covered, also when
   // windows opened later overlap it (they stay as they are). Closing a window that is not open
   // does nothing. The current window becomes the most recently opened one still open.

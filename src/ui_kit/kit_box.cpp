@@ -37,7 +37,7 @@ Rect PlaceBox(Rect inside, int minWidth, int screenRows) {
   return {top, left, top + height - 1, left + width - 1};
 }
 
-WindowSpec KitBoxSpec(Rect inside, const DialogLook& look) {
+WindowSettings KitBoxSettings(Rect inside, const DialogLook& look) {
   return {.inside = inside, .look = look.window, .frame = FrameStyle::kDouble, .modal = true};
 }
 

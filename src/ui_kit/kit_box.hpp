@@ -5,7 +5,7 @@
 #include "ui_kit/dialog_look.hpp"
 #include "ui_kit/screen_cells.hpp"
 #include "ui_kit/text_screen.hpp"
-#include "ui_kit/window_spec.hpp"
+#include "ui_kit/window_settings.hpp"
 
 namespace beamlab {
 
@@ -28,6 +28,6 @@ class KeptScreenState {
 Rect PlaceBox(Rect inside, int minWidth, int screenRows);
 
 // The modal, double-framed window of a kit box in the kit's colours.
-WindowSpec KitBoxSpec(Rect inside, const DialogLook& look);
+WindowSettings KitBoxSettings(Rect inside, const DialogLook& look);
 
 }  // namespace beamlab

@@ -242,7 +242,7 @@ int RunListBox(Console& console, WindowStack& windows, const DialogLook& look, c
                int count, int initial) {
   const KeptScreenState kept(console.Screen());
   ListBox list(console, look, texts, count, initial);
-  windows.Open(WindowStack::kListHandle, KitBoxSpec(list.Layout().inside, look));
+  windows.Open(WindowStack::kListHandle, KitBoxSettings(list.Layout().inside, look));
   const int result = list.Run();
   windows.Close(WindowStack::kListHandle);
   return result;

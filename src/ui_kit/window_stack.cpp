@@ -13,37 +13,37 @@ bool WindowStack::Fits(const Rect& inside) const {
          inside.top <= inside.bottom && inside.left <= inside.right;
 }
 
-bool WindowStack::Open(int handle, const WindowSpec& spec) {
-  if (!Fits(spec.inside)) return false;
+bool WindowStack::Open(int handle, const WindowSettings& settings) {
+  if (!Fits(settings.inside)) return false;
   Close(handle);
   KitWindow window;
   window.handle = handle;
-  window.spec = spec;
-  window.under = SaveCells(screen_, spec.inside.Grown(1));
+  window.settings = settings;
+  window.under = SaveCells(screen_, settings.inside.Grown(1));
   stack_.push_back(std::move(window));
-  Draw(stack_.back().spec);
+  Draw(stack_.back().settings);
   SelectColours();
-  screen_.Locate(stack_.back().spec.inside.top, stack_.back().spec.inside.left);
+  screen_.Locate(stack_.back().settings.inside.top, stack_.back().settings.inside.left);
   return true;
 }
 
-void WindowStack::Draw(const WindowSpec& spec) {
-  const Rect outer = spec.inside.Grown(1);
-  const WindowLook& look = spec.look;
-  FillRect(screen_, spec.inside, ' ', look.textFore, look.textBack);
-  DrawFrame(screen_, outer, spec.frame, look.frameFore, look.frameBack, look.frameHighlight);
-  if (spec.closable) {
+void WindowStack::Draw(const WindowSettings& settings) {
+  const Rect outer = settings.inside.Grown(1);
+  const WindowLook& look = settings.look;
+  FillRect(screen_, settings.inside, ' ', look.textFore, look.textBack);
+  DrawFrame(screen_, outer, settings.frame, look.frameFore, look.frameBack, look.frameHighlight);
+  if (settings.closable) {
     screen_.Put(
         outer.top, outer.left + 1,
         {cp437::kCloseBox, static_cast<std::uint8_t>(look.frameHighlight), static_cast<std::uint8_t>(look.frameBack)});
   }
-  if (spec.resizable) {
+  if (settings.resizable) {
     screen_.Put(
         outer.bottom, outer.right - 1,
         {cp437::kSizeMark, static_cast<std::uint8_t>(look.frameFore), static_cast<std::uint8_t>(look.frameBack)});
   }
-  if (!spec.title.empty()) {
-    const std::string title = " " + spec.title + " ";
+  if (!settings.title.empty()) {
+    const std::string title = " " + settings.title + " ";
     const int width = static_cast<int>(title.size());
     const int column = std::max(outer.left + 1, outer.left + (outer.Width() - width) / 2);
     PutText(screen_, outer.top, column, title, look.frameFore, look.frameBack, outer.right - 1);
@@ -55,16 +55,16 @@ void WindowStack::Close(int handle) {
   if (closing == stack_.end()) return;
   // What lay under the closing window goes back to the screen, except where a later window
   // covers it: there it becomes what lies under the lowest such window.
-  const Rect outer = closing->spec.inside.Grown(1);
+  const Rect outer = closing->settings.inside.Grown(1);
   for (int row = outer.top; row <= outer.bottom; ++row) {
     for (int column = outer.left; column <= outer.right; ++column) {
       const TextCell& cell = closing->under[static_cast<size_t>(IndexIn(outer, row, column))];
       const auto above = std::find_if(closing + 1, stack_.end(),
-                                      [&](const KitWindow& w) { return w.spec.inside.Grown(1).Contains(row, column); });
+                                      [&](const KitWindow& w) { return w.settings.inside.Grown(1).Contains(row, column); });
       if (above == stack_.end()) {
         screen_.Put(row, column, cell);
       } else {
-        above->under[static_cast<size_t>(IndexIn(above->spec.inside.Grown(1), row, column))] = cell;
+        above->under[static_cast<size_t>(IndexIn(above->settings.inside.Grown(1), row, column))] = cell;
       }
     }
   }
@@ -83,11 +83,11 @@ const KitWindow* WindowStack::Find(int handle) const {
 }
 
 Rect WindowStack::CurrentInside() const {
-  return stack_.empty() ? Rect{1, 1, screen_.Rows(), TextScreen::kColumns} : stack_.back().spec.inside;
+  return stack_.empty() ? Rect{1, 1, screen_.Rows(), TextScreen::kColumns} : stack_.back().settings.inside;
 }
 
 void WindowStack::SelectColours() {
-  if (!stack_.empty()) screen_.SetColor(stack_.back().spec.look.textFore, stack_.back().spec.look.textBack);
+  if (!stack_.empty()) screen_.SetColor(stack_.back().settings.look.textFore, stack_.back().settings.look.textBack);
 }
 
 void WindowStack::Locate(int row, int column) {
@@ -149,19 +149,19 @@ void WindowStack::Box(int top, int left, int bottom, int right) {
 
 void WindowStack::Rule(int row) {
   if (stack_.empty()) return;
-  const WindowSpec& spec = stack_.back().spec;
-  const Rect& inside = spec.inside;
-  const FrameChars chars = FrameCharsOf(spec.frame == FrameStyle::kDouble ? FrameStyle::kDouble : FrameStyle::kSingle);
+  const WindowSettings& settings = stack_.back().settings;
+  const Rect& inside = settings.inside;
+  const FrameChars chars = FrameCharsOf(settings.frame == FrameStyle::kDouble ? FrameStyle::kDouble : FrameStyle::kSingle);
   const int screenRow = inside.top + row - 1;
   if (screenRow < inside.top || screenRow > inside.bottom) return;
-  const auto fore = static_cast<std::uint8_t>(spec.look.frameFore);
-  const auto back = static_cast<std::uint8_t>(spec.look.frameBack);
+  const auto fore = static_cast<std::uint8_t>(settings.look.frameFore);
+  const auto back = static_cast<std::uint8_t>(settings.look.frameBack);
   for (int column = inside.left; column <= inside.right; ++column) {
     screen_.Put(screenRow, column, {chars.ruleLine, fore, back});
   }
-  if (spec.frame != FrameStyle::kNone) {
+  if (settings.frame != FrameStyle::kNone) {
     screen_.Put(screenRow, inside.left - 1,
-                {chars.ruleLeft, static_cast<std::uint8_t>(spec.look.frameHighlight), back});
+                {chars.ruleLeft, static_cast<std::uint8_t>(settings.look.frameHighlight), back});
     screen_.Put(screenRow, inside.right + 1, {chars.ruleRight, fore, back});
   }
 }

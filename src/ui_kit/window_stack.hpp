@@ -7,13 +7,13 @@
 
 #include "ui_kit/screen_cells.hpp"
 #include "ui_kit/text_screen.hpp"
-#include "ui_kit/window_spec.hpp"
+#include "ui_kit/window_settings.hpp"
 
 namespace beamlab {
 
 struct KitWindow {
   int handle = 0;
-  WindowSpec spec;
+  WindowSettings settings;
   int cursorRow = 1;  // inside the window
   int cursorColumn = 1;
   std::vector<TextCell> under;  // what the frame and inside covered before
@@ -32,7 +32,7 @@ class WindowStack {
   bool Fits(const Rect& inside) const;
   // Opens window `handle` on top (closing an open window of the same handle first), draws its
   // frame, title and cleared inside, and selects its text colours. False when it does not fit.
-  bool Open(int handle, const WindowSpec& spec);
+  bool Open(int handle, const WindowSettings& settings);
   void Close(int handle);
   // Forgets every window without touching the screen.
   void Clear() { stack_.clear(); }
@@ -51,7 +51,7 @@ class WindowStack {
   void Rule(int row);
 
  private:
-  void Draw(const WindowSpec& spec);
+  void Draw(const WindowSettings& settings);
   void SelectColours();
   TextScreen& screen_;
   std::vector<KitWindow> stack_;  // bottom to top

@@ -23,7 +23,7 @@ struct WindowLook {
 // windows, and the kit's own boxes, in either colour scheme.
 inline constexpr WindowLook kModalDialogLook{0, 7, 0, 7, 15};
 
-struct WindowSpec {
+struct WindowSettings {
   Rect inside;  // the frame lies one cell outside
   WindowLook look;
   FrameStyle frame = FrameStyle::kSingle;
