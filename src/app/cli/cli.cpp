@@ -93,10 +93,20 @@ std::string GroupHelpText(const CliCommand& group) {
          OptionLines(group.options) + "\n\"beamlab-cli " + name + " COMMAND --help\" describes each.\n";
 }
 
+// Whether the command takes --json and --csv: a sub-command as its group does.
+bool PrintsResults(const CliCommand& command, const CliCommand* group) {
+  return group != nullptr ? group->printsResults : command.printsResults;
+}
+
 std::string CommandHelpText(const CliCommand& command, const CliCommand* group) {
+  std::vector<CliOption> options = OptionsOf(command, group);
+  const bool formats = PrintsResults(command, group);
+  if (!formats) {
+    std::erase_if(options, [](const CliOption& option) { return option.name == "json" || option.name == "csv"; });
+  }
   return "Usage: beamlab-cli " + FullName(command, group) + " " + std::string(command.synopsis) +
-         " [--rows 25|43|50] [--json | --csv]\n\n" + std::string(command.description) + "\n\nOptions:\n" +
-         OptionLines(OptionsOf(command, group));
+         (formats ? " [--rows 25|43|50] [--json | --csv]\n\n" : " [--rows 25|43|50]\n\n") +
+         std::string(command.description) + "\n\nOptions:\n" + OptionLines(options);
 }
 
 CliStatus RunCommand(const CliCommand& command, const CliCommand* group, const std::vector<std::string>& arguments,
@@ -130,6 +140,9 @@ CliStatus RunCommand(const CliCommand& command, const CliCommand* group, const s
     return {};
   }
   if (args.Has("json") && args.Has("csv")) return UsageError(name + ": --json and --csv exclude each other");
+  if (!PrintsResults(command, group) && (args.Has("json") || args.Has("csv"))) {
+    return UsageError(name + ": writes a file and prints no results (no --json or --csv)");
+  }
   const OutputFormat format =
       args.Has("json") ? OutputFormat::kJson : (args.Has("csv") ? OutputFormat::kCsv : OutputFormat::kText);
   int rows = kDefaultScreenRows;

@@ -51,6 +51,9 @@ struct CliCommand {
   // A command made of sub-commands ("plot antenna", "plot polar", ...) has none of its own to
   // run: the next argument names the sub-command, which takes this command's options too.
   const std::vector<const CliCommand*>* subcommands = nullptr;
+  // Prints its results, as text or with --json or --csv; a command that only writes a file
+  // (and its sub-commands) takes neither option.
+  bool printsResults = true;
 };
 
 // A command's result in the three forms beamlab-cli prints; only the chosen one is built.

@@ -37,7 +37,6 @@ const std::vector<const CliCommand*>& PlotSubcommands() {
 
 CliStatus RunPlot(const CliRequest& request, PlotDraw draw) {
   const CliArgs& args = request.args;
-  if (request.format != OutputFormat::kText) return UsageError("plot: writes a PNG picture (no --json or --csv)");
   int mode = kDefaultMode;
   std::string error = ReadChoiceOption(args, "mode", kModes, mode);
   const std::string* output = args.Value("output");
@@ -75,6 +74,7 @@ const CliCommand& PlotCommand() {
       nullptr,
       true,
       &PlotSubcommands(),
+      false,
   };
   return command;
 }
