@@ -71,6 +71,16 @@ class CliTest : public ::testing::Test {
     return {code, out.str(), err.str()};
   }
 
+  // A table case's arguments with its stand-ins made real: "REF" is the reference design,
+  // "x.png" and "DIR/..." lie in the scratch directory.
+  std::vector<std::string> InScratch(std::vector<std::string> arguments) const {
+    for (std::string& argument : arguments) {
+      if (argument == "REF") argument = reference_;
+      if (argument.starts_with("DIR/") || argument == "x.png") argument = (dir_ / argument).string();
+    }
+    return arguments;
+  }
+
   std::filesystem::path dir_;
   std::string reference_;
 };

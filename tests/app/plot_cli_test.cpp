@@ -71,12 +71,7 @@ TEST_F(PlotCliTest, RefusesWhatItCannotDo) {
       {{"plot"}, kExitUsage, "plot: which one?"},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> arguments = c.arguments;
-    for (std::string& argument : arguments) {
-      if (argument == "REF") argument = reference_;
-      if (argument.starts_with("DIR/") || argument == "x.png") argument = (dir_ / argument).string();
-    }
-    const CliRun run = Run(arguments);
+    const CliRun run = Run(InScratch(c.arguments));
     EXPECT_EQ(run.code, c.code) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }

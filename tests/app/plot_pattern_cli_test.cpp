@@ -121,12 +121,7 @@ TEST_F(PlotPatternCliTest, RefusesBadOptions) {
        "the height of antenna 2 must be above 0"},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> arguments = c.arguments;
-    for (std::string& argument : arguments) {
-      if (argument == "REF") argument = reference_;
-      if (argument == "x.png") argument = (dir_ / argument).string();
-    }
-    const CliRun run = Run(arguments);
+    const CliRun run = Run(InScratch(c.arguments));
     EXPECT_EQ(run.code, kExitUsage) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(dir_ / "x.png"));

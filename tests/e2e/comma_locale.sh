@@ -25,12 +25,7 @@ load_sweep_save() {
   local screen=$1
   shift
   e2e_start_beamlab "$@" "$beamlab"
-  e2e_keys F7
-  e2e_wait_for "3EL20M.INP  "
-  e2e_keys Enter
-  e2e_wait_for "Director  1          31.0000               24.0000               1.00000"
-  e2e_keys Escape
-  e2e_wait_for "Hit <ALT>"
+  e2e_load_sample
   e2e_keys F2
   e2e_wait_for "Starting Frequency (mHz) ?    14.000"
   e2e_keys BSpace BSpace BSpace BSpace BSpace BSpace 1 4 . 1 Enter

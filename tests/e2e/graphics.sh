@@ -13,12 +13,7 @@ cp "$source/examples/3EL20M.INP" "$E2E_TMP/"
 cd "$E2E_TMP"
 
 e2e_start_beamlab "$build/src/beamlab"
-e2e_keys F7
-e2e_wait_for "3EL20M.INP  "
-e2e_keys Enter
-e2e_wait_for "Director  1          31.0000               24.0000               1.00000"
-e2e_keys Escape
-e2e_wait_for "Hit <ALT>"
+e2e_load_sample
 
 e2e_keys M-g
 e2e_wait_for "Display Antenna"

@@ -142,6 +142,17 @@ e2e_start_beamlab() {
   e2e_wait_for "Hit <ALT>"
 }
 
+# From the menu bar: F7 loads the 3-element sample (3EL20M.INP, the first file listed), and
+# Esc leaves its element table for the menu bar.
+e2e_load_sample() {
+  e2e_keys F7
+  e2e_wait_for "3EL20M.INP  "
+  e2e_keys Enter
+  e2e_wait_for "Director  1          31.0000               24.0000               1.00000"
+  e2e_keys Escape
+  e2e_wait_for "Hit <ALT>"
+}
+
 # From the menu bar: Exit, YES to "Quit?", NO to saving FILE; the program must end normally.
 e2e_quit_without_saving() {
   e2e_keys C-x

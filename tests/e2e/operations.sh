@@ -15,12 +15,7 @@ cp "$source/examples/3EL20M.INP" "$E2E_TMP/"
 cd "$E2E_TMP"
 
 e2e_start_beamlab "$beamlab"
-e2e_keys F7
-e2e_wait_for "3EL20M.INP  "
-e2e_keys Enter
-e2e_wait_for "Director  1          31.0000               24.0000               1.00000"
-e2e_keys Escape
-e2e_wait_for "Hit <ALT>"
+e2e_load_sample
 
 # Sweep: start offered from the reflector, increment 0.02, 21 rows, default centre 14.200.
 e2e_keys F2

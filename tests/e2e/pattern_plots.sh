@@ -20,12 +20,7 @@ cd "$E2E_TMP"
 row() { e2e_capture | sed -n "${1}p"; }
 
 e2e_start_beamlab "$beamlab"
-e2e_keys F7
-e2e_wait_for "3EL20M.INP  "
-e2e_keys Enter
-e2e_wait_for "Director  1          31.0000"
-e2e_keys Escape
-e2e_wait_for "Hit <ALT>"
+e2e_load_sample
 
 # The free-space polar plot, then the linear plot of the same pattern.
 e2e_keys F4
