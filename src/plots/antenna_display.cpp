@@ -5,6 +5,7 @@
 
 #include "design/numbers.hpp"
 #include "plots/plot_screen.hpp"
+#include "plots/plot_text.hpp"
 #include "ui_kit/graphics_text.hpp"
 
 namespace beamlab {
@@ -41,8 +42,6 @@ int VerticalTextColour(const GraphicsModeLayout& layout) {
   if (layout.Colour()) return kPlotTextColour;
   return layout.mode == 2 ? 4 : 1;
 }
-
-int Rounded(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 void DrawLabel(GraphicsPage& page, std::string_view text, int x, int y) { DrawText(page, text, x, y); }
 
@@ -93,17 +92,17 @@ void DrawAntennaDisplay(GraphicsPage& page, const AntennaDrawing& drawing, doubl
   const int colour = page.Foreground();
   for (const double y : {239 * a, 240 * a, 241 * a}) page.Line(kPageCentre - l, y, kPageCentre + l, y, colour);
 
-  const int lengthLabelBottom = Rounded(237 * a);
-  const auto elementX = [&](int i) { return Rounded(x0 + kHalfWavePixels * geometry.position[static_cast<size_t>(i)] / h); };
+  const int lengthLabelBottom = RoundedPixel(237 * a);
+  const auto elementX = [&](int i) { return RoundedPixel(x0 + kHalfWavePixels * geometry.position[static_cast<size_t>(i)] / h); };
   double positionSum = 0;
   int previousLabelWidth = 0;
   for (int i = 1; i <= count; ++i) {
     const size_t index = static_cast<size_t>(i);
     const int x = elementX(i);
-    const int halfLine = Rounded(kHalfWavePixels * geometry.halfLength[index] * a / h);
+    const int halfLine = RoundedPixel(kHalfWavePixels * geometry.halfLength[index] * a / h);
     positionSum += geometry.position[index] / h;
     page.Line(x, 240 * a - halfLine, x, 240 * a + halfLine, colour);
-    const int below = Rounded(244 * a + halfLine);
+    const int below = RoundedPixel(244 * a + halfLine);
     if (count >= kLabelledElementLimit) continue;
 
     int lengthBottom = lengthLabelBottom;
@@ -131,14 +130,14 @@ void DrawAntennaDisplay(GraphicsPage& page, const AntennaDrawing& drawing, doubl
   }
 
   // The centre of gravity, read back from the pixel its arrow points from.
-  const int cgX = Rounded(kPageCentre - l - 3 + kHalfWavePixels * positionSum / count);
-  int arrowY = Rounded(237 * a + 38);
+  const int cgX = RoundedPixel(kPageCentre - l - 3 + kHalfWavePixels * positionSum / count);
+  int arrowY = RoundedPixel(237 * a + 38);
   DrawTextVertical(page, "CG->", cgX, arrowY, 1, verticalColour);
   const double cgMetres = (cgX + 3 - x0) * h / kHalfWavePixels;
   const std::string cgCaption =
       "CG = " + FormatDimension(cgMetres, kPositionDecimals, drawing.unitCode) + " " + units.position;
 
-  const int captionY = Rounded(440 * a);
+  const int captionY = RoundedPixel(440 * a);
   if (count < kLabelledElementLimit) {
     int lengthCaptionBottom = arrowY + 20;
     DrawTextVertical(page, "ELEMENT LENGTH (" + std::string(units.length) + ")", 0, lengthCaptionBottom, 1,

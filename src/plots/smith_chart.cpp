@@ -10,6 +10,7 @@
 #include "plots/design_name.hpp"
 #include "plots/per_mode.hpp"
 #include "plots/plot_screen.hpp"
+#include "plots/plot_text.hpp"
 #include "ui_kit/graphics_text.hpp"
 
 namespace beamlab {
@@ -59,7 +60,6 @@ constexpr const char* kKeyPrompt = "PRESS <C> TO TOGGLE 2:1 VSWR CIRCLE";
 constexpr char kOhmSign = static_cast<char>(234);
 
 double Scale(const GraphicsPage& page) { return page.Layout().verticalScale; }
-int Rounded(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 // Points of a circle of x-radius `radius` around (cx, cy) in layout units, at indices
 // first, first + step, ... up to last; the angle grows clockwise on the screen.
@@ -74,12 +74,12 @@ void DottedArc(GraphicsPage& page, double cx, double cy, double radius, int firs
 void DrawGrid(GraphicsPage& page, const SmithLayout& layout) {
   const double scale = Scale(page);
   const int colour = kPlotGridColour;
-  const int axisStep = Rounded(4 / scale);
+  const int axisStep = RoundedPixel(4 / scale);
   for (int y = static_cast<int>(kChartTop); y <= kChartBottom; y += axisStep) page.Plot(kCenterX, y * scale, colour);
   page.Circle(kCenterX, kCenterY * scale, kOuterRadius, colour);
   // Resistance circles 0.2, 0.5, 1, 2 and 5, all touching the open-circuit point.
   for (int k = 1; k <= 5; ++k) {
-    DottedArc(page, kCenterX, kCenterY + k / 0.075, (6 - k) * 32.3, 0, 689, Rounded(k * 3.5 / layout.dotSpacing),
+    DottedArc(page, kCenterX, kCenterY + k / 0.075, (6 - k) * 32.3, 0, 689, RoundedPixel(k * 3.5 / layout.dotSpacing),
               colour);
   }
   // Reactance arcs -5 .. +0.2, each kept inside the outer circle by its index range.
@@ -99,7 +99,7 @@ void DrawGrid(GraphicsPage& page, const SmithLayout& layout) {
 // The resistance label at the chart's centre, which the cursor marker can cover.
 void DrawCenterLabel(GraphicsPage& page, const SmithLayout& layout) {
   int x = 307;
-  DrawText(page, "1.0", x, Rounded((97 + layout.labelShift) * Scale(page)));
+  DrawText(page, "1.0", x, RoundedPixel((97 + layout.labelShift) * Scale(page)));
 }
 
 void DrawScaleLabels(GraphicsPage& page, const SmithLayout& layout) {
@@ -117,7 +117,7 @@ void DrawScaleLabels(GraphicsPage& page, const SmithLayout& layout) {
   };
   for (const auto& label : kLabels) {
     int x = label.x;
-    DrawText(page, label.text, x, Rounded((label.y + label.yShift * v) * scale));
+    DrawText(page, label.text, x, RoundedPixel((label.y + label.yShift * v) * scale));
   }
   DrawCenterLabel(page, layout);
 }
@@ -134,7 +134,7 @@ void DrawCaptions(GraphicsPage& page, const SmithChartData& data, const SmithLay
   y = layout.positiveCaptionY;
   DrawTextVertical(page, "POSITIVE REACTANCE", 572, y, 2, kDrawnTextColour);
   // An 8 on its side stands for infinity under the open-circuit point.
-  y = Rounded(186 * Scale(page));
+  y = RoundedPixel(186 * Scale(page));
   DrawTextVertical(page, "8", 317, y, 1, kDrawnTextColour);
 
   page.Locate(bottomRow, 1);
@@ -207,7 +207,7 @@ void DrawEndMarker(GraphicsPage& page, const SmithChartState& state, int last) {
 
 void DrawCursorMarker(GraphicsPage& page, const SmithChartState& state, int step, int colour) {
   const size_t k = static_cast<size_t>(step);
-  page.Circle(Rounded(state.locusX[k]), Rounded(state.locusY[k] * Scale(page)), kCursorRadius, colour);
+  page.Circle(RoundedPixel(state.locusX[k]), RoundedPixel(state.locusY[k] * Scale(page)), kCursorRadius, colour);
 }
 
 // The locus from step 1 to `last`, ringed at its start and crossed at its end.

@@ -9,6 +9,7 @@
 #include "plots/design_name.hpp"
 #include "plots/per_mode.hpp"
 #include "plots/plot_screen.hpp"
+#include "plots/plot_text.hpp"
 #include "ui_kit/graphics_text.hpp"
 
 namespace beamlab {
@@ -47,13 +48,11 @@ std::string ScaleLabel(double value) {
   return text;
 }
 
-int Rounded(double value) { return static_cast<int>(RoundHalfEven(value)); }
-
 void Label(GraphicsPage& page, const std::string& text, int x, int y) { DrawText(page, text, x, y); }
 
 void DrawGrid(GraphicsPage& page, const SweepGraphLayout& layout, double scale) {
   const int colour = page.Foreground();
-  const int dotStep = Rounded(1.5 * scale);
+  const int dotStep = RoundedPixel(1.5 * scale);
   for (int x = kFrameLeft; x <= kFrameRight; x += kVerticalGridSpacing) {
     for (int y = kFrameTop; y <= layout.bottom; y += dotStep) page.SetPixel(x, y, colour);
   }
@@ -107,7 +106,7 @@ void DrawCurves(GraphicsPage& page, const SweepTables& tables, const SweepGraphL
 
 void DrawFrequencyLabels(GraphicsPage& page, const SweepTables& tables, const SweepGraphLayout& layout, int steps,
                          double scale) {
-  const int y = Rounded((184 - 4 * layout.labelShift) * scale);
+  const int y = RoundedPixel((184 - 4 * layout.labelShift) * scale);
   const struct {
     int step, x;
   } labels[] = {{1, 8}, {layout.centerLabelStep, 296}, {steps, 538}};
@@ -117,7 +116,7 @@ void DrawFrequencyLabels(GraphicsPage& page, const SweepTables& tables, const Sw
 }
 
 void DrawCaptions(GraphicsPage& page, const SweepGraphLayout& layout, const std::string& fileName, double scale) {
-  const int y = Rounded((192 - 2 * layout.labelShift) * scale);
+  const int y = RoundedPixel((192 - 2 * layout.labelShift) * scale);
   Label(page, kProductTag, 0, y);
   Label(page, "FREQUENCY (MHZ)", 250, y);
   if (!fileName.empty()) Label(page, "FILE:  " + DesignNameOf(fileName), 480, y);
