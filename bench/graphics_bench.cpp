@@ -8,10 +8,10 @@
 #include "design/units.hpp"
 #include "plots/antenna_display.hpp"
 #include "plots/plot_screen.hpp"
-#include "ui_kit/cell_picture.hpp"
-#include "ui_kit/kitty_image.hpp"
-#include "ui_kit/page_png.hpp"
-#include "ui_kit/sixel_image.hpp"
+#include "graphics/cell_picture.hpp"
+#include "graphics/kitty_image.hpp"
+#include "graphics/page_png.hpp"
+#include "graphics/sixel_image.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "plots/linear_plot.hpp"
 #include "plots/plot_screen.hpp"
 #include "plots/polar_plot.hpp"
-#include "ui_kit/cell_picture.hpp"
-#include "ui_kit/sixel_image.hpp"
+#include "graphics/cell_picture.hpp"
+#include "graphics/sixel_image.hpp"
 
 namespace beamlab::bench {
 namespace {

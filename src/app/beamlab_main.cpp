@@ -4,7 +4,7 @@
 
 #include "shell/program.hpp"
 #include "ui_kit/console.hpp"
-#include "ui_kit/terminal_backend.hpp"
+#include "terminal/terminal_backend.hpp"
 
 int main() {
   try {

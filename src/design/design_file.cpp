@@ -8,7 +8,7 @@
 
 #include "design/numbers.hpp"
 #include "design/text.hpp"
-#include "design/text_file.hpp"
+#include "files/text_file.hpp"
 #include "design/units.hpp"
 
 namespace beamlab {

@@ -6,7 +6,7 @@
 #include "design/numbers.hpp"
 #include "plots/plot_screen.hpp"
 #include "plots/plot_text.hpp"
-#include "ui_kit/graphics_text.hpp"
+#include "graphics/graphics_text.hpp"
 
 namespace beamlab {
 

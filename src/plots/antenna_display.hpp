@@ -7,7 +7,7 @@
 
 #include "design/design.hpp"
 #include "ui_kit/console.hpp"
-#include "ui_kit/graphics_page.hpp"
+#include "graphics/graphics_page.hpp"
 
 namespace beamlab {
 

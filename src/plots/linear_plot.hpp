@@ -8,7 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "ui_kit/console.hpp"
-#include "ui_kit/graphics_page.hpp"
+#include "graphics/graphics_page.hpp"
 
 namespace beamlab {
 

@@ -2,7 +2,7 @@
 // 350-line modes and the 480-line modes each have their own.
 #pragma once
 
-#include "ui_kit/graphics_mode.hpp"
+#include "graphics/graphics_mode.hpp"
 
 namespace beamlab {
 

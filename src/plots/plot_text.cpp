@@ -2,7 +2,7 @@
 
 #include "design/numbers.hpp"
 #include "plots/design_name.hpp"
-#include "ui_kit/graphics_text.hpp"
+#include "graphics/graphics_text.hpp"
 
 namespace beamlab {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui_kit/graphics_page.hpp"
+#include "graphics/graphics_page.hpp"
 
 namespace beamlab {
 

@@ -10,7 +10,7 @@
 #include "plots/per_mode.hpp"
 #include "plots/plot_screen.hpp"
 #include "plots/plot_text.hpp"
-#include "ui_kit/graphics_text.hpp"
+#include "graphics/graphics_text.hpp"
 
 namespace beamlab {
 

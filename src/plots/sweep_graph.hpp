@@ -6,7 +6,7 @@
 
 #include "engine/sweep_tables.hpp"
 #include "ui_kit/console.hpp"
-#include "ui_kit/graphics_page.hpp"
+#include "graphics/graphics_page.hpp"
 
 namespace beamlab {
 

@@ -6,7 +6,7 @@
 #include <deque>
 #include <string>
 
-#include "ui_kit/graphics_page.hpp"
+#include "graphics/graphics_page.hpp"
 #include "ui_kit/keys.hpp"
 #include "ui_kit/text_screen.hpp"
 

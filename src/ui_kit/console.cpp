@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "ui_kit/page_png.hpp"
+#include "graphics/page_png.hpp"
 
 namespace beamlab {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ui_kit/backend.hpp"
-#include "ui_kit/graphics_page.hpp"
+#include "graphics/graphics_page.hpp"
 #include "ui_kit/keys.hpp"
 #include "ui_kit/text_screen.hpp"
 

@@ -18,7 +18,7 @@
 
 #include "design/numbers.hpp"
 #include "ui_kit/console.hpp"
-#include "ui_kit/terminal_backend.hpp"
+#include "terminal/terminal_backend.hpp"
 
 namespace beamlab {
 namespace {

@@ -19,14 +19,18 @@ namespace fs = std::filesystem;
 // Each folder of src/ and the folders its files may include.
 const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
   static const std::map<std::string, std::set<std::string>> allowed{
-      {"design", {"design"}},
-      {"engine", {"engine", "design"}},
-      {"operations", {"operations", "engine", "design"}},
-      {"ui_kit", {"ui_kit"}},
-      {"plots", {"plots", "ui_kit", "operations", "engine", "design"}},
-      {"interop", {"interop", "operations", "engine", "design"}},
-      {"shell", {"shell", "plots", "ui_kit", "operations", "engine", "design"}},
-      {"app", {"app", "shell", "interop", "plots", "ui_kit", "operations", "engine", "design"}},
+      {"files", {"files"}},
+      {"design", {"design", "files"}},
+      {"engine", {"engine", "design", "files"}},
+      {"operations", {"operations", "engine", "design", "files"}},
+      {"graphics", {"graphics"}},
+      {"ui_kit", {"ui_kit", "graphics"}},
+      {"terminal", {"terminal", "ui_kit", "graphics"}},
+      {"plots", {"plots", "graphics", "ui_kit", "operations", "engine", "design", "files"}},
+      {"interop", {"interop", "operations", "engine", "design", "files"}},
+      {"shell", {"shell", "plots", "graphics", "ui_kit", "operations", "engine", "design", "files"}},
+      {"app", {"app", "shell", "interop", "plots", "graphics", "ui_kit", "terminal", "operations", "engine",
+               "design", "files"}},
   };
   return allowed;
 }

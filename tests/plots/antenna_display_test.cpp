@@ -7,7 +7,7 @@
 
 #include "plots/plot_screen.hpp"
 #include "ui_kit/headless_backend.hpp"
-#include "ui_kit/page_png.hpp"
+#include "graphics/page_png.hpp"
 
 namespace beamlab {
 namespace {

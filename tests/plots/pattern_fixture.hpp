@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "ui_kit/graphics_page.hpp"
+#include "graphics/graphics_page.hpp"
 
 namespace beamlab::test {
 

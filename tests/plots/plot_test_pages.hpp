@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui_kit/graphics_page.hpp"
-#include "ui_kit/page_png.hpp"
+#include "graphics/graphics_page.hpp"
+#include "graphics/page_png.hpp"
 
 namespace beamlab {
 

@@ -1,4 +1,4 @@
-#include "ui_kit/terminal_colors.hpp"
+#include "terminal/terminal_colors.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui_kit/terminal_cp437.hpp"
+#include "terminal/terminal_cp437.hpp"
 
 #include <gtest/gtest.h>
 

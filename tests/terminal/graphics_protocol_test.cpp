@@ -1,4 +1,4 @@
-#include "ui_kit/terminal_graphics.hpp"
+#include "terminal/terminal_graphics.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui_kit/terminal_keys.hpp"
+#include "terminal/terminal_keys.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui_kit/terminal_mouse.hpp"
+#include "terminal/terminal_mouse.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui_kit/terminal_utf8.hpp"
+#include "terminal/terminal_utf8.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "../common/png_picture.hpp"
-#include "ui_kit/cell_picture.hpp"
+#include "graphics/cell_picture.hpp"
 #include "ui_kit/console.hpp"
-#include "ui_kit/graphics_text.hpp"
+#include "graphics/graphics_text.hpp"
 #include "ui_kit/headless_backend.hpp"
-#include "ui_kit/kitty_image.hpp"
-#include "ui_kit/page_scaling.hpp"
-#include "ui_kit/sixel_image.hpp"
+#include "graphics/kitty_image.hpp"
+#include "graphics/page_scaling.hpp"
+#include "graphics/sixel_image.hpp"
 
 namespace beamlab {
 namespace {

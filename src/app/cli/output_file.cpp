@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "design/design_file.hpp"
-#include "design/text_file.hpp"
+#include "files/text_file.hpp"
 
 namespace beamlab {
 

@@ -13,7 +13,7 @@
 #include "app/cli/plot_polar_command.hpp"
 #include "app/cli/plot_smith_command.hpp"
 #include "plots/plot_screen.hpp"
-#include "ui_kit/page_png.hpp"
+#include "graphics/page_png.hpp"
 
 namespace beamlab {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/cli/cli_command.hpp"
-#include "ui_kit/graphics_page.hpp"
+#include "graphics/graphics_page.hpp"
 
 namespace beamlab {
 

@@ -1,0 +1,101 @@
+// The graphics page: a frame of palette colours in one of the graphics modes, with pixels,
+// styled lines, elliptic arcs, clipping and text printed in character cells. It is plain
+// memory; the terminal's presentations, the PNG writer and the tests read the same frame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graphics/graphics_mode.hpp"
+
+namespace beamlab {
+
+// A text the picture shows, as printed or drawn, so that a presentation made of terminal
+// characters can lay it over the dots as real characters.
+struct PageText {
+  enum class Direction { kRight, kUp, kDown };  // reading direction
+  std::string text;  // CP437
+  int x = 0;         // pixel of the first character's cell: left, and top (kRight, kDown)
+  int y = 0;         // or bottom edge + 1 (kUp, whose text ends just above y)
+  Direction direction = Direction::kRight;
+  int colour = 0;
+  int cellHeight = 8;
+};
+
+class GraphicsPage {
+ public:
+  static constexpr int kColumns = 80;
+  static constexpr int kCellWidth = 8;
+
+  explicit GraphicsPage(int mode = 2);
+
+  // Switches to `mode`: the page is cleared and the foreground becomes the mode's highest
+  // colour.
+  void SetMode(int mode);
+  const GraphicsModeLayout& Layout() const { return *layout_; }
+  int Mode() const { return layout_->mode; }
+  int Width() const { return layout_->width; }
+  int Height() const { return layout_->height; }
+
+  // Every pixel to colour 0, the texts forgotten, the text cursor to row 1, column 1.
+  void Clear();
+
+  // Sets one pixel; outside the page nothing happens. A colour above the mode's highest
+  // draws as the highest; 0 erases.
+  void SetPixel(int x, int y, int colour);
+  // The same at a computed position, rounded to the nearest pixel (halves to even).
+  void Plot(double x, double y, int colour);
+  // The colour of a pixel; 0 outside the page.
+  int PixelAt(int x, int y) const;
+
+  // A straight line between two points (rounded to pixels), both ends included. `style` is a
+  // 16-bit mask consumed one bit per pixel from the most significant bit, repeating: a clear
+  // bit leaves its pixel as it was.
+  void Line(double x1, double y1, double x2, double y2, int colour, std::uint16_t style = 0xFFFF);
+  // An elliptic arc around (cx, cy) from angle `start` to `end` in radians, counter-clockwise
+  // from the positive x direction with upwards positive; an end below the start goes once
+  // round through 2 pi.
+  void EllipseArc(double cx, double cy, double xRadius, double yRadius, double start, double end, int colour);
+  // A circle of x-radius `radius`, drawn with the mode's aspect (y-radius = radius x
+  // EllipseAspect); whole, or the arc from `start` to `end`.
+  void Circle(double cx, double cy, double radius, int colour);
+  void CircleArc(double cx, double cy, double radius, double start, double end, int colour);
+
+  // Printed text: the cursor in character cells (row and column from 1, cells 8 pixels wide
+  // and Layout().cellHeight high), and printing that replaces whole cells with the glyph in
+  // the foreground colour on colour 0. Text past column 80 goes on at the next row; cells
+  // below the page are not drawn.
+  void SetForeground(int colour);
+  int Foreground() const { return foreground_; }
+  void Locate(int row, int column);
+  int CursorRow() const { return cursorRow_; }
+  int CursorColumn() const { return cursorColumn_; }
+  void Print(std::string_view text);
+
+  // Records a text drawn pixel by pixel; colour 0 forgets the same text drawn at the same
+  // place, as drawing it in colour 0 erases it.
+  void NoteText(PageText text);
+  const std::vector<PageText>& Texts() const { return texts_; }
+
+  // The frame, row by row from the top, Width() x Height() colour numbers.
+  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+  // Counts changes, so that a presentation shows the page again only when it changed.
+  std::uint64_t Version() const { return version_; }
+
+ private:
+  int ClampColour(int colour) const;
+  void PrintCell(std::uint8_t code, int row, int column);
+  void ForgetTextsUnder(int left, int top, int right, int bottom);
+
+  const GraphicsModeLayout* layout_;
+  std::vector<std::uint8_t> pixels_;
+  std::vector<PageText> texts_;
+  int foreground_ = 1;
+  int cursorRow_ = 1;
+  int cursorColumn_ = 1;
+  std::uint64_t version_ = 0;
+};
+
+}  // namespace beamlab

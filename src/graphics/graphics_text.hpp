@@ -1,0 +1,23 @@
+// Text drawn pixel by pixel into a plot with the 8 x 8 plot font: horizontally, and rotated
+// by 90 degrees. Only a glyph's set bits are drawn (its rightmost column never), so labels
+// can sit on grid lines.
+#pragma once
+
+#include <string_view>
+
+#include "graphics/graphics_page.hpp"
+
+namespace beamlab {
+
+// The colour of every text drawn horizontally.
+inline constexpr int kDrawnTextColour = 12;
+
+// Draws `text` with its top-left corner at (x, y) in colour 12; x advances by 8 per character.
+void DrawText(GraphicsPage& page, std::string_view text, int& x, int y);
+
+// Draws `text` rotated in `colour`: direction 1 reads upwards and ends just above row y,
+// direction 2 reads downwards from row y. y advances by 8 per character either way; any
+// other direction draws nothing and leaves y as it was.
+void DrawTextVertical(GraphicsPage& page, std::string_view text, int x, int& y, int direction, int colour);
+
+}  // namespace beamlab

@@ -1,0 +1,50 @@
+#include "graphics/kitty_image.hpp"
+
+#include <vector>
+
+#include "graphics/page_png.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr size_t kChunk = 4096;  // base64 bytes per escape sequence, as the protocol allows
+
+}  // namespace
+
+std::string Base64(const std::uint8_t* data, size_t size) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  text.reserve((size + 2) / 3 * 4);
+  for (size_t i = 0; i < size; i += 3) {
+    const unsigned group = static_cast<unsigned>(data[i]) << 16 | (i + 1 < size ? data[i + 1] << 8 : 0) |
+                           (i + 2 < size ? data[i + 2] : 0);
+    text += kDigits[group >> 18 & 63];
+    text += kDigits[group >> 12 & 63];
+    text += i + 1 < size ? kDigits[group >> 6 & 63] : '=';
+    text += i + 2 < size ? kDigits[group & 63] : '=';
+  }
+  return text;
+}
+
+// a=T transmits and shows, f=100 a PNG, q=2 no answers, C=1 the cursor stays, c and r the
+// cells the terminal scales the picture to; m=1 on every chunk but the last.
+std::string KittyImage(const GraphicsPage& page, const PictureArea& area) {
+  const std::vector<std::uint8_t> png = EncodePagePng(page, PngShape::kRaw, PngSpeed::kFastest);
+  const std::string data = Base64(png.data(), png.size());
+  std::string bytes;
+  bytes.reserve(data.size() + data.size() / kChunk * 16 + 64);
+  for (size_t at = 0; at < data.size(); at += kChunk) {
+    const bool last = at + kChunk >= data.size();
+    bytes += "\x1b_G";
+    if (at == 0) {
+      bytes += "a=T,f=100,q=2,C=1,c=" + std::to_string(area.columns) + ",r=" + std::to_string(area.rows) + ",";
+    }
+    bytes += last ? "m=0;" : "m=1;";
+    bytes.append(data, at, kChunk);
+    bytes += "\x1b\\";
+  }
+  return bytes;
+}
+
+}  // namespace beamlab

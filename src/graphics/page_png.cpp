@@ -1,0 +1,149 @@
+#include "graphics/page_png.hpp"
+
+#include <fcntl.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstring>
+#include <stdexcept>
+
+#include "graphics/pc_palette.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kMostHardCopies = 9999;  // names tried before giving up
+
+struct PngOutput {
+  std::vector<std::uint8_t> bytes;
+};
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* output = static_cast<PngOutput*>(png_get_io_ptr(png));
+  output->bytes.insert(output->bytes.end(), data, data + length);
+}
+
+void FlushNothing(png_structp) {}
+
+// The picture's rows packed as libpng takes them: `depth` bits per pixel, the leftmost pixel
+// in the highest bits. Row r of the picture shows page row r x height / rows.
+std::vector<std::uint8_t> PackedRows(const GraphicsPage& page, int rows, int depth, size_t rowBytes) {
+  std::vector<std::uint8_t> packed(rowBytes * static_cast<size_t>(rows), 0);
+  const int perByte = 8 / depth;
+  const std::vector<std::uint8_t>& pixels = page.Pixels();
+  for (int r = 0; r < rows; ++r) {
+    const int y = static_cast<int>(static_cast<long long>(r) * page.Height() / rows);
+    const std::uint8_t* source = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(page.Width());
+    std::uint8_t* target = packed.data() + rowBytes * static_cast<size_t>(r);
+    for (int x = 0; x < page.Width(); ++x) {
+      const int shift = 8 - depth * (x % perByte + 1);
+      target[x / perByte] = static_cast<std::uint8_t>(target[x / perByte] | (source[x] << shift));
+    }
+  }
+  return packed;
+}
+
+// libpng reports its errors by a long jump back here; only the output and the rows, made
+// before, outlive it.
+bool Encode(PngOutput& output, const std::vector<std::uint8_t>& packed, int width, int rows, int depth,
+            size_t rowBytes, const std::vector<png_color>& palette, int level) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &output, AppendBytes, FlushNothing);
+  png_set_compression_level(png, level);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(rows), depth,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  png_write_info(png, info);
+  for (int r = 0; r < rows; ++r) {
+    png_write_row(png, packed.data() + rowBytes * static_cast<size_t>(r));
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+// Writes all of `bytes` to a file descriptor; false on any failure.
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePagePng(const GraphicsPage& page, PngShape shape, PngSpeed speed) {
+  const std::span<const Rgb> colours = PagePalette(page.Mode());
+  const int depth = colours.size() > 2 ? 4 : 1;
+  const int rows = shape == PngShape::kScreen ? kScreenShapeHeight : page.Height();
+  const size_t rowBytes = (static_cast<size_t>(page.Width()) * static_cast<size_t>(depth) + 7) / 8;
+  std::vector<png_color> palette;
+  for (const Rgb& colour : colours) palette.push_back({colour.red, colour.green, colour.blue});
+  const std::vector<std::uint8_t> packed = PackedRows(page, rows, depth, rowBytes);
+  PngOutput output;
+  output.bytes.reserve(packed.size() / 4 + 1024);
+  const int level = speed == PngSpeed::kFastest ? 1 : 9;
+  if (!Encode(output, packed, page.Width(), rows, depth, rowBytes, palette, level)) {
+    throw std::runtime_error("the PNG picture could not be encoded");
+  }
+  return std::move(output.bytes);
+}
+
+std::string WritePagePng(const GraphicsPage& page, const std::filesystem::path& path, PngShape shape) {
+  const std::vector<std::uint8_t> bytes = EncodePagePng(page, shape);
+  // Written beside the target and renamed over it, so a failure leaves no half picture.
+  std::filesystem::path partial = path;
+  partial += ".part";
+  const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return path.string() + ": " + std::strerror(errno);
+  const bool written = WriteAll(fd, bytes);
+  const int writeErrno = errno;
+  const bool closed = close(fd) == 0;
+  if (!written || !closed) {
+    unlink(partial.c_str());
+    return path.string() + ": " + std::strerror(written ? errno : writeErrno);
+  }
+  if (std::rename(partial.c_str(), path.c_str()) != 0) {
+    const int renameErrno = errno;
+    unlink(partial.c_str());
+    return path.string() + ": " + std::strerror(renameErrno);
+  }
+  return "";
+}
+
+HardCopy SaveHardCopy(const GraphicsPage& page, const std::filesystem::path& directory, std::string_view baseName) {
+  const std::vector<std::uint8_t> bytes = EncodePagePng(page, PngShape::kScreen);
+  for (int number = 1; number <= kMostHardCopies; ++number) {
+    std::string name(baseName);
+    if (number > 1) name += "-" + std::to_string(number);
+    const std::filesystem::path path = directory / (name + ".png");
+    // O_EXCL: the name is taken only when no file of that name exists, even one made a
+    // moment ago by another program.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return {{}, std::strerror(errno)};
+    const bool written = WriteAll(fd, bytes);
+    const int writeErrno = errno;
+    if (close(fd) != 0 || !written) {
+      unlink(path.c_str());
+      return {{}, std::strerror(written ? errno : writeErrno)};
+    }
+    return {path, ""};
+  }
+  return {{}, "every name up to " + std::string(baseName) + "-" + std::to_string(kMostHardCopies) + ".png is taken"};
+}
+
+}  // namespace beamlab

@@ -1,0 +1,42 @@
+// The graphics page as a PNG picture: a palette image whose indices are the page's colour
+// numbers, for hard copies, beamlab-cli's plots and the kitty presentation.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graphics/graphics_page.hpp"
+
+namespace beamlab {
+
+// The hard copies' height: 640 x 480 has the 4:3 shape the user sees.
+inline constexpr int kScreenShapeHeight = 480;
+
+enum class PngShape {
+  kScreen,  // 640 x 480: the 200- and 350-line pages stretched by repeating rows
+  kRaw,     // the page's own pixels, one picture pixel per page pixel
+};
+
+enum class PngSpeed { kSmallest, kFastest };
+
+// The PNG file's bytes. The 16-colour modes use a 4-bit palette of the 16 PC colours, the
+// others a 1-bit black and white one.
+std::vector<std::uint8_t> EncodePagePng(const GraphicsPage& page, PngShape shape, PngSpeed speed = PngSpeed::kSmallest);
+
+// Writes the page to `path`, replacing a file already there; a picture is written whole or
+// not at all. Returns "" or why it could not be written.
+std::string WritePagePng(const GraphicsPage& page, const std::filesystem::path& path, PngShape shape);
+
+struct HardCopy {
+  std::filesystem::path path;  // the file written; empty when none was
+  std::string error;           // why not, when none was
+};
+
+// Saves the page as a 640 x 480 picture in `directory` under the first free name of
+// `baseName` + ".png", baseName + "-2.png", "-3.png", ...; never over an existing file.
+HardCopy SaveHardCopy(const GraphicsPage& page, const std::filesystem::path& directory, std::string_view baseName);
+
+}  // namespace beamlab

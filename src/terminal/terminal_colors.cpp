@@ -1,0 +1,57 @@
+#include "terminal/terminal_colors.hpp"
+
+#include <cstddef>
+
+#include "graphics/pc_palette.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kWhite = 7;     // terminal colours of pair 0
+constexpr int kBlack = 0;
+
+// Perceived brightness, to tell which of two colours is the lighter without colours.
+int Lightness(int pcColor) {
+  const PaletteColor color = PcPaletteColor(pcColor);
+  return 299 * color.red + 587 * color.green + 114 * color.blue;
+}
+
+// init_color's components run to 1000 where the palette's run to 255.
+int Permille(std::uint8_t component) { return (component * 1000 + 127) / 255; }
+
+}  // namespace
+
+PaletteColor PcPaletteColor(int pcColor) {
+  const Rgb colour = PcColour(pcColor);
+  return {Permille(colour.red), Permille(colour.green), Permille(colour.blue)};
+}
+
+CellColors CellAppearance(int pcFore, int pcBack, int terminalColors) {
+  pcFore &= 15;
+  pcBack &= 15;
+  CellColors colors;
+  if (terminalColors >= 16) {
+    colors.fore = kTerminalColorOfPc[pcFore];
+    colors.back = kTerminalColorOfPc[pcBack];
+  } else if (terminalColors >= 8) {
+    colors.fore = kTerminalColorOfPc[pcFore & 7];
+    colors.back = kTerminalColorOfPc[pcBack & 7];
+    colors.bold = (pcFore & 8) != 0;
+  } else {
+    colors.reverse = Lightness(pcBack) > Lightness(pcFore);
+    colors.bold = ((colors.reverse ? pcBack : pcFore) & 8) != 0;
+  }
+  return colors;
+}
+
+ColorPairCache::Pair ColorPairCache::PairFor(int fore, int back) {
+  if ((fore & 15) == kWhite && (back & 15) == kBlack) return {0, false};
+  std::int16_t& number = numbers_[static_cast<std::size_t>((fore & 15) * 16 + (back & 15))];
+  if (number != 0) return {number, false};
+  if (next_ >= limit_) return {0, false};
+  number = static_cast<std::int16_t>(next_++);
+  return {number, true};
+}
+
+}  // namespace beamlab
