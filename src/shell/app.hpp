@@ -7,6 +7,7 @@
 
 #include "design/design.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_model.hpp"
 #include "engine/sweep_tables.hpp"
 #include "operations/maximize_state.hpp"
 #include "operations/sweep_settings.hpp"
@@ -25,6 +26,7 @@ struct App {
   Kit kit;
   DisplayState display;
   int maxElements;  // the display's element limit (text rows - 4)
+  ModelChoice model;  // the engine behind every computation of the screens, chosen at start-up
 
   // Sized for the display by AllocateTables.
   Design design;
