@@ -8,6 +8,7 @@
 #include "app/cli/cli_args.hpp"
 #include "app/cli/cli_command.hpp"
 #include "engine/engine.hpp"
+#include "operations/pattern_figures.hpp"
 #include "operations/pattern_run.hpp"
 
 namespace beamlab {
@@ -34,8 +35,9 @@ std::string ComputeCliPattern(const CliRequest& request, CliPattern& pattern);
 // The options of ComputeCliPattern, for the commands that show a pattern.
 const std::vector<CliOption>& PatternOptions();
 
-std::string PatternText(const PatternResults& pattern);
-std::string PatternJson(double frequency, PatternPlane plane, const PatternResults& pattern);
+// The gains, the maximum and the figures of the cut.
+std::string PatternText(const PatternResults& pattern, PatternCut cut);
+std::string PatternJson(double frequency, PatternPlane plane, const PatternResults& pattern, PatternCut cut);
 std::string PatternCsv(const PatternResults& pattern);
 
 }  // namespace beamlab
