@@ -18,7 +18,7 @@ void BM_PatternFigures(benchmark::State& state) {
   for (int j = 1; j <= stack; ++j) settings.stackHeights[j] = 0.5 * j;
   EngineTables engine(12);
   PatternResults pattern(361);
-  ComputePattern(geometry, kBenchFrequency, settings, engine, pattern);
+  ComputePattern({}, geometry, kBenchFrequency, settings, engine, pattern);
   const PatternCut cut = CutOf(settings);
   for (auto _ : state) {
     PatternFigures figures = FiguresOf(pattern, cut);

@@ -144,7 +144,7 @@ TEST(PatternFigures, FreeSpaceCutsOfTheExamplesAndAPairOfDipoles) {
       settings.plane = plane;
       EngineTables engine(46);
       PatternResults pattern(361);
-      ComputePattern(geometry, c.frequency, settings, engine, pattern);
+      ComputePattern({}, geometry, c.frequency, settings, engine, pattern);
       ExpectFiguresOfPattern(pattern, PatternCut::kFullCircle, HighestEntry(pattern),
                              std::string(c.file) + (plane == PatternPlane::kE ? " E" : " H"));
     }
@@ -172,7 +172,7 @@ TEST(PatternFigures, TakeOffAngleOverGroundIsThePeakOfTheFineCut) {
     for (size_t j = 0; j < c.heights.size(); ++j) settings.stackHeights[j + 1] = c.heights[j];
     EngineTables engine(46);
     PatternResults pattern(361);
-    ComputePattern(geometry, c.frequency, settings, engine, pattern);
+    ComputePattern({}, geometry, c.frequency, settings, engine, pattern);
     const std::string what = std::string(c.file) + " at " + std::to_string(c.heights[0]);
     const double fine = PeakOnFineCut(geometry, settings, engine);
     ExpectFiguresOfPattern(pattern, PatternCut::kOverGround, static_cast<int>(std::lround(fine)), what);
@@ -204,7 +204,7 @@ TEST(PatternFigures, TakeOffAngleOfTheImagesFirstLobe) {
     settings.stackHeights[1] = c.height;
     EngineTables engine(46);
     PatternResults pattern(361);
-    ComputePattern(geometry, c.frequency, settings, engine, pattern);
+    ComputePattern({}, geometry, c.frequency, settings, engine, pattern);
     const PatternFigures figures = FiguresOf(pattern, PatternCut::kOverGround);
     ASSERT_TRUE(figures.takeOffAngle.has_value()) << c.file << c.height;
     EXPECT_NEAR(*figures.takeOffAngle, std::asin(1 / (4 * c.height)) * 180 / kPi, 0.5) << c.file << " at " << c.height;
