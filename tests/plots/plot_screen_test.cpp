@@ -39,8 +39,10 @@ TEST_F(PlotScreenTest, WaitForDismissEndsOnEnterAfterDiscardingOtherKeys) {
 TEST_F(PlotScreenTest, WaitForDismissEndsOnTheLeftButton) {
   BeginPlot(console, 2, "x");
   backend.Click(10, 10);
+  backend.Type("q");
   WaitForDismiss(console);
-  SUCCEED();
+  EXPECT_EQ(console.ReadKey(true), "q") << "the click ends the wait, the key after it is left";
+  EXPECT_EQ(backend.shownPage, &console.Graphics());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "../common/drawn_replay.hpp"
 #include "plot_test_pages.hpp"
 #include "ui_kit/headless_backend.hpp"
+#include "../common/fixed_time.hpp"
 
 namespace beamlab {
 namespace {
@@ -47,15 +48,7 @@ SweepTables Curl() {
                4, 37);
 }
 
-std::tm Now() {
-  std::tm now{};
-  now.tm_year = 2024 - 1900;
-  now.tm_mon = 4;
-  now.tm_mday = 7;
-  now.tm_hour = 9;
-  now.tm_min = 5;
-  return now;
-}
+std::tm Now() { return FixedTime(2024, 5, 7, 9, 5); }
 
 struct Chart {
   explicit Chart(SweepTables sweep, SmithVariant variant = SmithVariant::kPlain, int mode = 12)
