@@ -1,4 +1,5 @@
 #include "plots/smith_chart.hpp"
+#include "shell/plot_screens.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,8 @@
 #include <numbers>
 #include <set>
 
-#include "plots/plot_screen.hpp"
 #include "../common/drawn_replay.hpp"
+#include "plots/plot_page.hpp"
 #include "plot_test_pages.hpp"
 #include "ui_kit/headless_backend.hpp"
 #include "../common/fixed_time.hpp"
