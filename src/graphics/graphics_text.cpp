@@ -12,12 +12,10 @@ void DrawText(GraphicsPage& page, std::string_view text, int& x, int y) {
   x += kGlyphWidth * static_cast<int>(text.size());
 }
 
-void DrawTextVertical(GraphicsPage& page, std::string_view text, int x, int& y, int direction, int colour) {
-  if (direction != 1 && direction != 2) return;
-  if (!text.empty()) {
-    page.DrawText({std::string(text), x, y, direction == 1 ? PageText::Direction::kUp : PageText::Direction::kDown,
-                   colour, 8});
-  }
+void DrawTextVertical(GraphicsPage& page, std::string_view text, int x, int& y, PageText::Direction direction,
+                      int colour) {
+  if (direction == PageText::Direction::kRight) return;
+  if (!text.empty()) page.DrawText({std::string(text), x, y, direction, colour, 8});
   y += kGlyphWidth * static_cast<int>(text.size());
 }
 

@@ -34,9 +34,9 @@ void DrawEverything(GraphicsPage& page) {
   int x = 200;
   DrawText(page, "LABEL", x, 120);
   int y = 180;
-  DrawTextVertical(page, "UP", 50, y, 1, 12);
+  DrawTextVertical(page, "UP", 50, y, PageText::Direction::kUp, 12);
   y = 20;
-  DrawTextVertical(page, "DOWN", 630, y, 2, 5);
+  DrawTextVertical(page, "DOWN", 630, y, PageText::Direction::kDown, 5);
   x = 200;
   DrawText(page, "LA", x, 120);
 }
