@@ -1,5 +1,7 @@
 #include "operations/pattern_run.hpp"
 
+#include <limits>
+
 #include "design/numbers.hpp"
 
 namespace beamlab {
@@ -27,9 +29,9 @@ std::array<double, 9> PolarPlotHeights(const PatternSettings& settings) {
 }
 
 void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
-                    PatternSettings& settings, EngineTables& engine, PatternResults& pattern) {
+                    PatternSettings& settings, EngineTables& engine, PatternResults& pattern, PatternMaxStart start) {
   settings.endAngle = kWholePlaneEndAngle;
-  pattern.max = kPatternStartMax;
+  pattern.max = start == PatternMaxStart::kPlots ? kPatternStartMax : -std::numeric_limits<double>::infinity();
   RunModel(model, geometry, frequency, settings, engine, pattern);
 }
 

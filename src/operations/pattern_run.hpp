@@ -32,9 +32,14 @@ PatternFrequency NormalizePatternFrequency(double frequency);
 // 0 but entry 2, which holds the stack spacing (0 for one antenna).
 std::array<double, 9> PolarPlotHeights(const PatternSettings& settings);
 
+// Where the pattern's maximum starts: at -49 dBi, as the plots take it (a pattern wholly
+// below that draws from there), or below every gain, so that it is the true maximum.
+enum class PatternMaxStart { kPlots, kBelowEveryGain };
+
 // Runs the chosen model over the whole plane at `frequency` with `settings` (end angle set
-// to the whole plane), starting the maximum at -49 dBi.
+// to the whole plane), starting the maximum where `start` says.
 void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
-                    PatternSettings& settings, EngineTables& engine, PatternResults& pattern);
+                    PatternSettings& settings, EngineTables& engine, PatternResults& pattern,
+                    PatternMaxStart start = PatternMaxStart::kPlots);
 
 }  // namespace beamlab

@@ -49,6 +49,7 @@ std::string ReadHeights(const CliArgs& args, PatternSettings& settings, bool sta
 
 CliStatus RunPatternCommand(const CliRequest& request) {
   CliPattern pattern(PatternArraySizeFor(request.screenRows));
+  pattern.maxStart = PatternMaxStart::kBelowEveryGain;
   const std::string error = ComputeCliPattern(request, pattern);
   if (!error.empty()) return UsageError("pattern: " + error);
   return PrintOutput(request,
@@ -67,7 +68,8 @@ std::string ComputeCliPattern(const CliRequest& request, CliPattern& pattern) {
   if (!error.empty()) return error;
   pattern.frequency = NormalizePatternFrequency(typed);
   EngineTables engine(request.loaded.design.maxElements);
-  ComputePattern(pattern.model, request.loaded.geometry, pattern.frequency.frequency, pattern.settings, engine, pattern.results);
+  ComputePattern(pattern.model, request.loaded.geometry, pattern.frequency.frequency, pattern.settings, engine, pattern.results,
+                 pattern.maxStart);
   return "";
 }
 
