@@ -132,6 +132,9 @@ FileOutcome ReadRecords(Design& design, Source& source, const std::string& name)
     if (!found) break;
     recordLine = lines.LineNumber();
 
+    // A record starts with its count: a first line that is no number (the bytes of a
+    // picture, a text) shows that the file is something else.
+    if (!BeginsWithNumber(line)) return keepNothing(kNotDesignFileMessage, recordLine);
     // The count is checked before it is converted, so that no text can overflow it.
     const double count = NumericValue(line);
     const long long rounded = count > -1 && count < design.maxElements + 1 ? RoundHalfEven(count) : -1;
