@@ -43,6 +43,8 @@ TEST_F(OptimizeCli, RefusesBadOptionsAndWritesNothing) {
       {{"--band", "14"}, "optimize: --band 14: must be two frequencies in MHz as F1:F2"},
       {{"--elements", "2,4"}, "optimize: element 4: the design has elements 1 to 3"},
       {{"--elements", "2-x"}, "optimize: --elements 2-x: must be element numbers such as 2,4,6-9"},
+      {{"--elements", "99999999999"}, "optimize: --elements 99999999999: element 99999999999 is beyond any design (1 to 1000)"},
+      {{"--elements", "2,-99999999999"}, "optimize: --elements 2,-99999999999: element -99999999999 is beyond any design (1 to 1000)"},
       {{"--range", "0"}, "optimize: range 0 %: must be above 0 and below 100 %"},
       {{"--goal", "speed"}, "optimize: --goal speed: must be gain|fb|balanced"},
       {{"--points", "1"}, "optimize: --points 1: must be a whole number from 2 to 101"},

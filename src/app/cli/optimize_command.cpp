@@ -87,6 +87,11 @@ std::string ReadElements(const CliArgs& args, std::vector<int>& elements) {
         *last - *first > kMostListedElements) {
       return refusal;
     }
+    // Beyond any design, a number is refused before it is made a whole number.
+    if (*first < 1 || *last > kMostListedElements) {
+      return "--elements " + *text + ": element " + UnsignedNumberText(*first < 1 ? *first : *last) +
+             " is beyond any design (1 to " + UnsignedNumberText(kMostListedElements) + ")";
+    }
     for (double k = *first; k <= *last; ++k) elements.push_back(static_cast<int>(k));
     if (comma == std::string_view::npos) return "";
     rest.remove_prefix(comma + 1);
