@@ -7,10 +7,12 @@
 
 #include "design/design.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_model.hpp"
 #include "engine/sweep_tables.hpp"
 #include "operations/maximize_state.hpp"
 #include "operations/sweep_settings.hpp"
 #include "shell/display_state.hpp"
+#include "shell/start_options.hpp"
 #include "ui_kit/console.hpp"
 #include "ui_kit/kit.hpp"
 
@@ -24,7 +26,9 @@ struct App {
   Console& console;
   Kit kit;
   DisplayState display;
+  StartOptions start;  // what the command line and the last run gave; its answers are this run's once set up
   int maxElements;  // the display's element limit (text rows - 4)
+  ModelChoice model;  // the engine behind every computation of the screens, chosen at start-up
 
   // Sized for the display by AllocateTables.
   Design design;
