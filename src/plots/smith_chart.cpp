@@ -130,12 +130,12 @@ void DrawCaptions(GraphicsPage& page, const SmithChartData& data, const SmithLay
   page.Print(title);
 
   int y = layout.negativeCaptionY;
-  DrawTextVertical(page, "NEGATIVE REACTANCE", 66, y, 1, kDrawnTextColour);
+  DrawTextVertical(page, "NEGATIVE REACTANCE", 66, y, PageText::Direction::kUp, kDrawnTextColour);
   y = layout.positiveCaptionY;
-  DrawTextVertical(page, "POSITIVE REACTANCE", 572, y, 2, kDrawnTextColour);
+  DrawTextVertical(page, "POSITIVE REACTANCE", 572, y, PageText::Direction::kDown, kDrawnTextColour);
   // An 8 on its side stands for infinity under the open-circuit point.
   y = RoundedPixel(186 * Scale(page));
-  DrawTextVertical(page, "8", 317, y, 1, kDrawnTextColour);
+  DrawTextVertical(page, "8", 317, y, PageText::Direction::kUp, kDrawnTextColour);
 
   page.Locate(bottomRow, 1);
   page.Print(std::string(kProductTag) + " ");
@@ -188,16 +188,19 @@ void PlaceLocus(const SmithChartData& data, SmithChartState& state) {
 }
 
 void DrawLocusLine(GraphicsPage& page, const SmithChartState& state, int from, int to) {
+  const ScopedRole curve(page, DrawnRole::kCurve);
   const double scale = Scale(page);
   const size_t a = static_cast<size_t>(from), b = static_cast<size_t>(to);
   page.Line(state.locusX[a], state.locusY[a] * scale, state.locusX[b], state.locusY[b] * scale, kLocusColour);
 }
 
 void DrawStartMarker(GraphicsPage& page, const SmithChartState& state) {
+  const ScopedRole marker(page, DrawnRole::kMarker);
   page.Circle(state.locusX[1], state.locusY[1] * Scale(page), kStartMarkerRadius, kMarkerColour);
 }
 
 void DrawEndMarker(GraphicsPage& page, const SmithChartState& state, int last) {
+  const ScopedRole marker(page, DrawnRole::kMarker);
   const double scale = Scale(page);
   const double x = state.locusX[static_cast<size_t>(last)], y = state.locusY[static_cast<size_t>(last)] * scale;
   const double arm = 2 * scale;
@@ -206,6 +209,7 @@ void DrawEndMarker(GraphicsPage& page, const SmithChartState& state, int last) {
 }
 
 void DrawCursorMarker(GraphicsPage& page, const SmithChartState& state, int step, int colour) {
+  const ScopedRole marker(page, DrawnRole::kMarker);
   const size_t k = static_cast<size_t>(step);
   page.Circle(RoundedPixel(state.locusX[k]), RoundedPixel(state.locusY[k] * Scale(page)), kCursorRadius, colour);
 }
