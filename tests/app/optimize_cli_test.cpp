@@ -78,7 +78,7 @@ TEST_F(OptimizeCli, WritesTheBestDesignInTheInputsUnitsAndNeverOverTheInput) {
   const std::string before = Read(reference_);
   const CliRun again = Optimize({"-o", out.string()});
   EXPECT_EQ(again.code, kExitUsage);
-  EXPECT_EQ(again.err, "beamlab-cli: optimize: " + out.string() + ": the file exists; give --force to overwrite it\n");
+  EXPECT_EQ(again.err, "beamlab-cli: optimize: " + out.string() + ": exists; give --force to replace it\n");
   const CliRun input = Optimize({"-o", reference_});
   EXPECT_EQ(input.err, "beamlab-cli: optimize: " + reference_ + ": is the input design; give --force to overwrite it\n");
   EXPECT_EQ(Read(reference_), before);
