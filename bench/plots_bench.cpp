@@ -5,7 +5,7 @@
 #include "bench_designs.hpp"
 #include "operations/pattern_run.hpp"
 #include "plots/linear_plot.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plots/polar_plot.hpp"
 #include "graphics/cell_picture.hpp"
 #include "graphics/sixel_image.hpp"

@@ -9,7 +9,7 @@
 #include "design/units.hpp"
 #include "engine/vswr_stage.hpp"
 #include "operations/sweep_run.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plots/smith_chart.hpp"
 #include "plots/sweep_graph.hpp"
 

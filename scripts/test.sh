@@ -9,19 +9,35 @@ bash "$here/scripts/setup.sh"
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
 
-bash "$here/scripts/build.sh" "$here/build-ci" -DBEAMLAB_WERROR=ON
-ctest --test-dir "$here/build-ci" --output-on-failure --parallel "$(nproc)" | tee -a "$summary"
+# Runs one part of the test command and says how long it took.
+part() {
+  local name=$1 started=$SECONDS
+  shift
+  "$@"
+  echo "time: $name took $((SECONDS - started)) s"
+}
 
-bash "$here/scripts/build.sh" "$here/build-asan" -DBEAMLAB_WERROR=ON -DBEAMLAB_SANITIZE=ON \
+unit_and_scenarios() {
+  ctest --test-dir "$here/build-ci" --output-on-failure --parallel "$(nproc)" | tee -a "$summary"
+}
+sanitized_unit_tests() {
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$here/build-asan" --output-on-failure --parallel "$(nproc)" -LE e2e | tee -a "$summary"
+}
+
+part "build" bash "$here/scripts/build.sh" "$here/build-ci" -DBEAMLAB_WERROR=ON
+part "tests and scenarios" unit_and_scenarios
+
+part "sanitizer build" bash "$here/scripts/build.sh" "$here/build-asan" -DBEAMLAB_WERROR=ON -DBEAMLAB_SANITIZE=ON \
   -DBEAMLAB_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$here/build-asan" --output-on-failure --parallel "$(nproc)" -LE e2e | tee -a "$summary"
+part "sanitizer unit tests" sanitized_unit_tests
 
 if [ -f "$here/fuzz/CMakeLists.txt" ]; then
-  bash "$here/scripts/build.sh" "$here/build-fuzz" -DBEAMLAB_FUZZ=ON -DBEAMLAB_TESTS=OFF \
+  part "fuzz build" bash "$here/scripts/build.sh" "$here/build-fuzz" -DBEAMLAB_FUZZ=ON -DBEAMLAB_TESTS=OFF \
     -DBEAMLAB_BENCH=OFF -DBEAMLAB_TERMINAL=OFF -DCMAKE_CXX_COMPILER=clang++
   # The fuzz targets run side by side. Each first replays its seed corpus kept in
   # fuzz/seeds/TARGET, then fuzzes on into a working corpus of the build tree.
+  fuzz_started=$SECONDS
   pids=()
   names=()
   for target in "$here"/build-fuzz/fuzz/fuzz_*; do
@@ -43,6 +59,7 @@ if [ -f "$here/fuzz/CMakeLists.txt" ]; then
       exit 1
     fi
   done
+  echo "time: fuzzing took $((SECONDS - fuzz_started)) s"
 fi
 
 # One closing line that counts each test once: the first run holds every test, and the

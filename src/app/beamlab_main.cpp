@@ -1,23 +1,58 @@
-// The interactive program: the terminal backend under the program's shell.
+// The interactive program: its command line and remembered settings, then the terminal
+// backend under the program's shell.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <string>
+#include <vector>
 
+#include "app/start/beamlab_options.hpp"
+#include "app/start/settings_file.hpp"
 #include "shell/program.hpp"
-#include "ui_kit/console.hpp"
 #include "terminal/terminal_backend.hpp"
+#include "ui_kit/console.hpp"
 
-int main() {
+namespace {
+
+constexpr int kExitUsage = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const beamlab::BeamlabCommandLine line = beamlab::ParseBeamlabArgs(std::vector<std::string>(argv + 1, argv + argc));
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "beamlab: %s\nTry 'beamlab --help'.\n", line.error.c_str());
+    return kExitUsage;
+  }
+  if (line.help || line.version) {
+    std::fputs((line.help ? beamlab::BeamlabHelpText() : beamlab::BeamlabVersionText()).c_str(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+  }
+
+  // The settings are a convenience: a file that cannot be read or written is only noted.
+  const std::filesystem::path settingsFile =
+      beamlab::SettingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  const beamlab::SettingsRead settings =
+      settingsFile.empty() ? beamlab::SettingsRead{} : beamlab::ReadSettingsFile(settingsFile);
+  if (!settings.notice.empty()) {
+    std::fprintf(stderr, "beamlab: %s ignored: %s\n", settingsFile.c_str(), settings.notice.c_str());
+  }
+  beamlab::StartOptions start = line.start;
+  start.remembered = settings.settings;
+
+  int status = 0;
   try {
-    int status = 0;
-    {
-      beamlab::TerminalBackend backend;
-      beamlab::Console console(backend);
-      status = beamlab::RunProgram(console);
-    }
-    return status;
+    beamlab::TerminalBackend backend;
+    beamlab::Console console(backend);
+    status = beamlab::RunProgram(console, start);
   } catch (const std::exception& fault) {
     // The terminal is back to normal here, so the reason can be read.
     std::fprintf(stderr, "beamlab: %s\n", fault.what());
     return 1;
   }
+  if (!settingsFile.empty() && !(start.remembered == settings.settings)) {
+    const std::string failure = beamlab::WriteSettingsFile(settingsFile, start.remembered, settings.otherLines);
+    if (!failure.empty()) std::fprintf(stderr, "beamlab: the settings could not be saved: %s\n", failure.c_str());
+  }
+  return status;
 }

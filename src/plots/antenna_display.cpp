@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "design/numbers.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
 #include "graphics/graphics_text.hpp"
 
@@ -145,15 +145,6 @@ void DrawAntennaDisplay(GraphicsPage& page, const AntennaDrawing& drawing, doubl
     DrawLabel(page, "ELEMENT POSITION (" + std::string(units.position) + ")", 234, captionY);
   }
   DrawLabel(page, cgCaption, 480, captionY);
-}
-
-void AntennaDisplay(Console& console, const AntennaDrawing& drawing, double& displayFrequency, int mode,
-                    double frequency) {
-  if (frequency != 0) displayFrequency = frequency;
-  GraphicsPage& page = BeginPlot(console, mode, PlotHardCopyName(drawing.fileName, "antenna"));
-  DrawAntennaDisplay(page, drawing, displayFrequency);
-  WaitForDismiss(console);
-  LeaveGraphics(console);
 }
 
 }  // namespace beamlab

@@ -9,7 +9,7 @@
 #include "design/numbers.hpp"
 #include "plots/design_name.hpp"
 #include "plots/per_mode.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
 #include "graphics/graphics_text.hpp"
 
@@ -284,14 +284,6 @@ void SmithChartKey(GraphicsPage& page, const SmithChartData& data, SmithChartSta
       break;
   }
   if (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == 'C') ToggleVswrCircle(page, state);
-}
-
-void SmithChart(Console& console, const SmithChartData& data, int mode) {
-  GraphicsPage& page = BeginPlot(console, mode, PlotHardCopyName(data.fileName, "smith"));
-  SmithChartState state = DrawSmithChart(page, data, console.Now());
-  console.ClearKeys();
-  while (const std::optional<Key> key = NextPlotKey(console)) SmithChartKey(page, data, state, *key);
-  LeaveGraphics(console);
 }
 
 }  // namespace beamlab

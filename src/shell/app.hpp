@@ -11,6 +11,7 @@
 #include "operations/maximize_state.hpp"
 #include "operations/sweep_settings.hpp"
 #include "shell/display_state.hpp"
+#include "shell/start_options.hpp"
 #include "ui_kit/console.hpp"
 #include "ui_kit/kit.hpp"
 
@@ -24,6 +25,7 @@ struct App {
   Console& console;
   Kit kit;
   DisplayState display;
+  StartOptions start;  // what the command line and the last run gave; its answers are this run's once set up
   int maxElements;  // the display's element limit (text rows - 4)
 
   // Sized for the display by AllocateTables.

@@ -1,7 +1,6 @@
 #include "shell/commands.hpp"
 
 #include "design/units.hpp"
-#include "shell/error_box.hpp"
 #include "shell/file_dialogs.hpp"
 #include "shell/help.hpp"
 #include "shell/help_topics.hpp"
@@ -42,12 +41,7 @@ void HelpTopicCommand(App& app, int topic) {
 
 void RunCommand(App& app, int menu, int item) {
   const MenuCommand* command = CommandOf(menu, item);
-  if (command == nullptr) return;
-  if (*command) {
-    (*command)(app);
-  } else {
-    NoticeBox(app, kNotAvailableMessage);
-  }
+  if (command != nullptr) (*command)(app);
 }
 
 }  // namespace beamlab

@@ -6,8 +6,6 @@
 
 namespace beamlab {
 
-inline constexpr const char* kNotAvailableMessage = "Not available yet";
-
 // Files, Change Directory: the directory dialog with the files' help topic.
 void ChangeDirectoryCommand(App& app);
 // Files, Exit: ends the menu loop, which then asks the quit question.
@@ -20,8 +18,7 @@ void UnitsCommand(App& app, int index);
 // Help: topic 1..11.
 void HelpTopicCommand(App& app, int topic);
 
-// Runs the command of menu `menu`, item `item`: numbers outside the menu tree do nothing, an
-// item whose command is not built yet says so in a box ("Not available yet").
+// Runs the command of menu `menu`, item `item`: numbers outside the menu tree do nothing.
 void RunCommand(App& app, int menu, int item);
 
 }  // namespace beamlab

@@ -103,22 +103,26 @@ bool LoadDialog(App& app) {
   for (;;) {
     const int chosen = ChooseDesignFile(app, files);
     if (chosen == 0) return false;
-    // The file is read beside the design in memory, which gives way only to a file read whole.
-    Design loaded(app.design.maxElements);
-    loaded.unitCode = app.design.unitCode;
-    const FileOutcome outcome = ReadDesign(loaded, app.directoryList[static_cast<size_t>(chosen)]);
-    if (outcome.error.empty()) {
-      ClearDesign(app);
-      app.design = std::move(loaded);
-      return true;
-    }
-    ErrorBox(app, outcome.error);
+    if (ReadDesignFile(app, app.directoryList[static_cast<size_t>(chosen)])) return true;
   }
 }
 
-void LoadCommand(App& app) {
-  app.display.helpContext = kHelpFiles;
-  if (!LoadDialog(app)) {
+bool ReadDesignFile(App& app, const std::string& file) {
+  // The file is read beside the design in memory, which gives way only to a file read whole.
+  Design loaded(app.design.maxElements);
+  loaded.unitCode = app.design.unitCode;
+  const FileOutcome outcome = ReadDesign(loaded, file);
+  if (!outcome.error.empty()) {
+    ErrorBox(app, outcome.error);
+    return false;
+  }
+  ClearDesign(app);
+  app.design = std::move(loaded);
+  return true;
+}
+
+void OpenLoadedDesign(App& app, bool loaded) {
+  if (!loaded) {
     // A load that read nothing keeps the design as it was.
     RedrawMainScreen(app);
     StatusHint(app, kHintAlt);
@@ -128,6 +132,11 @@ void LoadCommand(App& app) {
   ApplyUnits(app.design);
   app.design.tableReady = true;
   ElementTableScreen(app);
+}
+
+void LoadCommand(App& app) {
+  app.display.helpContext = kHelpFiles;
+  OpenLoadedDesign(app, LoadDialog(app));
 }
 
 void SaveCommand(App& app) {

@@ -14,6 +14,14 @@ namespace beamlab {
 // opens with it. When no file was read the design stays as it was.
 void LoadCommand(App& app);
 
+// Reads `file` beside the design, which it replaces only when read whole; a failure is shown
+// in the error box. True when the design was replaced.
+bool ReadDesignFile(App& app, const std::string& file);
+
+// After a load: the element table with the design read (`loaded`), else the main screen
+// with the design kept.
+void OpenLoadedDesign(App& app, bool loaded);
+
 // Files -> Save: the design written under its own name.
 void SaveCommand(App& app);
 

@@ -7,6 +7,7 @@
 #include "operations/pattern_run.hpp"
 #include "plots/linear_plot.hpp"
 #include "plots/polar_plot.hpp"
+#include "shell/plot_screens.hpp"
 #include "shell/error_box.hpp"
 #include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"

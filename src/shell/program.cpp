@@ -1,15 +1,26 @@
 #include "shell/program.hpp"
 
 #include "shell/app.hpp"
+#include "shell/file_dialogs.hpp"
 #include "shell/menu_loop.hpp"
 #include "shell/quit_question.hpp"
 #include "shell/start_up.hpp"
 
 namespace beamlab {
 
-int RunProgram(Console& console) {
+int RunProgram(Console& console, StartOptions& options) {
   App app(console);
-  if (StartUp(app)) MenuLoop(app);
+  app.start = options;
+  const bool started = StartUp(app);
+  options.remembered = app.start.remembered;
+  if (started) {
+    if (!options.designFile.empty()) {
+      app.display.helpContext = kHelpFiles;
+      OpenLoadedDesign(app, ReadDesignFile(app, options.designFile));
+      app.display.helpContext = kHelpUsing;
+    }
+    MenuLoop(app);
+  }
   EndProgram(app);
   return 0;
 }

@@ -32,9 +32,11 @@ void ResetForQuestions(App& app) {
   ApplyScheme(app, false);
 }
 
-// Asks until answered with a button; 0 when the user quit instead.
+// The answer given on the command line, else asks until answered with a button; 0 when the
+// user quit instead.
 template <typename Ask>
-int AskUntilAnswered(App& app, Ask ask) {
+int AskUntilAnswered(App& app, int given, Ask ask) {
+  if (given != 0) return given;
   for (;;) {
     const int answer = ask();
     if (answer != 0) return answer;
@@ -43,19 +45,21 @@ int AskUntilAnswered(App& app, Ask ask) {
 }
 
 int AskDisplayChoice(App& app) {
-  return AskUntilAnswered(app, [&app] {
+  return AskUntilAnswered(app, app.start.given.displayChoice, [&app] {
     app.display.helpContext = kHelpDisplay;
     ShowTextCursor(app);
     StatusLine(app);
     StatusHint(app, kHintTab);
-    return app.kit.AlertBox(PrintMode::kCentre, kWelcomeText, {11, 10, 17, 70}, "Color", "Mono", "");
+    return app.kit.AlertBox(PrintMode::kCentre, kWelcomeText, {11, 10, 17, 70}, "Color", "Mono", "",
+                            app.start.remembered.displayChoice);
   });
 }
 
 int AskMonitorType(App& app) {
-  return AskUntilAnswered(app, [&app] {
+  return AskUntilAnswered(app, app.start.given.monitorType, [&app] {
     StatusHint(app, kHintTab);
-    return app.kit.AlertBox(PrintMode::kCentre, "Type of Monitor", {9, 20, 11, 60}, "CGA", "EGA", "VGA");
+    return app.kit.AlertBox(PrintMode::kCentre, "Type of Monitor", {9, 20, 11, 60}, "CGA", "EGA", "VGA",
+                            app.start.remembered.monitorType);
   });
 }
 
@@ -79,6 +83,12 @@ void ReportNotCompatible(App& app) {
   if (app.console.Pause(kNotCompatiblePauseSeconds)) app.console.ReadKey(false);
 }
 
+// This run's display answers take the place of the last run's.
+void RememberDisplayAnswers(App& app) {
+  app.start.remembered.displayChoice = app.display.displayChoice;
+  app.start.remembered.monitorType = app.display.monitorType;
+}
+
 }  // namespace
 
 bool StartUp(App& app) {
@@ -93,7 +103,12 @@ bool StartUp(App& app) {
     BuildMenus(app);
     if (ApplyDisplayChoice(app)) break;
     ReportNotCompatible(app);
+    // The questions are asked from now on, the answers that failed highlighted.
+    RememberDisplayAnswers(app);
+    app.start.given.displayChoice = 0;
+    app.start.given.monitorType = 0;
   }
+  RememberDisplayAnswers(app);
   app.display.monitorType = 0;
   StatusLine(app);
   AllocateTables(app);

@@ -102,6 +102,9 @@ int RunAlertBox(Console& console, WindowStack& windows, const DialogLook& look, 
   }
   const int count = static_cast<int>(buttons.size());
   int highlighted = 0;
+  for (int i = 0; i < count; ++i) {
+    if (buttons[static_cast<size_t>(i)].number == request.highlighted) highlighted = i;
+  }
   int result = -1;
   while (result < 0) {
     for (int i = 0; i < count; ++i) {

@@ -17,6 +17,7 @@ struct AlertRequest {
   std::string text;  // lines separated by "|"
   Rect inside;
   std::array<std::string, 3> labels;
+  int highlighted = 1;  // the button lit first, by its label's position
 };
 
 // The lines of an alert text: split at "|", a trailing "|" adding no line.

@@ -36,8 +36,8 @@ void Kit::WinBox(int top, int left, int bottom, int right) { windows_.Box(top, l
 void Kit::WinRule(int row) { windows_.Rule(row); }
 
 int Kit::AlertBox(PrintMode mode, const std::string& text, const Rect& inside, const std::string& button1,
-                  const std::string& button2, const std::string& button3) {
-  return RunAlertBox(console_, windows_, look_, {mode, text, inside, {button1, button2, button3}});
+                  const std::string& button2, const std::string& button3, int highlighted) {
+  return RunAlertBox(console_, windows_, look_, {mode, text, inside, {button1, button2, button3}, highlighted});
 }
 
 int Kit::ChooseFromList(const std::vector<std::string>& texts, int count) {

@@ -75,7 +75,7 @@ class Kit {
   // "CANCEL" (any case), else 0. Returns the chosen button's number (the position of its label,
   // 1..3). The screen under the box is restored before returning.
   int AlertBox(PrintMode mode, const std::string& text, const Rect& inside, const std::string& button1,
-               const std::string& button2, const std::string& button3);
+               const std::string& button2, const std::string& button3, int highlighted = 1);
 
   // A centred list box of texts[1..count] with "OK" and "Cancel" buttons; it scrolls when the
   // list is longer than the box. Up/Down, PgUp/PgDn, Home/End move the selection; Enter (or OK)

@@ -17,6 +17,9 @@
 
 namespace beamlab {
 
+// The folder of the sample designs.
+inline const std::string kExamples = std::string(BEAMLAB_SOURCE_DIR) + "/examples/";
+
 // The 14.175 MHz reference Yagi in metres: half-lengths 5.335, 5.085, 4.8 m at 0, 2.44,
 // 5.18 m, radius 1.27 cm.
 inline const char* const kReferenceDesign =

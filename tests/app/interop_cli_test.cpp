@@ -13,8 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kExamples = std::string(BEAMLAB_SOURCE_DIR) + "/examples/";
-
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
@@ -228,6 +226,9 @@ TEST_F(InteropCli, BadOptionsAreUsageErrors) {
       {{"nec", reference_, "--plane", "X"}, "nec: --plane X: must be E or H"},
       {{"nec", reference_, "--json"}, "nec: --json and --csv print the results of --run"},
       {{"nec", reference_, "--nec2c", "nec2c"}, "nec: --nec2c needs --run"},
+      {{"nec", reference_, "--timeout", "5"}, "nec: --timeout needs --run"},
+      {{"nec", reference_, "--run", "--timeout", "0"}, "nec: --timeout 0: must be above 0 and at most 1000000 seconds"},
+      {{"nec", reference_, "--run", "--timeout", "soon"}, "nec: --timeout soon: not a number"},
       {{"nec", reference_, "--force"}, "nec: --force needs -o"},
       {{"sweep", reference_, "--z0", "75"}, "sweep: --z0 needs --touchstone FILE.s1p"},
       {{"sweep", reference_, "--touchstone", deck, "--z0", "75", "--matched"},

@@ -15,19 +15,14 @@
 #include <sstream>
 
 #include "design/design_file_list.hpp"
+#include "../common/fixed_time.hpp"
 
 namespace beamlab {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::tm Date(int year, int month, int day) {
-  std::tm date{};
-  date.tm_year = year - 1900;
-  date.tm_mon = month - 1;
-  date.tm_mday = day;
-  return date;
-}
+std::tm Date(int year, int month, int day) { return FixedTime(year, month, day); }
 
 // A design from its unit code and its three columns of cell texts.
 Design MakeDesign(const std::string& unitCode, const std::vector<std::vector<std::string>>& columns,

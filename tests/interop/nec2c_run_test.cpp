@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "interop_fixture.hpp"
 
@@ -65,6 +70,101 @@ TEST_F(Nec2cRunTest, FailuresNameTheProgramHowItEndedAndWhatItSaid) {
   EXPECT_NE(RunNec2c(kNec2cProgram, "CM x\nCE\nXX 1 2 3\nEN\n").error.find("GEOMETRY DATA CARD ERROR"),
             std::string::npos);
   EXPECT_FALSE(fs::exists("pwned"));
+}
+
+// Whether process `pid` still runs (a zombie waiting for its parent no longer does).
+bool IsRunning(const std::string& pid) {
+  std::ifstream stat("/proc/" + pid + "/stat");
+  std::string text;
+  if (!std::getline(stat, text)) return false;
+  const size_t state = text.rfind(')') + 2;
+  return state < text.size() && text[state] != 'Z' && text[state] != 'X';
+}
+
+// A NEC-2 program that never finishes: it ignores SIGTERM, starts a helper of its own and
+// writes both process numbers to `pids` before it waits.
+std::filesystem::path WriteHangingProgram(const std::filesystem::path& directory, const std::filesystem::path& pids) {
+  const std::filesystem::path program = directory / "hanging-nec2c";
+  std::ofstream(program) << "#!/bin/sh\ntrap '' TERM\nsleep 300 &\necho $$ $! >" << pids.string()
+                         << ".part\nmv " << pids.string() << ".part " << pids.string() << "\nwait\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  return program;
+}
+
+TEST_F(Nec2cRunTest, AHangingRunIsEndedWithAllItStartedOnATimeoutOrAStop) {
+  ScratchDirectory programs;
+  const std::filesystem::path pids = programs.Path() / "pids";
+  const std::string program = WriteHangingProgram(programs.Path(), pids).string();
+  struct Case {
+    const char* name;
+    double seconds;
+    bool stop;
+    Nec2cEnd end;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"timeout", 0.5, false, Nec2cEnd::kTimedOut, program + ": stopped after .5 seconds without finishing"},
+      {"stop", kDefaultNec2cSeconds, true, Nec2cEnd::kStopped, program + ": stopped before it finished"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(pids);
+    std::atomic<bool> stop{false};
+    // The stop comes once the program has started its helper, as a Ctrl-C would.
+    std::thread stopper([&] {
+      while (c.stop && !std::filesystem::exists(pids)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      stop = c.stop;
+    });
+    const Nec2cRun run = RunNec2c(program, "EN\n", {c.seconds, &stop});
+    stopper.join();
+    EXPECT_EQ(run.end, c.end);
+    EXPECT_EQ(run.error, c.error);
+    std::ifstream written(pids);
+    std::string leader, helper;
+    ASSERT_TRUE(written >> leader >> helper);
+    EXPECT_FALSE(IsRunning(leader));
+    EXPECT_FALSE(IsRunning(helper));
+  }
+}
+
+// A TMPDIR that is unset, empty, missing, a file or relative gives way to /tmp, and nec2c
+// always gets absolute paths; no run directory is made where the program stands.
+TEST(Nec2cTemporaryDirectory, TmpdirThatIsNoAbsoluteDirectoryGivesWayToTmp) {
+  ScratchDirectory scratch;
+  const std::filesystem::path file = scratch.Path() / "a-file";
+  std::ofstream(file) << "x";
+  std::filesystem::create_directory(scratch.Path() / "relative");
+  const char* previous = std::getenv("TMPDIR");
+  const std::string kept = previous != nullptr ? previous : "";
+  const std::filesystem::path workingDirectory = std::filesystem::current_path();
+  std::filesystem::current_path(scratch.Path());
+  struct Case {
+    const char* name;
+    const char* tmpdir;  // nullptr: unset
+  };
+  const std::string missing = (scratch.Path() / "missing").string();
+  const Case cases[] = {
+      {"unset", nullptr}, {"empty", ""}, {"missing", missing.c_str()}, {"a file", file.c_str()}, {"relative", "relative"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.tmpdir == nullptr) {
+      ::unsetenv("TMPDIR");
+    } else {
+      ::setenv("TMPDIR", c.tmpdir, 1);
+    }
+    const Nec2cRun run = RunNec2c(kNec2cProgram, ReadText(DataFile("dipole.nec")));
+    EXPECT_EQ(run.error, "");
+    EXPECT_NE(run.output.find("7.2143E+01  5.5109E-01"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.Path() / "relative"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path()), std::filesystem::directory_iterator()), 2);
+  }
+  std::filesystem::current_path(workingDirectory);
+  if (previous == nullptr) {
+    ::unsetenv("TMPDIR");
+  } else {
+    ::setenv("TMPDIR", kept.c_str(), 1);
+  }
 }
 
 }  // namespace

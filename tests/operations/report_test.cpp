@@ -10,20 +10,12 @@
 
 #include "design/design_file.hpp"
 #include "operations/report_printer.hpp"
+#include "../common/fixed_time.hpp"
 
 namespace beamlab {
 namespace {
 
-std::tm ReportTime() {
-  std::tm now{};
-  now.tm_year = 2024 - 1900;
-  now.tm_mon = 2;
-  now.tm_mday = 7;
-  now.tm_hour = 9;
-  now.tm_min = 5;
-  now.tm_sec = 42;
-  return now;
-}
+std::tm ReportTime() { return FixedTime(2024, 3, 7, 9, 5, 42); }
 
 Design ThreeElements() {
   Design design(21);

@@ -10,6 +10,7 @@
 
 #include "engine/engine.hpp"
 #include "graphics/graphics_page.hpp"
+#include "../common/fixed_time.hpp"
 
 namespace beamlab::test {
 
@@ -25,15 +26,7 @@ inline PatternResults PatternOf(double max, const std::function<double(int)>& ga
   return pattern;
 }
 
-inline std::tm PlotTime() {
-  std::tm now{};
-  now.tm_year = 1991 - 1900;
-  now.tm_mon = 2;
-  now.tm_mday = 14;
-  now.tm_hour = 9;
-  now.tm_min = 5;
-  return now;
-}
+inline std::tm PlotTime() { return FixedTime(1991, 3, 14, 9, 5); }
 
 // The text printed or drawn with its first cell's top-left corner at (x, y); "" when none.
 inline std::string TextAtPixel(const GraphicsPage& page, int x, int y) {

@@ -1,4 +1,5 @@
 #include "plots/smith_chart.hpp"
+#include "shell/plot_screens.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,10 @@
 #include <numbers>
 #include <set>
 
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plot_test_pages.hpp"
 #include "ui_kit/headless_backend.hpp"
+#include "../common/fixed_time.hpp"
 
 namespace beamlab {
 namespace {
@@ -47,15 +49,7 @@ SweepTables Curl() {
                3, 37);
 }
 
-std::tm Now() {
-  std::tm now{};
-  now.tm_year = 2024 - 1900;
-  now.tm_mon = 4;
-  now.tm_mday = 7;
-  now.tm_hour = 9;
-  now.tm_min = 5;
-  return now;
-}
+std::tm Now() { return FixedTime(2024, 5, 7, 9, 5); }
 
 struct Chart {
   explicit Chart(SweepTables sweep, SmithVariant variant = SmithVariant::kPlain, int mode = 12)

@@ -188,20 +188,17 @@ TEST_F(MenuTree, NumbersOutsideTheTreeDoNothing) {
   EXPECT_FALSE(app.display.quitRequested);
 }
 
-TEST_F(MenuTree, EveryGraphicsItemNotBuiltYetSaysSoAndLeavesTheScreenAsItWas) {
-  WithDesign();
-  app.design.resultsReady = true;
-  app.design.fullSweepDone = true;
-  const std::string before = Row(12);
-  for (int item = 1; item <= 6; ++item) {
-    if (*CommandOf(menu::kGraphics, item)) continue;
-    const int from = static_cast<int>(backend.shown.size());
-    backend.Press(kEnterKey);
-    RunWrappedCommand(app, menu::kGraphics, item);
-    EXPECT_GE(backend.FindShown(kNotAvailableMessage, from), from) << "item " << item;
-    EXPECT_EQ(Row(12), before) << "item " << item;
+TEST_F(MenuTree, EveryItemOfTheTreeRunsACommand) {
+  int items = 0;
+  for (int menuNumber = menu::kFiles; menuNumber <= menu::kHelp; ++menuNumber) {
+    for (int item = 1; item <= 20; ++item) {
+      const MenuCommand* command = CommandOf(menuNumber, item);
+      if (command == nullptr) continue;
+      ++items;
+      EXPECT_TRUE(static_cast<bool>(*command)) << "menu " << menuNumber << " item " << item;
+    }
   }
-  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_GT(items, 30);
 }
 
 TEST_F(MenuTree, TitlesAndSeparatorsNameNoCommand) {

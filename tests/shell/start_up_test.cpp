@@ -147,10 +147,11 @@ TEST_F(ShellTest, F1InTheWelcomeBoxShowsDisplaySelectionHelp) {
 TEST(RunProgram, StartsUpRunsTheMenuLoopAndRestoresTheScreenOnExit) {
   RecordingBackend backend;
   Console console(backend);
+  StartOptions options;
   backend.Type("CE");
   backend.Press(Key(1, kCtrlX));
   backend.Type("Y");
-  EXPECT_EQ(RunProgram(console), 0);
+  EXPECT_EQ(RunProgram(console, options), 0);
   EXPECT_TRUE(backend.ScriptDone());
   EXPECT_GE(backend.FindShown("Quit?"), 0);
   EXPECT_EQ(console.Screen().Rows(), 25);
@@ -162,16 +163,100 @@ TEST(RunProgram, StartsUpRunsTheMenuLoopAndRestoresTheScreenOnExit) {
 TEST(RunProgram, CtrlCAsksTheQuitQuestionLikeExit) {
   RecordingBackend backend;
   Console console(backend);
+  StartOptions options;
   backend.Type("MC");
   backend.Press(Key(1, kCtrlC));
   backend.Press(kEnterKey);  // NO: the program goes on
   backend.Press(Key(1, kCtrlC));
   backend.Type("Y");
-  EXPECT_EQ(RunProgram(console), 0);
+  EXPECT_EQ(RunProgram(console, options), 0);
   const int first = backend.FindShown("Quit?");
   ASSERT_GE(first, 0);
   EXPECT_GT(backend.FindShown("Quit?", first + 1), first);
   EXPECT_TRUE(backend.ScriptDone());
+}
+
+// A design named on the command line opens in the element table after the questions, as
+// Load opens it; one that cannot be read is told in the error box and the menu bar follows.
+TEST(RunProgram, ADesignFileGivenIsLoadedOnceTheDisplayIsSetUp) {
+  const struct {
+    const char* file;
+    const char* shown;
+  } cases[] = {
+      {BEAMLAB_SOURCE_DIR "/examples/3EL20M.INP", "Director  1          31.0000               24.0000"},
+      {BEAMLAB_SOURCE_DIR "/examples/46EL70CM.INP", "File Unusable with CGA"},
+  };
+  for (const auto& c : cases) {
+    RecordingBackend backend;
+    Console console(backend);
+    StartOptions options;
+    options.designFile = c.file;
+    backend.Type("CC");
+    backend.Press(kEscKey);  // leaves the table, or closes the error box
+    backend.Press(Key(1, kCtrlX));
+    backend.Type("Y");
+    backend.Type("N");  // not saved (asked only with a design in memory)
+    EXPECT_EQ(RunProgram(console, options), 0);
+    const int monitor = backend.FindShown("Type of Monitor");
+    ASSERT_GE(monitor, 0);
+    EXPECT_GT(backend.FindShown(c.shown, monitor + 1), monitor) << c.file;
+    EXPECT_GT(backend.FindShown("Quit?"), monitor);
+  }
+}
+
+// The command line's answers: a question answered there is not asked.
+TEST_F(ShellTest, GivenAnswersAreNotAskedAndBecomeTheRememberedOnes) {
+  const struct {
+    StartSettings given;
+    const char* keys;
+    bool welcomeShown;
+    bool monitorShown;
+    StartSettings set;
+  } cases[] = {
+      {{kDisplayColor, kMonitorEga}, "", false, false, {kDisplayColor, kMonitorEga}},
+      {{0, kMonitorVga}, "M", true, false, {kDisplayMono, kMonitorVga}},
+      {{kDisplayMono, 0}, "C", false, true, {kDisplayMono, kMonitorCga}},
+  };
+  for (const auto& c : cases) {
+    RecordingBackend backend;
+    Console console(backend);
+    App app(console);
+    app.start.given = c.given;
+    backend.Type(c.keys);
+    ASSERT_TRUE(StartUp(app));
+    EXPECT_TRUE(backend.ScriptDone());
+    EXPECT_EQ(backend.FindShown(kWelcome) >= 0, c.welcomeShown) << c.keys;
+    EXPECT_EQ(backend.FindShown("Type of Monitor") >= 0, c.monitorShown) << c.keys;
+    EXPECT_EQ(app.display.colorDisplay, c.set.displayChoice == kDisplayColor);
+    EXPECT_EQ(app.display.screenRows, DisplaySetupFor(c.set.monitorType)->screenRows);
+    EXPECT_TRUE(app.start.remembered == c.set);
+  }
+}
+
+// The last run's answers are highlighted: Enter alone takes them.
+TEST_F(ShellTest, RememberedAnswersAreHighlightedInTheQuestions) {
+  app.start.remembered = {kDisplayColor, kMonitorVga};
+  backend.Press(kEnterKey);
+  backend.Press(kEnterKey);
+  ASSERT_TRUE(StartUp(app));
+  EXPECT_TRUE(app.display.colorDisplay);
+  EXPECT_EQ(app.display.screenRows, 50);
+}
+
+// A display that cannot be shown after a given answer: the questions are asked again, with
+// the answers that failed highlighted, so that the program does not start over forever.
+TEST_F(ShellTest, AGivenDisplayThatCannotBeShownIsAskedAgain) {
+  backend.maxRows = 25;
+  app.start.given = {kDisplayColor, kMonitorVga};
+  backend.Press(kEnterKey);  // ends the not-compatible pause
+  backend.Press(kEnterKey);  // Color, highlighted
+  backend.Type("C");
+  ASSERT_TRUE(StartUp(app));
+  EXPECT_GE(backend.FindShown("System not compatible with VGA"), 0);
+  EXPECT_GE(backend.FindShown(kWelcome), 0);
+  EXPECT_TRUE(app.display.colorDisplay);
+  EXPECT_EQ(app.display.screenRows, 25);
+  EXPECT_TRUE(app.start.remembered == (StartSettings{kDisplayColor, kMonitorCga}));
 }
 
 }  // namespace

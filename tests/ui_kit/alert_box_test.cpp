@@ -49,6 +49,30 @@ INSTANTIATE_TEST_SUITE_P(
                   2}),
     [](const ::testing::TestParamInfo<AlertCase>& info) { return info.param.name; });
 
+// The highlight can start on another button; one that is not shown leaves it on the first.
+TEST_F(KitTest, AlertHighlightStartsAtTheButtonAsked) {
+  const struct {
+    std::array<const char*, 3> labels;
+    int highlighted;
+    std::vector<Key> keys;
+    int result;
+  } cases[] = {
+      {{"YES", "NO", ""}, 2, {Char(kEnter)}, 2},
+      {{"CGA", "EGA", "VGA"}, 3, {Char(kTab), Char(kEnter)}, 1},
+      {{"Color", "Mono", ""}, 3, {Char(kEnter)}, 1},
+      {{"YES", "", "CANCEL"}, 2, {Char(kEnter)}, 1},
+      {{"YES", "", "CANCEL"}, 3, {Scan(scan::kLeft), Char(kEnter)}, 1},
+  };
+  for (const auto& c : cases) {
+    for (const Key& key : c.keys) Press(key);
+    EXPECT_EQ(kit.AlertBox(PrintMode::kCentre, "?", {9, 25, 11, 55}, c.labels[0], c.labels[1], c.labels[2],
+                           c.highlighted),
+              c.result)
+        << c.labels[0] << " " << c.highlighted;
+    EXPECT_TRUE(backend.ScriptDone());
+  }
+}
+
 TEST_F(KitTest, AlertLinesSplitAtBars) {
   EXPECT_EQ(AlertLines("one|two|"), (std::vector<std::string>{"one", "two"}));
   EXPECT_EQ(AlertLines("  Disk not ready |"), (std::vector<std::string>{"  Disk not ready "}));

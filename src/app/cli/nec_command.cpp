@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/cli/cli_values.hpp"
+#include "app/cli/interrupt_flag.hpp"
 #include "app/cli/json_writer.hpp"
 #include "app/cli/output_file.hpp"
 #include "design/numbers.hpp"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kMaxSegments = 999;
 constexpr double kMaxSegmentWavelengths = 0.5;
+constexpr double kMaxRunSeconds = 1e6;
 
 // One frequency (--freq, or the band guessed from the reflector) or --start, --step, --steps.
 std::string ReadFrequencies(const CliRequest& request, NecFrequencies& frequencies) {
@@ -75,9 +77,18 @@ std::string ReadPatternCut(const CliArgs& args, NecPatternCut& cut) {
   return error;
 }
 
-std::string ReadRunOptions(const CliRequest& request) {
+std::string ReadRunOptions(const CliRequest& request, Nec2cLimits& limits) {
   const bool run = request.args.Has("run");
   if (!run && request.args.Has("nec2c")) return "--nec2c needs --run";
+  if (!run && request.args.Has("timeout")) return "--timeout needs --run";
+  std::optional<double> seconds;
+  std::string error;
+  if (!ReadNumberOption(request.args, "timeout", seconds, error)) return error;
+  if (seconds && !(*seconds > 0 && *seconds <= kMaxRunSeconds)) {
+    return "--timeout " + UnsignedNumberText(*seconds) + ": must be above 0 and at most " +
+           UnsignedNumberText(kMaxRunSeconds) + " seconds";
+  }
+  limits.seconds = seconds.value_or(kDefaultNec2cSeconds);
   if (!run && request.format != OutputFormat::kText) return "--json and --csv print the results of --run";
   if (request.args.Has("force") && !request.args.Has("output")) return "--force needs -o";
   return "";
@@ -86,10 +97,11 @@ std::string ReadRunOptions(const CliRequest& request) {
 CliStatus RunNecCommand(const CliRequest& request) {
   const CliArgs& args = request.args;
   NecDeckPlan plan{};
+  Nec2cLimits limits;
   std::string error = ReadFrequencies(request, plan.frequencies);
   if (error.empty()) error = ReadSegmentation(args, plan.segmentation);
   if (error.empty()) error = ReadPatternCut(args, plan.cut);
-  if (error.empty()) error = ReadRunOptions(request);
+  if (error.empty()) error = ReadRunOptions(request, limits);
   if (!error.empty()) return UsageError("nec: " + error);
 
   const Design& design = request.loaded.design;
@@ -103,12 +115,23 @@ CliStatus RunNecCommand(const CliRequest& request) {
   }
   if (!args.Has("run")) return {};
 
-  const std::string* program = args.Value("nec2c");
-  const Nec2cRun run = RunNec2c(program != nullptr ? *program : kNec2cProgram, deck);
+  const std::string program = args.Has("nec2c") ? *args.Value("nec2c") : kNec2cProgram;
+  Nec2cRun run;
+  {
+    // Ctrl-C or SIGTERM ends the run, and with it nec2c and its temporary directory.
+    const InterruptFlag interrupt;
+    limits.stop = &interrupt.Raised();
+    run = RunNec2c(program, deck, limits);
+    if (run.end == Nec2cEnd::kStopped) {
+      return {ExitStatusForSignal(interrupt.Signal()), "nec: stopped on " + std::string(SignalName(interrupt.Signal())) +
+                                                           "; " + program + " was ended and its temporary directory removed"};
+    }
+  }
+  if (run.end == Nec2cEnd::kTimedOut) return Failure(run.error + " (a longer --timeout SECONDS gives it more time)");
   if (!run.error.empty()) return Failure(run.error);
   const CrossCheck check = CompareWithNec(geometry, design.maxElements, plan, ParseNecOutput(run.output));
   if (!check.error.empty()) {
-    return Failure((program != nullptr ? *program : kNec2cProgram) + std::string("'s output: ") + check.error);
+    return Failure(program + "'s output: " + check.error);
   }
   const int drivenSegments = SegmentCounts(geometry, plan.segmentation, plan.frequencies.Highest())[kDrivenTag];
   return PrintOutput(request, {[&] { return CrossCheckText(check); },
@@ -187,7 +210,7 @@ const CliCommand& NecCommand() {
       "nec",
       "the design as a NEC-2 deck; with --run, nec2c's results beside BEAMLAB's",
       "FILE.INP [--freq MHZ | --start MHZ --step MHZ --steps N] [--segments N | --segment-length WL]\n"
-      "       [--plane E|H] [-o FILE.nec [--force]] [--run [--nec2c PROGRAM]]",
+      "       [--plane E|H] [-o FILE.nec [--force]] [--run [--nec2c PROGRAM] [--timeout SECONDS]]",
       "Writes a NEC-2 input deck of the design: one straight wire per element (tag k is\n"
       "element k, the boom along x, the elements along y, in metres), free space, a 1 V\n"
       "source on the driven element's centre segment, the frequencies and the pattern\n"
@@ -197,7 +220,8 @@ const CliCommand& NecCommand() {
       "standard output, or to -o FILE (an existing file only with --force).\n"
       "With --run, nec2c (found on PATH, or --nec2c PROGRAM) runs the deck in a temporary\n"
       "directory and BEAMLAB's and NEC-2's feed-point impedance, forward gain and\n"
-      "front-to-back are printed side by side per frequency, with NEC-2 minus BEAMLAB.",
+      "front-to-back are printed side by side per frequency, with NEC-2 minus BEAMLAB. A run\n"
+      "that outlasts --timeout, or is interrupted (Ctrl-C, SIGTERM), is ended and leaves nothing.",
       {
           {"freq", "MHZ", "one frequency; default: the band guessed from the reflector"},
           {"start", "MHZ", "first of several frequencies (with --step and --steps)"},
@@ -210,6 +234,7 @@ const CliCommand& NecCommand() {
           {"force", "", "replace an existing -o file"},
           {"run", "", "run nec2c on the deck and compare its results with BEAMLAB's"},
           {"nec2c", "PROGRAM", "the NEC-2 program to run; default: nec2c on PATH"},
+          {"timeout", "SECONDS", "how long the run may take before it is stopped; default 600"},
       },
       RunNecCommand,
   };

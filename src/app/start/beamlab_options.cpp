@@ -1,0 +1,111 @@
+#include "app/start/beamlab_options.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "app/cli/cli_args.hpp"
+#include "shell/display_state.hpp"
+
+namespace beamlab {
+
+namespace {
+
+// An option and what it does to the command line read: "" or what is wrong with its value.
+struct BeamlabOption {
+  CliOption option;
+  std::string (*apply)(const std::string& value, BeamlabCommandLine& line);
+};
+
+std::string SetDisplayChoice(int choice, BeamlabCommandLine& line) {
+  if (line.start.given.displayChoice != 0 && line.start.given.displayChoice != choice) {
+    return "--colour and --mono: give one of them";
+  }
+  line.start.given.displayChoice = choice;
+  return "";
+}
+
+std::string SetMonitorType(const std::string& value, BeamlabCommandLine& line) {
+  static constexpr const char* kMonitors[] = {"cga", "ega", "vga"};
+  for (int type = kMonitorCga; type <= kMonitorVga; ++type) {
+    if (value == kMonitors[type - 1]) {
+      line.start.given.monitorType = type;
+      return "";
+    }
+  }
+  return "--display " + value + ": must be cga, ega or vga";
+}
+
+// Every option of beamlab, in the order the help lists them.
+const std::vector<BeamlabOption>& Options() {
+  static const std::vector<BeamlabOption> options{
+      {{"display", "cga|ega|vga", "the monitor answer: 25, 43 or 50 rows"}, SetMonitorType},
+      {{"colour", "", "the colour scheme"},
+       [](const std::string&, BeamlabCommandLine& line) { return SetDisplayChoice(kDisplayColor, line); }},
+      {{"mono", "", "the monochrome scheme"},
+       [](const std::string&, BeamlabCommandLine& line) { return SetDisplayChoice(kDisplayMono, line); }},
+      {{"help", "", "print this help and end", 'h'},
+       [](const std::string&, BeamlabCommandLine& line) {
+         line.help = true;
+         return std::string();
+       }},
+      {{"version", "", "print the version and end"},
+       [](const std::string&, BeamlabCommandLine& line) {
+         line.version = true;
+         return std::string();
+       }},
+  };
+  return options;
+}
+
+// The design file must be there to be loaded; what it holds is the Load command's to judge.
+std::string CheckDesignFile(const std::string& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
+    return file + ": " + (error ? error.message() : "no such file");
+  }
+  return "";
+}
+
+}  // namespace
+
+BeamlabCommandLine ParseBeamlabArgs(const std::vector<std::string>& arguments) {
+  std::vector<CliOption> cliOptions;
+  for (const BeamlabOption& option : Options()) cliOptions.push_back(option.option);
+  const CliParse parse = ParseCliArgs(arguments, cliOptions);
+  BeamlabCommandLine line;
+  line.error = parse.error;
+  for (const BeamlabOption& option : Options()) {
+    const std::string* value = parse.args.Value(option.option.name);
+    if (line.error.empty() && value != nullptr) line.error = option.apply(*value, line);
+  }
+  if (line.help || line.version) return line;
+  const std::vector<std::string>& files = parse.args.positional;
+  if (line.error.empty() && files.size() > 1) line.error = "one design file at most (" + files[1] + ")";
+  if (line.error.empty() && files.size() == 1) line.error = CheckDesignFile(files[0]);
+  if (line.error.empty() && files.size() == 1) line.start.designFile = files[0];
+  return line;
+}
+
+std::string BeamlabHelpText() {
+  std::string text =
+      "Usage: beamlab [OPTION]... [FILE.INP]\n"
+      "Designs and analyses Yagi-Uda antennas on the full terminal; FILE.INP is loaded once the\n"
+      "display is set up. The options answer the start-up questions; the last answers are\n"
+      "remembered in $XDG_CONFIG_HOME/beamlab/settings (~/.config/beamlab/settings) and\n"
+      "highlighted the next time.\n\n";
+  for (const BeamlabOption& entry : Options()) {
+    const CliOption& option = entry.option;
+    std::string left = "  ";
+    left += option.shortName != 0 ? std::string("-") + option.shortName + ", " : "    ";
+    left += "--" + std::string(option.name);
+    if (!option.valueName.empty()) left += " " + std::string(option.valueName);
+    left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
+    text += left + std::string(option.help) + "\n";
+  }
+  return text;
+}
+
+std::string BeamlabVersionText() { return "beamlab (BEAMLAB) 3.01\n"; }
+
+}  // namespace beamlab

@@ -1,0 +1,22 @@
+// What the program starts with beside the screen: the display answers given on the command
+// line, the answers remembered from the last run, and a design to load.
+#pragma once
+
+#include <string>
+
+namespace beamlab {
+
+// The settings BEAMLAB remembers from one run to the next, each 0 when there is none.
+struct StartSettings {
+  int displayChoice = 0;  // 1 colour, 2 monochrome
+  int monitorType = 0;    // 1 CGA, 2 EGA, 3 VGA
+  bool operator==(const StartSettings&) const = default;
+};
+
+struct StartOptions {
+  StartSettings given;       // answered on the command line: that question is not asked
+  StartSettings remembered;  // the last run's answers: highlighted when a question is asked
+  std::string designFile;    // loaded once the display is set up; "" = none
+};
+
+}  // namespace beamlab

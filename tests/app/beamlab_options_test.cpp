@@ -1,0 +1,65 @@
+#include "app/start/beamlab_options.hpp"
+
+#include <gtest/gtest.h>
+
+#include "shell/display_state.hpp"
+
+namespace beamlab {
+namespace {
+
+const std::string kSample = BEAMLAB_SOURCE_DIR "/examples/3EL20M.INP";
+
+TEST(BeamlabOptions, AnswersAndTheDesignFileAreRead) {
+  const struct {
+    std::vector<std::string> arguments;
+    StartSettings given;
+    std::string designFile;
+  } cases[] = {
+      {{}, {}, ""},
+      {{"--display", "ega"}, {0, kMonitorEga}, ""},
+      {{"--display=vga", "--mono"}, {kDisplayMono, kMonitorVga}, ""},
+      {{"--colour", "--display", "cga", kSample}, {kDisplayColor, kMonitorCga}, kSample},
+      {{"--colour", "--colour"}, {kDisplayColor, 0}, ""},
+      {{"--", kSample}, {}, kSample},
+  };
+  for (const auto& c : cases) {
+    const BeamlabCommandLine line = ParseBeamlabArgs(c.arguments);
+    EXPECT_EQ(line.error, "") << c.arguments.size();
+    EXPECT_TRUE(line.start.given == c.given) << c.arguments.size();
+    EXPECT_EQ(line.start.designFile, c.designFile);
+    EXPECT_FALSE(line.help || line.version);
+  }
+}
+
+TEST(BeamlabOptions, HelpAndVersionAreAskedFor) {
+  EXPECT_TRUE(ParseBeamlabArgs({"--help"}).help);
+  EXPECT_TRUE(ParseBeamlabArgs({"-h"}).help);
+  EXPECT_TRUE(ParseBeamlabArgs({"--version"}).version);
+  // Help is given even beside a file that is not there.
+  EXPECT_EQ(ParseBeamlabArgs({"--help", "NOFILE.INP"}).error, "");
+  const std::string help = BeamlabHelpText();
+  for (const char* option : {"--display cga|ega|vga", "--colour", "--mono", "-h, --help", "--version", "FILE.INP"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+  EXPECT_NE(BeamlabVersionText().find("3.01"), std::string::npos);
+}
+
+TEST(BeamlabOptions, ABadCommandLineSaysWhatIsWrong) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string error;
+  } cases[] = {
+      {{"--display", "xga"}, "--display xga: must be cga, ega or vga"},
+      {{"--display", "CGA"}, "--display CGA: must be cga, ega or vga"},
+      {{"--display"}, "option --display needs a value (cga|ega|vga)"},
+      {{"--colour", "--mono"}, "--colour and --mono: give one of them"},
+      {{"--mono=yes"}, "option --mono takes no value"},
+      {{"--rows", "25"}, "unknown option --rows"},
+      {{kSample, kSample}, "one design file at most (" + kSample + ")"},
+      {{"NOFILE.INP"}, "NOFILE.INP: no such file"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseBeamlabArgs(c.arguments).error, c.error);
+}
+
+}  // namespace
+}  // namespace beamlab
