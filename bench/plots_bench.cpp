@@ -22,7 +22,7 @@ struct BenchPattern {
     settings.groundOn = stack > 1;
     for (int j = 1; j <= stack; ++j) settings.stackHeights[j] = 0.5 * j;
   }
-  void Compute() { ComputePattern(geometry, kBenchFrequency, settings, engine, results); }
+  void Compute() { ComputePattern(ModelChoice{}, geometry, kBenchFrequency, settings, engine, results); }
 
   EngineGeometry geometry;
   PatternSettings settings;

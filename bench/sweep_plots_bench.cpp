@@ -31,7 +31,7 @@ const SweepTables& ExampleSweep() {
     SweepTables sweep(46);
     EngineTables engine(46);
     PatternResults pattern(361);
-    RunSweep(design, geometry, {425, 0.5, 46}, settings, sweep, engine, pattern, SweepObserver{});
+    RunSweep(ModelChoice{}, design, geometry, {425, 0.5, 46}, settings, sweep, engine, pattern, SweepObserver{});
     sweep.centerStep = 20;
     VswrStage(sweep);
     return sweep;

@@ -35,8 +35,8 @@ FeedPointFigures CrossCheckRow::Difference() const {
           nec.frontToBack - beamlab.frontToBack, std::nullopt};
 }
 
-CrossCheck CompareWithNec(const EngineGeometry& geometry, int maxElements, const NecDeckPlan& plan,
-                          const NecOutput& output) {
+CrossCheck CompareWithNec(const ModelChoice& model, const EngineGeometry& geometry, int maxElements,
+                          const NecDeckPlan& plan, const NecOutput& output) {
   CrossCheck check;
   if (!output.error.empty()) {
     check.error = output.error;
@@ -61,7 +61,7 @@ CrossCheck CompareWithNec(const EngineGeometry& geometry, int maxElements, const
     CrossCheckRow row{frequency, {}, {}};
     check.error = NecFiguresAt(result, row.nec);
     if (!check.error.empty()) return check;
-    row.beamlab = AnalyzeStep(geometry, frequency, engine, pattern);
+    row.beamlab = AnalyzeStep(model, geometry, frequency, engine, pattern);
     check.rows.push_back(row);
   }
   return check;

@@ -31,10 +31,10 @@ std::string ImpedanceText(double r, double x) {
   return HundredthsText(RoundToHundredths(r)) + (roundedX < 0 ? "-j" : "+j") + reactance;
 }
 
-FeedPointFigures AnalyzeStep(const EngineGeometry& geometry, double frequency, EngineTables& engine,
-                             PatternResults& pattern) {
+FeedPointFigures AnalyzeStep(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
+                             EngineTables& engine, PatternResults& pattern) {
   const double readBack = NumericValue(NumberText(frequency));
-  RunEngine(geometry, frequency, PatternSettings{}, engine, pattern);
+  RunModel(model, geometry, frequency, PatternSettings{}, engine, pattern);
   return {readBack, engine.feedR, engine.feedX, engine.forwardGain, engine.frontToBack, std::nullopt};
 }
 

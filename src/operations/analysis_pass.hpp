@@ -6,6 +6,7 @@
 
 #include "design/design.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_model.hpp"
 #include "engine/feed_point_figures.hpp"
 #include "engine/sweep_tables.hpp"
 
@@ -16,10 +17,11 @@ namespace beamlab {
 std::string ImpedanceText(double r, double x);
 
 // Runs the analysis pass (forward direction only, one antenna, no ground) at `frequency`
-// MHz. The figures' frequency is the number text of `frequency` read back: the step's
-// frequency in the tables. The engine tables and pattern arrays are its working storage.
-FeedPointFigures AnalyzeStep(const EngineGeometry& geometry, double frequency, EngineTables& engine,
-                         PatternResults& pattern);
+// MHz on the chosen model. The figures' frequency is the number text of `frequency` read
+// back: the step's frequency in the tables. The engine tables and pattern arrays are its
+// working storage.
+FeedPointFigures AnalyzeStep(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
+                             EngineTables& engine, PatternResults& pattern);
 
 // Step k's (from 0) frequency, R, X and impedance text.
 void StoreStepImpedance(SweepTables& tables, int k, const FeedPointFigures& figures);

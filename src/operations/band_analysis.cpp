@@ -20,8 +20,10 @@ std::vector<BandAnalyzer::Slot> BandAnalyzer::SlotsFor(const BandPlan& plan, con
   return slots;
 }
 
-BandAnalyzer::BandAnalyzer(const BandPlan& plan, const VswrReference& reference, int maxElements, int threads)
-    : reference_(reference),
+BandAnalyzer::BandAnalyzer(const ModelChoice& model, const BandPlan& plan, const VswrReference& reference,
+                           int maxElements, int threads)
+    : model_(model),
+      reference_(reference),
       slots_(SlotsFor(plan, reference)),
       matchTables_(static_cast<int>(slots_.size())),
       threadCount_(std::clamp(threads, 1, static_cast<int>(slots_.size()))),
@@ -60,7 +62,7 @@ void BandAnalyzer::AnalyzeShare(int worker) {
     // every point from the same value, whichever thread ran the point before.
     own.engine.frontToBack = 0;
     try {
-      RunEngine(*geometry_, figures.frequency, PatternSettings{}, own.engine, own.pattern);
+      RunModel(model_, *geometry_, figures.frequency, PatternSettings{}, own.engine, own.pattern);
       figures.r = own.engine.feedR;
       figures.x = own.engine.feedX;
       figures.gain = own.engine.forwardGain;

@@ -43,7 +43,8 @@ std::optional<TrialResult> EvaluateTrial(MaximizeWork& work, MaximizeState& stat
   TrialResult trial;
   for (size_t k = 0; k < band.size(); ++k) {
     work.design.frequency = band[k];
-    const FeedPointFigures step = AnalyzeStep(work.geometry, work.design.frequency, work.engine, work.pattern);
+    const FeedPointFigures step =
+        AnalyzeStep(work.model, work.geometry, work.design.frequency, work.engine, work.pattern);
     work.settings.freqText = NumberText(work.design.frequency);
     StoreStepImpedance(work.tables, static_cast<int>(k), step);
     if (stopRequested && stopRequested()) return std::nullopt;

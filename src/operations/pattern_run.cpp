@@ -19,11 +19,11 @@ PatternFrequency NormalizePatternFrequency(double frequency) {
   return {NumericValue(text), text};
 }
 
-void ComputePattern(const EngineGeometry& geometry, double frequency, PatternSettings& settings,
-                    EngineTables& engine, PatternResults& pattern) {
+void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
+                    PatternSettings& settings, EngineTables& engine, PatternResults& pattern) {
   settings.extent = PatternExtent::kWholePlane;
   pattern.max = kPatternStartMax;
-  RunEngine(geometry, frequency, settings, engine, pattern);
+  RunModel(model, geometry, frequency, settings, engine, pattern);
 }
 
 }  // namespace beamlab

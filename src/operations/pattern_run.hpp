@@ -6,6 +6,7 @@
 
 #include "design/design.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_model.hpp"
 
 namespace beamlab {
 
@@ -25,9 +26,9 @@ struct PatternFrequency {
 // stays 14.175 (text " 14.175") and 7 becomes 7 (text " 7.000").
 PatternFrequency NormalizePatternFrequency(double frequency);
 
-// Runs the engine over the whole plane at `frequency` with `settings` (end angle set to
-// the whole plane), starting the maximum at -49 dBi.
-void ComputePattern(const EngineGeometry& geometry, double frequency, PatternSettings& settings,
-                    EngineTables& engine, PatternResults& pattern);
+// Runs the chosen model over the whole plane at `frequency` with `settings` (its extent set
+// to the whole plane), starting the maximum at -49 dBi.
+void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
+                    PatternSettings& settings, EngineTables& engine, PatternResults& pattern);
 
 }  // namespace beamlab

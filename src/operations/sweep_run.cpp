@@ -32,8 +32,8 @@ std::optional<std::int32_t> WholeKilohertz(double mhz) {
 
 }  // namespace
 
-SweepEnd RunSweep(Design& design, const EngineGeometry& geometry, const SweepPlan& plan, SweepSettings& settings,
-                  SweepTables& tables, EngineTables& engine, PatternResults& pattern,
+SweepEnd RunSweep(const ModelChoice& model, Design& design, const EngineGeometry& geometry, const SweepPlan& plan,
+                  SweepSettings& settings, SweepTables& tables, EngineTables& engine, PatternResults& pattern,
                   const SweepObserver& observer) {
   // Cleared only once the prompts are answered: a sweep backed out of at its prompts leaves
   // the last table for the graph that FullSweepDone still offers.
@@ -46,7 +46,7 @@ SweepEnd RunSweep(Design& design, const EngineGeometry& geometry, const SweepPla
   for (int k = 0; k < tables.stepCount; ++k) {
     settings.stepIndex = k + 1;
     if (k > 0) design.fullSweepDone = false;
-    const FeedPointFigures step = AnalyzeStep(geometry, design.frequency, engine, pattern);
+    const FeedPointFigures step = AnalyzeStep(model, geometry, design.frequency, engine, pattern);
     settings.freqText = NumberText(design.frequency);
     StoreStepImpedance(tables, k, step);
     if (observer.stopRequested && observer.stopRequested()) {

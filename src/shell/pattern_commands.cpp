@@ -242,7 +242,7 @@ void ShowPlot(App& app, PlotKind kind) {
 
 // The pattern once, then its plots: over ground one, in free space as many as the user asks.
 void ComputeAndPlot(App& app, PlotKind kind) {
-  ComputePattern(app.geometry, app.design.frequency, app.patternSettings, app.tables, app.patternResults);
+  ComputePattern(app.model, app.geometry, app.design.frequency, app.patternSettings, app.tables, app.patternResults);
   app.console.ClearKeys();
   for (;;) {
     ShowPlot(app, kind);

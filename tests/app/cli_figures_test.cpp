@@ -23,7 +23,7 @@ TEST_F(Cli, AnalyzeGivesTheReferenceFigures) {
             "Front-to-back (dB)     29.66\n");
 
   const Json json = ParsedJson(Run({"analyze", reference_, "--freq", "14.175", "--json"}).out);
-  EXPECT_EQ(MemberNames(json), (std::vector<std::string>{"frequency", "feed_impedance", "forward_gain", "front_to_back"}));
+  EXPECT_EQ(MemberNames(json), (std::vector<std::string>{"frequency", "feed_impedance", "forward_gain", "front_to_back", "model"}));
   EXPECT_EQ(json["frequency"], 14.175);
   EXPECT_EQ(MemberNames(json["feed_impedance"]).front(), "r");
   EXPECT_TRUE(WrittenAs(json["feed_impedance"]["r"], "26.2")) << json;
@@ -66,7 +66,7 @@ TEST_F(Cli, SweepJsonAndCsv) {
   const CliRun run = Run(arguments);
   ASSERT_EQ(run.code, kExitOk) << run.err;
   const Json json = ParsedJson(run.out);
-  EXPECT_EQ(MemberNames(json), (std::vector<std::string>{"steps", "center_step", "normalized_resistance"}));
+  EXPECT_EQ(MemberNames(json), (std::vector<std::string>{"steps", "center_step", "normalized_resistance", "model"}));
   const Json& steps = json["steps"];
   ASSERT_EQ(steps.size(), 21u);
   EXPECT_EQ(steps[0]["frequency"], 14);
@@ -173,7 +173,8 @@ TEST_F(Cli, PatternGivesTheReferenceFigures) {
   ASSERT_EQ(gain.size(), 181u);
   EXPECT_TRUE(WrittenAs(gain[0], "7.5")) << gain[0];
   EXPECT_EQ(gain[90], -49) << "90 degrees in the E-plane";
-  EXPECT_EQ(names.back(), "pattern_max_angle");
+  EXPECT_EQ(names.back(), "model");
+  EXPECT_EQ(json["model"], "emf");
   EXPECT_EQ(json["pattern_max_angle"], 0);
 
   const std::vector<std::string> csv = Lines(Run({"pattern", reference_, "--plane", "E", "--csv"}).out);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/cli/cli_model.hpp"
 #include "app/cli/cli_values.hpp"
 #include "app/cli/json_writer.hpp"
 #include "design/numbers.hpp"
@@ -51,7 +52,7 @@ CliStatus RunPatternCommand(const CliRequest& request) {
   if (!error.empty()) return UsageError("pattern: " + error);
   return PrintOutput(request,
                      {[&] { return PatternText(pattern.results); },
-                      [&] { return PatternJson(pattern.frequency.frequency, pattern.settings.plane, pattern.results); },
+                      [&] { return PatternJson(pattern); },
                       [&] { return PatternCsv(pattern.results); }});
 }
 
@@ -61,22 +62,23 @@ std::string ComputeCliPattern(const CliRequest& request, CliPattern& pattern) {
   double typed = 0;
   std::string error = ReadFrequencyOption(request.args, "freq", request.loaded.geometry, typed);
   if (error.empty()) error = ReadPatternSettings(request.args, pattern.settings);
+  if (error.empty()) error = ReadModelOptions(request.args, pattern.model);
   if (!error.empty()) return error;
   pattern.frequency = NormalizePatternFrequency(typed);
   EngineTables engine(request.loaded.design.maxElements);
-  ComputePattern(request.loaded.geometry, pattern.frequency.frequency, pattern.settings, engine, pattern.results);
+  ComputePattern(pattern.model, request.loaded.geometry, pattern.frequency.frequency, pattern.settings, engine, pattern.results);
   return "";
 }
 
 const std::vector<CliOption>& PatternOptions() {
-  static const std::vector<CliOption> options{
+  static const std::vector<CliOption> options = WithModelOptions({
       {"freq", "MHZ", "frequency; default: the band guessed from the reflector"},
       {"plane", "E|H", "E-plane (the plane of the elements) or H-plane (vertical, through the boom)"},
       {"stack", "N", "number of stacked antennas, 1 to 8; default 1 (over ground: the number of heights)"},
       {"spacing", "WL", "free space: wavelengths between stacked antennas (not 0)"},
       {"ground", "", "over perfect ground (H-plane only); needs --heights"},
       {"heights", "H1,...", "over ground: each antenna's height in wavelengths (not 0)"},
-  };
+  });
   return options;
 }
 
@@ -119,15 +121,16 @@ std::string PatternText(const PatternResults& pattern) {
          FormatPicture(pattern.maxAngle, "###.##") + " degrees elevation\n";
 }
 
-std::string PatternJson(double frequency, PatternPlane plane, const PatternResults& pattern) {
-  const std::vector<double> gain(pattern.gain.begin(), pattern.gain.begin() + kLastDegree + 1);
+std::string PatternJson(const CliPattern& pattern) {
+  const PatternResults& results = pattern.results;
+  const std::vector<double> gain(results.gain.begin(), results.gain.begin() + kLastDegree + 1);
   JsonObject json;
-  json.Number("frequency", frequency)
-      .String("plane", plane == PatternPlane::kE ? "E" : "H")
+  json.Number("frequency", pattern.frequency.frequency)
+      .String("plane", pattern.settings.plane == PatternPlane::kE ? "E" : "H")
       .Numbers("pattern_gain", gain)
-      .Number("pattern_max", pattern.max)
-      .Number("pattern_max_angle", pattern.maxAngle);
-  return json.Text();
+      .Number("pattern_max", results.max)
+      .Number("pattern_max_angle", results.maxAngle);
+  return ModelJson(json, pattern.model).Text();
 }
 
 std::string PatternCsv(const PatternResults& pattern) {
