@@ -130,12 +130,12 @@ void DrawCaptions(GraphicsPage& page, const SmithChartData& data, const SmithLay
   page.Print(title);
 
   int y = layout.negativeCaptionY;
-  DrawTextVertical(page, "NEGATIVE REACTANCE", 66, y, 1, kDrawnTextColour);
+  DrawTextVertical(page, "NEGATIVE REACTANCE", 66, y, PageText::Direction::kUp, kDrawnTextColour);
   y = layout.positiveCaptionY;
-  DrawTextVertical(page, "POSITIVE REACTANCE", 572, y, 2, kDrawnTextColour);
+  DrawTextVertical(page, "POSITIVE REACTANCE", 572, y, PageText::Direction::kDown, kDrawnTextColour);
   // An 8 on its side stands for infinity under the open-circuit point.
   y = RoundedPixel(186 * Scale(page));
-  DrawTextVertical(page, "8", 317, y, 1, kDrawnTextColour);
+  DrawTextVertical(page, "8", 317, y, PageText::Direction::kUp, kDrawnTextColour);
 
   page.Locate(bottomRow, 1);
   page.Print(std::string(kProductTag) + " ");

@@ -37,8 +37,9 @@ constexpr int kPromptDecimals = 3;
 
 // The questions in alert boxes.
 constexpr Rect kQuestionBox{12, 18, 14, 63};
-constexpr int kFirstButton = 1;
-constexpr int kSecondButton = 2;
+
+// The answer to a question of two buttons; kNone for Esc or a click outside the box.
+enum class Answer { kNone, kFirst, kSecond };
 
 const char* TitleOf(PlotKind kind) { return kind == PlotKind::kPolar ? "Polar Plot" : "Linear Plot"; }
 PlotKind OtherKind(PlotKind kind) { return kind == PlotKind::kPolar ? PlotKind::kLinear : PlotKind::kPolar; }
@@ -46,9 +47,16 @@ PlotKind OtherKind(PlotKind kind) { return kind == PlotKind::kPolar ? PlotKind::
 // Where the command goes next.
 enum class Step { kFrequency, kPlane, kNumber, kEnvironment, kSpacing, kHeights, kCompute, kEnd };
 
-int Ask(App& app, const std::string& question, const char* first, const char* second) {
+Answer Ask(App& app, const std::string& question, const char* first, const char* second) {
   StatusHint(app, kHintTab);
-  return app.kit.AlertBox(PrintMode::kCentre, question, kQuestionBox, first, second, "");
+  switch (app.kit.AlertBox(PrintMode::kCentre, question, kQuestionBox, first, second, "")) {
+    case 1:
+      return Answer::kFirst;
+    case 2:
+      return Answer::kSecond;
+    default:
+      return Answer::kNone;
+  }
 }
 
 // A prompt window on rows 11 to 13 with the prompt on row 12; the cursor after the prompt.
@@ -114,10 +122,10 @@ Step AskFrequency(App& app, PlotKind kind) {
 
 Step AskPlane(App& app) {
   switch (Ask(app, "Radiation Pattern", "E-PLANE", "H-PLANE")) {
-    case kFirstButton:
+    case Answer::kFirst:
       app.patternSettings.plane = PatternPlane::kE;
       return Step::kNumber;
-    case kSecondButton:
+    case Answer::kSecond:
       app.patternSettings.plane = PatternPlane::kH;
       return Step::kNumber;
     default:
@@ -156,10 +164,10 @@ Step AskEnvironment(App& app) {
   ShowTextCursor(app);
   for (;;) {
     switch (Ask(app, "Enviornment", "FREE SPACE", "GROUND PLANE")) {
-      case kFirstButton:
+      case Answer::kFirst:
         settings.groundOn = false;
         return settings.stackCount > 1 ? Step::kSpacing : Step::kCompute;
-      case kSecondButton:
+      case Answer::kSecond:
         if (settings.plane == PatternPlane::kE) {
           ErrorBox(app, kGroundNeedsHPlaneMessage);
           continue;
@@ -251,7 +259,7 @@ void ComputeAndPlot(App& app, PlotKind kind) {
     app.kit.ShowPointer();
     ShowTextCursor(app);
     const std::string word = kind == PlotKind::kPolar ? "Polar" : "Linear";
-    if (Ask(app, "Make " + word + " Plot ", "YES", "NO") != kFirstButton) return;
+    if (Ask(app, "Make " + word + " Plot ", "YES", "NO") != Answer::kFirst) return;
   }
 }
 
