@@ -45,6 +45,8 @@ JsonObject& JsonObject::Field(std::string_view name, const std::string& valueTex
 
 JsonObject& JsonObject::Number(std::string_view name, double value) { return Field(name, JsonNumber(value)); }
 
+JsonObject& JsonObject::Null(std::string_view name) { return Field(name, "null"); }
+
 JsonObject& JsonObject::Integer(std::string_view name, long long value) {
   return Field(name, JsonNumber(static_cast<double>(value)));
 }
