@@ -16,6 +16,7 @@
 #include "app/cli/progress_line.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "design/utf8_text.hpp"
 #include "engine/engine_checks.hpp"
 #include "operations/analysis_pass.hpp"
 #include "operations/sweep_table_text.hpp"
@@ -328,7 +329,7 @@ std::string OptimizeText(const OptimizeReport& report) {
               "\n";
     }
   }
-  if (report.written) text += "Written to " + *report.written + "\n";
+  if (report.written) text += "Written to " + PrintableText(*report.written) + "\n";
   const std::string missed = MissedLimitsText(report);
   if (!missed.empty()) text += "C" + missed.substr(1) + "\n";
   return text;
