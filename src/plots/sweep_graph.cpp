@@ -83,6 +83,7 @@ CurveLevels LevelsAt(const SweepStep& step, const SweepGraphLayout& layout, int 
 // The three curves, each segment left out where both its ends are held on the same frame line.
 void DrawCurves(GraphicsPage& page, const SweepTables& tables, const SweepGraphLayout& layout, int steps,
                 int gainTop, int frontToBackTop) {
+  const ScopedRole curve(page, DrawnRole::kCurve);
   const double bottom = layout.bottom;
   const double top = kFrameTop;
   CurveLevels previous = LevelsAt(tables.Step(0), layout, gainTop, frontToBackTop);
