@@ -30,7 +30,7 @@ void BM_Sweep46Steps(benchmark::State& state) {
   EngineTables engine(elements);
   PatternResults pattern(361);
   for (auto _ : state) {
-    RunSweep(design, geometry, {14.0, 0.01, 46}, settings, tables, engine, pattern, SweepObserver{});
+    RunSweep(ModelChoice{}, design, geometry, {14.0, 0.01, 46}, settings, tables, engine, pattern, SweepObserver{});
     benchmark::DoNotOptimize(tables.gain[2][46]);
   }
 }

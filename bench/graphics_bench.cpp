@@ -7,7 +7,7 @@
 #include "design/design_file.hpp"
 #include "design/units.hpp"
 #include "plots/antenna_display.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "graphics/cell_picture.hpp"
 #include "graphics/kitty_image.hpp"
 #include "graphics/page_png.hpp"

@@ -27,7 +27,7 @@ void BM_OptimizeEvaluation(benchmark::State& state) {
   EngineGeometry geometry(46);
   BuildGeometry(design, geometry);
   const OptimizeRequest request = TwoMetreBand();
-  BandAnalyzer analyzer(request.band, request.goals.vswr, 46, static_cast<int>(state.range(0)));
+  BandAnalyzer analyzer(ModelChoice{}, request.band, request.goals.vswr, 46, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const DesignScore score = ScoreDesign(request.goals, LimitsMet{}, analyzer.Analyze(geometry));
     benchmark::DoNotOptimize(score.value);

@@ -5,7 +5,7 @@
 #include "bench_designs.hpp"
 #include "operations/pattern_run.hpp"
 #include "plots/linear_plot.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plots/polar_plot.hpp"
 #include "graphics/cell_picture.hpp"
 #include "graphics/sixel_image.hpp"
@@ -22,7 +22,7 @@ struct BenchPattern {
     settings.groundOn = stack > 1;
     for (int j = 1; j <= stack; ++j) settings.stackHeights[j] = 0.5 * j;
   }
-  void Compute() { ComputePattern(geometry, kBenchFrequency, settings, engine, results); }
+  void Compute() { ComputePattern(ModelChoice{}, geometry, kBenchFrequency, settings, engine, results); }
 
   EngineGeometry geometry;
   PatternSettings settings;

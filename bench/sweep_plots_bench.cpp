@@ -9,7 +9,7 @@
 #include "design/units.hpp"
 #include "engine/vswr_stage.hpp"
 #include "operations/sweep_run.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plots/smith_chart.hpp"
 #include "plots/sweep_graph.hpp"
 
@@ -31,7 +31,7 @@ const SweepTables& ExampleSweep() {
     SweepTables sweep(46);
     EngineTables engine(46);
     PatternResults pattern(361);
-    RunSweep(design, geometry, {425, 0.5, 46}, settings, sweep, engine, pattern, SweepObserver{});
+    RunSweep(ModelChoice{}, design, geometry, {425, 0.5, 46}, settings, sweep, engine, pattern, SweepObserver{});
     sweep.centerStep = 21;
     VswrStage(sweep);
     return sweep;

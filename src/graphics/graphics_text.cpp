@@ -37,13 +37,14 @@ void DrawText(GraphicsPage& page, std::string_view text, int& x, int y) {
   page.NoteText({std::string(text), start, y, PageText::Direction::kRight, kDrawnTextColour, kGlyphSize});
 }
 
-void DrawTextVertical(GraphicsPage& page, std::string_view text, int x, int& y, int direction, int colour) {
-  if (direction != 1 && direction != 2) return;
+void DrawTextVertical(GraphicsPage& page, std::string_view text, int x, int& y, PageText::Direction direction,
+                      int colour) {
+  if (direction == PageText::Direction::kRight) return;
   const int start = y;
   int n = 0;
   for (char character : text) {
     ++n;
-    if (direction == 1) {
+    if (direction == PageText::Direction::kUp) {
       const int top = start - kGlyphSize * n;
       ForEachSetBit(character, [&](int j, int k) { page.SetPixel(x + j, top + 6 - k, colour); });
     } else {
@@ -53,8 +54,7 @@ void DrawTextVertical(GraphicsPage& page, std::string_view text, int x, int& y, 
   }
   y += kGlyphSize * static_cast<int>(text.size());
   if (text.empty()) return;
-  page.NoteText({std::string(text), x, start, direction == 1 ? PageText::Direction::kUp : PageText::Direction::kDown,
-                 colour, kGlyphSize});
+  page.NoteText({std::string(text), x, start, direction, colour, kGlyphSize});
 }
 
 }  // namespace beamlab

@@ -15,9 +15,10 @@ inline constexpr int kDrawnTextColour = 12;
 // Draws `text` with its top-left corner at (x, y) in colour 12; x advances by 8 per character.
 void DrawText(GraphicsPage& page, std::string_view text, int& x, int y);
 
-// Draws `text` rotated in `colour`: direction 1 reads upwards and ends just above row y,
-// direction 2 reads downwards from row y. y advances by 8 per character either way; any
-// other direction draws nothing and leaves y as it was.
-void DrawTextVertical(GraphicsPage& page, std::string_view text, int x, int& y, int direction, int colour);
+// Draws `text` rotated in `colour`: kUp reads upwards and ends just above row y, kDown reads
+// downwards from row y. y advances by 8 per character either way; kRight is no rotation and
+// draws nothing, leaving y as it was.
+void DrawTextVertical(GraphicsPage& page, std::string_view text, int x, int& y, PageText::Direction direction,
+                      int colour);
 
 }  // namespace beamlab

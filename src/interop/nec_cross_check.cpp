@@ -33,8 +33,8 @@ ModelFigures CrossCheckRow::Difference() const {
   return {nec.r - beamlab.r, nec.x - beamlab.x, nec.gain - beamlab.gain, nec.frontToBack - beamlab.frontToBack};
 }
 
-CrossCheck CompareWithNec(const EngineGeometry& geometry, int maxElements, const NecDeckPlan& plan,
-                          const NecOutput& output) {
+CrossCheck CompareWithNec(const ModelChoice& model, const EngineGeometry& geometry, int maxElements,
+                          const NecDeckPlan& plan, const NecOutput& output) {
   CrossCheck check;
   if (!output.error.empty()) {
     check.error = output.error;
@@ -59,7 +59,7 @@ CrossCheck CompareWithNec(const EngineGeometry& geometry, int maxElements, const
     CrossCheckRow row{frequency, {}, {}};
     check.error = NecFiguresAt(result, row.nec);
     if (!check.error.empty()) return check;
-    const StepAnalysis step = AnalyzeStep(geometry, frequency, engine, pattern);
+    const StepAnalysis step = AnalyzeStep(model, geometry, frequency, engine, pattern);
     row.beamlab = {step.r, step.x, step.gain, step.frontToBack};
     check.rows.push_back(row);
   }

@@ -1,4 +1,4 @@
-// BEAMLAB's induced-EMF results beside nec2c's method-of-moments results for the same deck:
+// BEAMLAB's results (on either model) beside nec2c's method-of-moments results for the same deck:
 // per frequency the feed-point impedance, forward gain and front-to-back of both.
 #pragma once
 
@@ -31,9 +31,9 @@ struct CrossCheck {
   std::string error;  // empty, or what in nec2c's output does not fit the deck
 };
 
-// Analyses the design at each of the plan's frequencies and pairs the results with the
-// matching frequency section of nec2c's output of the plan's deck.
-CrossCheck CompareWithNec(const EngineGeometry& geometry, int maxElements, const NecDeckPlan& plan,
-                          const NecOutput& output);
+// Analyses the design on the chosen model at each of the plan's frequencies and pairs the
+// results with the matching frequency section of nec2c's output of the plan's deck.
+CrossCheck CompareWithNec(const ModelChoice& model, const EngineGeometry& geometry, int maxElements,
+                          const NecDeckPlan& plan, const NecOutput& output);
 
 }  // namespace beamlab

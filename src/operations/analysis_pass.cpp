@@ -31,12 +31,12 @@ std::string ImpedanceText(double r, double x) {
   return HundredthsText(RoundToHundredths(r)) + (roundedX < 0 ? "-j" : "+j") + reactance;
 }
 
-StepAnalysis AnalyzeStep(const EngineGeometry& geometry, double frequency, EngineTables& engine,
-                         PatternResults& pattern) {
+StepAnalysis AnalyzeStep(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
+                         EngineTables& engine, PatternResults& pattern) {
   StepAnalysis step;
   step.frequencyText = NumberText(frequency);
   step.frequency = NumericValue(step.frequencyText);
-  RunEngine(geometry, frequency, PatternSettings{}, engine, pattern);
+  RunModel(model, geometry, frequency, PatternSettings{}, engine, pattern);
   step.r = engine.feedR;
   step.x = engine.feedX;
   step.gain = engine.forwardGain;

@@ -6,6 +6,7 @@
 
 #include "design/design.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_model.hpp"
 #include "engine/sweep_tables.hpp"
 
 namespace beamlab {
@@ -25,9 +26,9 @@ struct StepAnalysis {
 std::string ImpedanceText(double r, double x);
 
 // Runs the analysis pass (forward direction only, one antenna, no ground) at `frequency`
-// MHz. The engine tables and pattern arrays are its working storage.
-StepAnalysis AnalyzeStep(const EngineGeometry& geometry, double frequency, EngineTables& engine,
-                         PatternResults& pattern);
+// MHz on the chosen model. The engine tables and pattern arrays are its working storage.
+StepAnalysis AnalyzeStep(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
+                         EngineTables& engine, PatternResults& pattern);
 
 // Step k's frequency, R, X and impedance text.
 void StoreStepImpedance(SweepTables& tables, int k, const StepAnalysis& step);

@@ -20,8 +20,10 @@ std::vector<BandAnalyzer::Slot> BandAnalyzer::SlotsFor(const BandPlan& plan, con
   return slots;
 }
 
-BandAnalyzer::BandAnalyzer(const BandPlan& plan, const VswrReference& reference, int maxElements, int threads)
-    : reference_(reference),
+BandAnalyzer::BandAnalyzer(const ModelChoice& model, const BandPlan& plan, const VswrReference& reference,
+                           int maxElements, int threads)
+    : model_(model),
+      reference_(reference),
       slots_(SlotsFor(plan, reference)),
       matchTables_(static_cast<int>(slots_.size())),
       threadCount_(std::clamp(threads, 1, static_cast<int>(slots_.size()))),
@@ -59,7 +61,7 @@ void BandAnalyzer::AnalyzeShare(int worker) {
     // every point from the same value, whichever thread ran the point before.
     own.engine.frontToBack = 0;
     try {
-      RunEngine(*geometry_, slot.frequency, PatternSettings{}, own.engine, own.pattern);
+      RunModel(model_, *geometry_, slot.frequency, PatternSettings{}, own.engine, own.pattern);
       slot.r = own.engine.feedR;
       slot.x = own.engine.feedX;
       slot.gain = own.engine.forwardGain;

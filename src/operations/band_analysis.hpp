@@ -10,6 +10,7 @@
 
 #include "design/design.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_model.hpp"
 #include "engine/sweep_tables.hpp"
 
 namespace beamlab {
@@ -55,13 +56,14 @@ SweepTables BandTable(const BandFigures& figures);
 // Plain VSWR of a feed point on a line of z0 ohms.
 double LineVswr(double r, double x, double z0);
 
-// Analyses geometries over one band. With the shunt match and an even number of points the
+// Analyses geometries over one band on the chosen model. With the shunt match and an even number of points the
 // band centre is analysed as well, for the match only. `threads` (at least 1) is capped at
 // the number of frequencies; the calling thread is one of them. The figures do not depend
 // on the number of threads: each frequency has its own slot, combined in frequency order.
 class BandAnalyzer {
  public:
-  BandAnalyzer(const BandPlan& plan, const VswrReference& reference, int maxElements, int threads);
+  BandAnalyzer(const ModelChoice& model, const BandPlan& plan, const VswrReference& reference, int maxElements,
+               int threads);
   ~BandAnalyzer();
   BandAnalyzer(const BandAnalyzer&) = delete;
   BandAnalyzer& operator=(const BandAnalyzer&) = delete;
@@ -94,6 +96,7 @@ class BandAnalyzer {
   void WorkerLoop(int worker);
   BandFigures Combine();
 
+  ModelChoice model_;
   VswrReference reference_;
   std::vector<Slot> slots_;  // every frequency analysed, in frequency order
   SweepTables matchTables_;  // the impedances handed to the VSWR stage

@@ -45,7 +45,7 @@ std::optional<TrialResult> EvaluateTrial(MaximizeWork& work, MaximizeState& stat
   TrialResult trial;
   for (int k = 1; k <= kTrialSteps; ++k) {
     work.design.frequency = band[k];
-    const StepAnalysis step = AnalyzeStep(work.geometry, work.design.frequency, work.engine, work.pattern);
+    const StepAnalysis step = AnalyzeStep(work.model, work.geometry, work.design.frequency, work.engine, work.pattern);
     work.settings.freqText = step.frequencyText;
     StoreStepImpedance(work.tables, k, step);
     if (stopRequested && stopRequested()) return std::nullopt;

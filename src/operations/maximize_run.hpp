@@ -7,14 +7,16 @@
 
 #include "design/design.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_model.hpp"
 #include "engine/sweep_tables.hpp"
 #include "operations/maximize.hpp"
 #include "operations/sweep_settings.hpp"
 
 namespace beamlab {
 
-// The state a maximize reads and changes.
+// The state a maximize reads and changes, and the model it analyses with.
 struct MaximizeWork {
+  const ModelChoice& model;
   Design& design;
   EngineGeometry& geometry;
   SweepSettings& settings;

@@ -173,7 +173,7 @@ OptimizeResult OptimizeDesign(const Design& start, const OptimizeRequest& reques
   EngineGeometry startGeometry(start.maxElements);
   BuildGeometry(startCopy, startGeometry);
   const SearchSpace space = BuildSearchSpace(start, request.space, BandCenter(request.band));
-  BandAnalyzer analyzer(request.band, request.goals.vswr, start.maxElements, request.search.threads);
+  BandAnalyzer analyzer(request.model, request.band, request.goals.vswr, start.maxElements, request.search.threads);
 
   OptimizeResult result{startCopy, {}, {}, {}, {}, {}, {}, static_cast<int>(space.variables.size()), 0, false};
   result.before = analyzer.Analyze(startGeometry);

@@ -27,6 +27,7 @@ struct SearchOptions {
 };
 
 struct OptimizeRequest {
+  ModelChoice model;  // the engine every design is analysed with
   BandPlan band;
   OptimizeGoals goals;
   SpaceOptions space;

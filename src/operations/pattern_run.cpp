@@ -26,11 +26,11 @@ std::array<double, 9> PolarPlotHeights(const PatternSettings& settings) {
   return heights;
 }
 
-void ComputePattern(const EngineGeometry& geometry, double frequency, PatternSettings& settings,
-                    EngineTables& engine, PatternResults& pattern) {
+void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
+                    PatternSettings& settings, EngineTables& engine, PatternResults& pattern) {
   settings.endAngle = kWholePlaneEndAngle;
   pattern.max = kPatternStartMax;
-  RunEngine(geometry, frequency, settings, engine, pattern);
+  RunModel(model, geometry, frequency, settings, engine, pattern);
 }
 
 }  // namespace beamlab

@@ -7,6 +7,7 @@
 
 #include "design/design.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_model.hpp"
 
 namespace beamlab {
 
@@ -31,9 +32,9 @@ PatternFrequency NormalizePatternFrequency(double frequency);
 // 0 but entry 2, which holds the stack spacing (0 for one antenna).
 std::array<double, 9> PolarPlotHeights(const PatternSettings& settings);
 
-// Runs the engine over the whole plane at `frequency` with `settings` (end angle set to
-// the whole plane), starting the maximum at -49 dBi.
-void ComputePattern(const EngineGeometry& geometry, double frequency, PatternSettings& settings,
-                    EngineTables& engine, PatternResults& pattern);
+// Runs the chosen model over the whole plane at `frequency` with `settings` (end angle set
+// to the whole plane), starting the maximum at -49 dBi.
+void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
+                    PatternSettings& settings, EngineTables& engine, PatternResults& pattern);
 
 }  // namespace beamlab

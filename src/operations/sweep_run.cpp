@@ -29,8 +29,8 @@ std::optional<std::int32_t> WholeKilohertz(double mhz) {
 
 }  // namespace
 
-SweepEnd RunSweep(Design& design, const EngineGeometry& geometry, const SweepPlan& plan, SweepSettings& settings,
-                  SweepTables& tables, EngineTables& engine, PatternResults& pattern,
+SweepEnd RunSweep(const ModelChoice& model, Design& design, const EngineGeometry& geometry, const SweepPlan& plan,
+                  SweepSettings& settings, SweepTables& tables, EngineTables& engine, PatternResults& pattern,
                   const SweepObserver& observer) {
   // Cleared only once the prompts are answered: a sweep backed out of at its prompts leaves
   // the last table for the graph that FullSweepDone still offers.
@@ -43,7 +43,7 @@ SweepEnd RunSweep(Design& design, const EngineGeometry& geometry, const SweepPla
   for (int k = 1; k <= tables.stepCount; ++k) {
     settings.stepIndex = k;
     if (k > 1) design.fullSweepDone = false;
-    const StepAnalysis step = AnalyzeStep(geometry, design.frequency, engine, pattern);
+    const StepAnalysis step = AnalyzeStep(model, geometry, design.frequency, engine, pattern);
     settings.freqText = step.frequencyText;
     StoreStepImpedance(tables, k, step);
     if (observer.stopRequested && observer.stopRequested()) {

@@ -7,6 +7,7 @@
 
 #include "design/design.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_model.hpp"
 #include "engine/sweep_tables.hpp"
 #include "operations/sweep_settings.hpp"
 
@@ -31,11 +32,11 @@ enum class SweepEnd {
   kSingleRow,  // an increment of 0: one row and no centre frequency to choose
 };
 
-// Clears the gain table, then computes the plan's steps into `tables` at start, start +
-// step, ... (each step frequency read back from its number text), keeping `design.frequency`,
-// `settings` and the sweep flags as the interactive command leaves them.
-SweepEnd RunSweep(Design& design, const EngineGeometry& geometry, const SweepPlan& plan, SweepSettings& settings,
-                  SweepTables& tables, EngineTables& engine, PatternResults& pattern,
+// Clears the gain table, then computes the plan's steps on the chosen model into `tables` at
+// start, start + step, ... (each step frequency read back from its number text), keeping
+// `design.frequency`, `settings` and the sweep flags as the interactive command leaves them.
+SweepEnd RunSweep(const ModelChoice& model, Design& design, const EngineGeometry& geometry, const SweepPlan& plan,
+                  SweepSettings& settings, SweepTables& tables, EngineTables& engine, PatternResults& pattern,
                   const SweepObserver& observer);
 
 // The centre VSWR frequency offered: band centre, or the default step count past the start.

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "design/numbers.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
 #include "graphics/graphics_text.hpp"
 
@@ -107,7 +107,7 @@ void DrawAntennaDisplay(GraphicsPage& page, const AntennaDrawing& drawing, doubl
 
     int lengthBottom = lengthLabelBottom;
     DrawTextVertical(page, FormatDimension(2 * geometry.halfLength[index], kLengthDecimals, drawing.unitCode), x - 8,
-                     lengthBottom, 1, verticalColour);
+                     lengthBottom, PageText::Direction::kUp, verticalColour);
     const int positionY = below + kPositionBelowName;
     if (i == 1) {
       const bool behind = count == 2 && geometry.position[2] < 0;
@@ -132,7 +132,7 @@ void DrawAntennaDisplay(GraphicsPage& page, const AntennaDrawing& drawing, doubl
   // The centre of gravity, read back from the pixel its arrow points from.
   const int cgX = RoundedPixel(kPageCentre - l - 3 + kHalfWavePixels * positionSum / count);
   int arrowY = RoundedPixel(237 * a + 38);
-  DrawTextVertical(page, "CG->", cgX, arrowY, 1, verticalColour);
+  DrawTextVertical(page, "CG->", cgX, arrowY, PageText::Direction::kUp, verticalColour);
   const double cgMetres = (cgX + 3 - x0) * h / kHalfWavePixels;
   const std::string cgCaption =
       "CG = " + FormatDimension(cgMetres, kPositionDecimals, drawing.unitCode) + " " + units.position;
@@ -140,20 +140,11 @@ void DrawAntennaDisplay(GraphicsPage& page, const AntennaDrawing& drawing, doubl
   const int captionY = RoundedPixel(440 * a);
   if (count < kLabelledElementLimit) {
     int lengthCaptionBottom = arrowY + 20;
-    DrawTextVertical(page, "ELEMENT LENGTH (" + std::string(units.length) + ")", 0, lengthCaptionBottom, 1,
+    DrawTextVertical(page, "ELEMENT LENGTH (" + std::string(units.length) + ")", 0, lengthCaptionBottom, PageText::Direction::kUp,
                      verticalColour);
     DrawLabel(page, "ELEMENT POSITION (" + std::string(units.position) + ")", 234, captionY);
   }
   DrawLabel(page, cgCaption, 480, captionY);
-}
-
-void AntennaDisplay(Console& console, const AntennaDrawing& drawing, double& displayFrequency, int mode,
-                    double frequency) {
-  if (frequency != 0) displayFrequency = frequency;
-  GraphicsPage& page = BeginPlot(console, mode, PlotHardCopyName(drawing.fileName, "antenna"));
-  DrawAntennaDisplay(page, drawing, displayFrequency);
-  WaitForDismiss(console);
-  LeaveGraphics(console);
 }
 
 }  // namespace beamlab

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "design/design.hpp"
-#include "ui_kit/console.hpp"
 #include "graphics/graphics_page.hpp"
 
 namespace beamlab {
@@ -24,10 +23,4 @@ std::string FormatDimension(double metres, int decimals, std::string_view unitCo
 
 // Draws the display for `displayFrequency` MHz on `page`, begun as a plot begins.
 void DrawAntennaDisplay(GraphicsPage& page, const AntennaDrawing& drawing, double displayFrequency);
-
-// The whole command's picture: `displayFrequency` takes `frequency` when that is not 0 and
-// scales the drawing; the picture is shown until dismissed, then the text screen is back.
-void AntennaDisplay(Console& console, const AntennaDrawing& drawing, double& displayFrequency, int mode,
-                    double frequency);
-
 }  // namespace beamlab

@@ -9,7 +9,7 @@
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "operations/pattern_run.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
 #include "graphics/graphics_text.hpp"
 
@@ -191,28 +191,6 @@ void HideMinus13Line(GraphicsPage& page) {
   for (const int x : {kLeftLabelX, kRightLabelX}) {
     page.NoteText({kMinus13Label, x, y, PageText::Direction::kRight, 0, 8});
   }
-}
-
-std::string LinearPlot(Console& console, const LinearPlotInputs& inputs) {
-  GraphicsPage& page = BeginPlot(console, inputs.mode, PlotHardCopyName(inputs.fileName, "linear"));
-  int angleScale = kFullView;
-  bool lineShown = false;
-  DrawLinearPlot(page, inputs, angleScale);
-  for (std::optional<Key> key; (key = NextPlotKey(console));) {
-    const int letter = key->size() == 1 ? std::toupper(static_cast<unsigned char>((*key)[0])) : 0;
-    if (letter == 'S') {
-      angleScale = angleScale == kFullView ? kNarrowView : kFullView;
-      lineShown = false;
-      DrawLinearPlot(page, inputs, angleScale);
-    } else if (letter == 'Z') {
-      lineShown ? HideMinus13Line(page) : ShowMinus13Line(page);
-      lineShown = !lineShown;
-    } else {
-      break;
-    }
-  }
-  LeaveGraphics(console);
-  return ThreeDecimalText(inputs.freqText);
 }
 
 }  // namespace beamlab

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "ui_kit/console.hpp"
 #include "graphics/graphics_page.hpp"
 
 namespace beamlab {
@@ -46,10 +45,4 @@ void DrawLinearPlot(GraphicsPage& page, const LinearPlotInputs& inputs, int angl
 // to colour 0, taking with them whatever else lay there.
 void ShowMinus13Line(GraphicsPage& page);
 void HideMinus13Line(GraphicsPage& page);
-
-// The plot on the display until a key other than S and Z or a left click: S switches the
-// angle scale (a redraw, which hides the -13 dB line), Z shows or hides the line. Returns
-// the frequency text as the title showed it, which the caller keeps as its own.
-std::string LinearPlot(Console& console, const LinearPlotInputs& inputs);
-
 }  // namespace beamlab

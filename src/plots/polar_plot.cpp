@@ -9,7 +9,7 @@
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "operations/pattern_run.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
 
 namespace beamlab {
@@ -190,15 +190,5 @@ void DrawPolarPlot(GraphicsPage& page, const PolarPlotInputs& inputs) {
 void PrintHardCopyPrompt(GraphicsPage& page) { PrintAt(page, page.Layout().bottomRow, 1, kHardCopyPrompt); }
 
 void PrintCredit(GraphicsPage& page) { PrintAt(page, page.Layout().bottomRow, 1, kCreditLine); }
-
-void PolarPlot(Console& console, const PolarPlotInputs& inputs) {
-  GraphicsPage& page = BeginPlot(console, inputs.mode, PlotHardCopyName(inputs.fileName, "polar"));
-  DrawPolarPlot(page, inputs);
-  PrintHardCopyPrompt(page);
-  console.Pause(kHardCopyPromptSeconds);
-  PrintCredit(page);
-  WaitForDismiss(console);
-  LeaveGraphics(console);
-}
 
 }  // namespace beamlab

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "ui_kit/console.hpp"
 #include "graphics/graphics_page.hpp"
 
 namespace beamlab {
@@ -44,9 +43,4 @@ void DrawPolarPlot(GraphicsPage& page, const PolarPlotInputs& inputs);
 // The bottom line: the hard-copy prompt, and the credit line that covers it completely.
 void PrintHardCopyPrompt(GraphicsPage& page);
 void PrintCredit(GraphicsPage& page);
-
-// The plot on the display: drawn, the hard-copy prompt for two seconds (a key cuts it short
-// and stays for the wait), the credit over it, then shown until Enter or a left click.
-void PolarPlot(Console& console, const PolarPlotInputs& inputs);
-
 }  // namespace beamlab

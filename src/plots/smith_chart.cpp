@@ -9,7 +9,7 @@
 #include "design/numbers.hpp"
 #include "plots/design_name.hpp"
 #include "plots/per_mode.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
 #include "graphics/graphics_text.hpp"
 
@@ -130,12 +130,12 @@ void DrawCaptions(GraphicsPage& page, const SmithChartData& data, const SmithLay
   page.Print(title);
 
   int y = layout.negativeCaptionY;
-  DrawTextVertical(page, "NEGATIVE REACTANCE", 66, y, 1, kDrawnTextColour);
+  DrawTextVertical(page, "NEGATIVE REACTANCE", 66, y, PageText::Direction::kUp, kDrawnTextColour);
   y = layout.positiveCaptionY;
-  DrawTextVertical(page, "POSITIVE REACTANCE", 572, y, 2, kDrawnTextColour);
+  DrawTextVertical(page, "POSITIVE REACTANCE", 572, y, PageText::Direction::kDown, kDrawnTextColour);
   // An 8 on its side stands for infinity under the open-circuit point.
   y = RoundedPixel(186 * Scale(page));
-  DrawTextVertical(page, "8", 317, y, 1, kDrawnTextColour);
+  DrawTextVertical(page, "8", 317, y, PageText::Direction::kUp, kDrawnTextColour);
 
   page.Locate(bottomRow, 1);
   page.Print(std::string(kProductTag) + " ");
@@ -283,14 +283,6 @@ void SmithChartKey(GraphicsPage& page, const SmithChartData& data, SmithChartSta
       break;
   }
   if (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == 'C') ToggleVswrCircle(page, state);
-}
-
-void SmithChart(Console& console, const SmithChartData& data, int mode) {
-  GraphicsPage& page = BeginPlot(console, mode, PlotHardCopyName(data.fileName, "smith"));
-  SmithChartState state = DrawSmithChart(page, data, console.Now());
-  console.ClearKeys();
-  while (const std::optional<Key> key = NextPlotKey(console)) SmithChartKey(page, data, state, *key);
-  LeaveGraphics(console);
 }
 
 }  // namespace beamlab

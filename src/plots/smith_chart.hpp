@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/sweep_tables.hpp"
-#include "ui_kit/console.hpp"
 #include "graphics/graphics_page.hpp"
 #include "ui_kit/keys.hpp"
 
@@ -54,9 +53,4 @@ void ToggleVswrCircle(GraphicsPage& page, SmithChartState& state);
 // One key of the chart's loop: the up and down arrows move the cursor one step (wrapping
 // round), "C" toggles the 2:1 circle; others are ignored.
 void SmithChartKey(GraphicsPage& page, const SmithChartData& data, SmithChartState& state, const Key& key);
-
-// The plot: the chart in `mode` and its key loop until Enter or the left button, then the
-// text screen again.
-void SmithChart(Console& console, const SmithChartData& data, int mode);
-
 }  // namespace beamlab

@@ -8,7 +8,7 @@
 #include "design/numbers.hpp"
 #include "plots/design_name.hpp"
 #include "plots/per_mode.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
 #include "graphics/graphics_text.hpp"
 
@@ -183,13 +183,6 @@ void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::st
   DrawFrequencyLabels(page, tables, layout, steps, scale);
   DrawCaptions(page, layout, fileName, scale);
   DrawScales(page, layout, gainTop, frontToBackTop);
-}
-
-void SweepGraph(Console& console, const SweepTables& tables, int mode, const std::string& fileName) {
-  GraphicsPage& page = BeginPlot(console, mode, PlotHardCopyName(fileName, "graph"));
-  DrawSweepGraph(page, tables, fileName);
-  WaitForDismiss(console);
-  LeaveGraphics(console);
 }
 
 }  // namespace beamlab

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/sweep_tables.hpp"
-#include "ui_kit/console.hpp"
 #include "graphics/graphics_page.hpp"
 
 namespace beamlab {
@@ -32,8 +31,4 @@ std::string FrequencyLabel(double mhz);
 
 // Draws the whole graph of `tables` on `page`, which holds its mode and has just been cleared.
 void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::string& fileName);
-
-// The plot: the graph in `mode` until Enter or the left button, then the text screen again.
-void SweepGraph(Console& console, const SweepTables& tables, int mode, const std::string& fileName);
-
 }  // namespace beamlab

@@ -1,6 +1,7 @@
 #include "shell/antenna_command.hpp"
 
 #include "plots/antenna_display.hpp"
+#include "shell/plot_screens.hpp"
 
 namespace beamlab {
 

@@ -7,6 +7,7 @@
 
 #include "design/design.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_model.hpp"
 #include "engine/sweep_tables.hpp"
 #include "operations/maximize_state.hpp"
 #include "operations/sweep_settings.hpp"
@@ -27,6 +28,7 @@ struct App {
   DisplayState display;
   StartOptions start;  // what the command line and the last run gave; its answers are this run's once set up
   int maxElements;  // the display's element limit (text rows - 4)
+  ModelChoice model;  // the engine behind every computation of the screens, chosen at start-up
 
   // Sized for the display by AllocateTables.
   Design design;

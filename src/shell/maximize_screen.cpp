@@ -207,7 +207,7 @@ void RunMaximizeScreen(App& app, const MaximizeItem& item, int element) {
   app.sweepSettings.stepIndex = 1;
 
   MaximizeRows rows(app);
-  MaximizeWork work{app.design, app.geometry, app.sweepSettings, app.sweepTables, app.tables, app.patternResults};
+  MaximizeWork work{app.model, app.design, app.geometry, app.sweepSettings, app.sweepTables, app.tables, app.patternResults};
   MaximizeObserver observer;
   observer.started = [&] { StartTable(app, title); };
   observer.stopRequested = [&app] { return app.console.ReadKey(false) == Key(1, kEscape); };

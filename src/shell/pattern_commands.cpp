@@ -7,6 +7,7 @@
 #include "operations/pattern_run.hpp"
 #include "plots/linear_plot.hpp"
 #include "plots/polar_plot.hpp"
+#include "shell/plot_screens.hpp"
 #include "shell/error_box.hpp"
 #include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
@@ -36,8 +37,9 @@ constexpr int kPromptDecimals = 3;
 
 // The questions in alert boxes.
 constexpr Rect kQuestionBox{12, 18, 14, 63};
-constexpr int kFirstButton = 1;
-constexpr int kSecondButton = 2;
+
+// The answer to a question of two buttons; kNone for Esc or a click outside the box.
+enum class Answer { kNone, kFirst, kSecond };
 
 const char* TitleOf(PlotKind kind) { return kind == PlotKind::kPolar ? "Polar Plot" : "Linear Plot"; }
 PlotKind OtherKind(PlotKind kind) { return kind == PlotKind::kPolar ? PlotKind::kLinear : PlotKind::kPolar; }
@@ -45,9 +47,16 @@ PlotKind OtherKind(PlotKind kind) { return kind == PlotKind::kPolar ? PlotKind::
 // Where the command goes next.
 enum class Step { kFrequency, kPlane, kNumber, kEnvironment, kSpacing, kHeights, kCompute, kEnd };
 
-int Ask(App& app, const std::string& question, const char* first, const char* second) {
+Answer Ask(App& app, const std::string& question, const char* first, const char* second) {
   StatusHint(app, kHintTab);
-  return app.kit.AlertBox(PrintMode::kCentre, question, kQuestionBox, first, second, "");
+  switch (app.kit.AlertBox(PrintMode::kCentre, question, kQuestionBox, first, second, "")) {
+    case 1:
+      return Answer::kFirst;
+    case 2:
+      return Answer::kSecond;
+    default:
+      return Answer::kNone;
+  }
 }
 
 // A prompt window on rows 11 to 13 with the prompt on row 12; the cursor after the prompt.
@@ -113,10 +122,10 @@ Step AskFrequency(App& app, PlotKind kind) {
 
 Step AskPlane(App& app) {
   switch (Ask(app, "Radiation Pattern", "E-PLANE", "H-PLANE")) {
-    case kFirstButton:
+    case Answer::kFirst:
       app.patternSettings.plane = PatternPlane::kE;
       return Step::kNumber;
-    case kSecondButton:
+    case Answer::kSecond:
       app.patternSettings.plane = PatternPlane::kH;
       return Step::kNumber;
     default:
@@ -155,13 +164,13 @@ Step AskEnvironment(App& app) {
   ShowTextCursor(app);
   for (;;) {
     switch (Ask(app, "Enviornment", "FREE SPACE", "GROUND PLANE")) {
-      case kFirstButton:
+      case Answer::kFirst:
         settings.groundOn = false;
         if (settings.stackCount > 1) return Step::kSpacing;
         settings.stackHeights[1] = 0;
         settings.stackHeights[2] = 0;
         return Step::kCompute;
-      case kSecondButton:
+      case Answer::kSecond:
         if (settings.plane == PatternPlane::kE) {
           ErrorBox(app, kGroundNeedsHPlaneMessage);
           continue;
@@ -244,7 +253,7 @@ void ShowPlot(App& app, PlotKind kind) {
 
 // The pattern once, then its plots: over ground one, in free space as many as the user asks.
 void ComputeAndPlot(App& app, PlotKind kind) {
-  ComputePattern(app.geometry, app.design.frequency, app.patternSettings, app.tables, app.patternResults);
+  ComputePattern(app.model, app.geometry, app.design.frequency, app.patternSettings, app.tables, app.patternResults);
   app.console.ClearKeys();
   for (;;) {
     ShowPlot(app, kind);
@@ -253,7 +262,7 @@ void ComputeAndPlot(App& app, PlotKind kind) {
     app.kit.ShowPointer();
     ShowTextCursor(app);
     const std::string word = kind == PlotKind::kPolar ? "Polar" : "Linear";
-    if (Ask(app, "Make " + word + " Plot ", "YES", "NO") != kFirstButton) return;
+    if (Ask(app, "Make " + word + " Plot ", "YES", "NO") != Answer::kFirst) return;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/sweep_plot_commands.hpp"
 
 #include "plots/sweep_graph.hpp"
+#include "shell/plot_screens.hpp"
 
 namespace beamlab {
 

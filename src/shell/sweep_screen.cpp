@@ -118,7 +118,7 @@ SweepEnd ComputeRows(App& app) {
   };
   const SweepPlan plan{app.sweepSettings.startFreq, app.sweepSettings.freqStep, tables.stepCount};
   app.console.SetHelpTrapping(false);
-  return RunSweep(app.design, app.geometry, plan, app.sweepSettings, tables, app.tables, app.patternResults,
+  return RunSweep(app.model, app.design, app.geometry, plan, app.sweepSettings, tables, app.tables, app.patternResults,
                   observer);
 }
 

@@ -23,7 +23,7 @@ TEST_F(Cli, AnalyzeGivesTheReferenceFigures) {
             "Front-to-back (dB)     29.66\n");
 
   const Json json = ParsedJson(Run({"analyze", reference_, "--freq", "14.175", "--json"}).out);
-  EXPECT_EQ(MemberNames(json), (std::vector<std::string>{"frequency", "feed_impedance", "forward_gain", "front_to_back"}));
+  EXPECT_EQ(MemberNames(json), (std::vector<std::string>{"frequency", "feed_impedance", "forward_gain", "front_to_back", "model"}));
   EXPECT_EQ(json["frequency"], 14.175);
   EXPECT_EQ(MemberNames(json["feed_impedance"]).front(), "r");
   EXPECT_TRUE(WrittenAs(json["feed_impedance"]["r"], "26.2")) << json;
@@ -66,7 +66,7 @@ TEST_F(Cli, SweepJsonAndCsv) {
   const CliRun run = Run(arguments);
   ASSERT_EQ(run.code, kExitOk) << run.err;
   const Json json = ParsedJson(run.out);
-  EXPECT_EQ(MemberNames(json), (std::vector<std::string>{"steps", "center_step", "normalized_resistance"}));
+  EXPECT_EQ(MemberNames(json), (std::vector<std::string>{"steps", "center_step", "normalized_resistance", "model"}));
   const Json& steps = json["steps"];
   ASSERT_EQ(steps.size(), 21u);
   EXPECT_EQ(steps[0]["frequency"], 14);
@@ -145,16 +145,19 @@ TEST_F(Cli, PatternGivesTheReferenceFigures) {
   const CliRun free = Run({"pattern", reference_, "--freq", "14.175", "--plane", "H"});
   ASSERT_EQ(free.code, kExitOk) << free.err;
   const std::vector<std::string> lines = Lines(free.out);
-  ASSERT_EQ(lines.size(), 183u);
+  ASSERT_EQ(lines.size(), 187u);
   EXPECT_EQ(lines[0], "DEGREES  GAIN (dBi)");
   EXPECT_EQ(lines[1], "      0    7.52");
   EXPECT_EQ(lines[91], "     90   -1.13");
   EXPECT_EQ(lines[181], "    180  -22.15");
   EXPECT_EQ(lines[182], "Pattern maximum    7.52 dBi at   0.00 degrees elevation");
+  EXPECT_EQ(lines[184], "Front-to-back       29.66 dB") << "the engine's own front-to-back";
+  EXPECT_EQ(lines[186].substr(0, 37), "Largest sidelobe   -22.15 dBi at 180 ");
 
   const CliRun ground = Run({"pattern", reference_, "--freq", "14.175", "--plane", "h", "--ground", "--heights", "1"});
   EXPECT_EQ(Lines(ground.out)[15], "     14   13.35");
   EXPECT_EQ(Lines(ground.out)[182], "Pattern maximum   13.35 dBi at  14.00 degrees elevation");
+  EXPECT_EQ(Lines(ground.out).back().substr(0, 22), "Take-off angle      14");
 
   const CliRun two = Run({"pattern", reference_, "--freq", "14.175", "--plane", "H", "--ground", "--heights", "1,1.5"});
   EXPECT_EQ(Lines(two.out)[182], "Pattern maximum   16.02 dBi at  11.00 degrees elevation");
@@ -173,8 +176,13 @@ TEST_F(Cli, PatternGivesTheReferenceFigures) {
   ASSERT_EQ(gain.size(), 181u);
   EXPECT_TRUE(WrittenAs(gain[0], "7.5")) << gain[0];
   EXPECT_EQ(gain[90], -49) << "90 degrees in the E-plane";
-  EXPECT_EQ(names.back(), "pattern_max_angle");
+  EXPECT_EQ(names.back(), "model");
+  EXPECT_EQ(json["model"], "emf");
   EXPECT_EQ(json["pattern_max_angle"], 0);
+  const Json& figures = json["figures"];
+  EXPECT_EQ(figures["front_to_back"], gain[0].get<double>() - gain[180].get<double>());
+  EXPECT_GT(figures["beamwidth"].get<double>(), 0);
+  EXPECT_TRUE(figures["take_off_angle"].is_null()) << "free space";
 
   const std::vector<std::string> csv = Lines(Run({"pattern", reference_, "--plane", "E", "--csv"}).out);
   ASSERT_EQ(csv.size(), 182u);

@@ -47,7 +47,8 @@ TEST_F(OperationsCli, MaximizePrintsTheRowsOfTheSearch) {
   SweepTables tables(46);
   EngineTables engine(46);
   PatternResults pattern(361);
-  MaximizeWork work{loaded.design, loaded.geometry, settings, tables, engine, pattern};
+  const ModelChoice model;
+  MaximizeWork work{model, loaded.design, loaded.geometry, settings, tables, engine, pattern};
   MaximizeState state;
   StartMaximize(state, MaximizeItemFor(1), 2);
   std::vector<std::string> expected = {MaximizeTitleLine("Maximizing Driver element for Forward Gain", 14.175),
@@ -80,8 +81,8 @@ TEST_F(OperationsCli, MaximizeJsonAndCsvCarryTheRows) {
   EXPECT_EQ(MemberNames(first)[1], "forward_gain");
   EXPECT_EQ(first["impedance_text"], " 26.21-j2.68");
   EXPECT_TRUE(first["vswr"].is_array());
-  EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
-            (std::vector<std::string>{"improved", "offered_dimension"}));
+  EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()),
+            (std::vector<std::string>{"improved", "offered_dimension", "model"}));
   EXPECT_EQ(json["improved"], true);
 
   arguments = base;
@@ -113,7 +114,7 @@ TEST(MaximizeOutput, NoImprovementHasNothingOffered) {
   EXPECT_EQ(MemberNames(last).back(), "vswr");
   EXPECT_EQ(json["improved"], false);
   EXPECT_TRUE(json["offered_dimension"].is_null());
-  EXPECT_EQ(MemberNames(json).back(), "offered_dimension");
+  EXPECT_EQ(MemberNames(json).back(), "model");
 }
 
 TEST_F(OperationsCli, MaximizeRefusals) {
@@ -253,7 +254,7 @@ TEST_F(OperationsCli, ReportPrintsThePageOfTheReportOperation) {
   SweepSettings settings;
   EngineTables engine(46);
   PatternResults pattern(361);
-  RunSweep(loaded.design, loaded.geometry, {14, .025, 46}, settings, tables, engine, pattern, {});
+  RunSweep(ModelChoice{}, loaded.design, loaded.geometry, {14, .025, 46}, settings, tables, engine, pattern, {});
   tables.centerStep = CenterStepFor(14.175, settings, tables);
   ASSERT_EQ(tables.centerStep, 8);
   VswrStage(tables);

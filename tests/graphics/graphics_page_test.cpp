@@ -94,7 +94,7 @@ TEST(DrawText, LeavesTheBackgroundAndNotesTheText) {
 TEST(DrawTextVertical, UpwardsEndsAboveYDownwardsStartsAtY) {
   GraphicsPage up(12);
   int y = 100;
-  DrawTextVertical(up, "DB", 20, y, 1, 12);
+  DrawTextVertical(up, "DB", 20, y, PageText::Direction::kUp, 12);
   EXPECT_EQ(y, 116);
   const Box d = BoxIn(up, 92, 99), b = BoxIn(up, 84, 91);
   EXPECT_GE(d.left, 20);
@@ -107,7 +107,7 @@ TEST(DrawTextVertical, UpwardsEndsAboveYDownwardsStartsAtY) {
 
   GraphicsPage down(12);
   y = 100;
-  DrawTextVertical(down, "DB", 20, y, 2, 12);
+  DrawTextVertical(down, "DB", 20, y, PageText::Direction::kDown, 12);
   EXPECT_EQ(y, 116);
   const Box all = BoxOf(down);
   EXPECT_GE(all.top, 101) << "glyph column k lands on row top + 1 + k";
@@ -121,12 +121,12 @@ TEST(DrawTextVertical, UpwardsEndsAboveYDownwardsStartsAtY) {
 // Every set bit (row j, column k < 7) of the glyph lands on exactly one pixel, and nothing else.
 TEST(DrawTextVertical, EachGlyphBitLandsWhereTheRulesSay) {
   struct Case {
-    int direction;
+    PageText::Direction direction;
     int (*column)(int j);
     int (*row)(int k);
   };
-  const Case cases[] = {{1, [](int j) { return 20 + j; }, [](int k) { return 92 + 6 - k; }},
-                        {2, [](int j) { return 20 - j; }, [](int k) { return 100 + 1 + k; }}};
+  const Case cases[] = {{PageText::Direction::kUp, [](int j) { return 20 + j; }, [](int k) { return 92 + 6 - k; }},
+                        {PageText::Direction::kDown, [](int j) { return 20 - j; }, [](int k) { return 100 + 1 + k; }}};
   for (const Case& c : cases) {
     GraphicsPage page(12);
     int y = 100;
@@ -137,18 +137,17 @@ TEST(DrawTextVertical, EachGlyphBitLandsWhereTheRulesSay) {
       for (int k = 0; k < 7; ++k) {
         if (!(glyph[j] & (0x80 >> k))) continue;
         ++expected;
-        EXPECT_EQ(page.PixelAt(c.column(j), c.row(k)), 12) << "direction " << c.direction << " j " << j << " k " << k;
+        EXPECT_EQ(page.PixelAt(c.column(j), c.row(k)), 12) << "direction " << static_cast<int>(c.direction) << " j " << j << " k " << k;
       }
     }
-    EXPECT_EQ(std::count(page.Pixels().begin(), page.Pixels().end(), 12), expected) << c.direction;
+    EXPECT_EQ(std::count(page.Pixels().begin(), page.Pixels().end(), 12), expected) << static_cast<int>(c.direction);
   }
 }
 
-TEST(DrawTextVertical, OtherDirectionsDrawNothing) {
+TEST(DrawTextVertical, NoRotationDrawsNothing) {
   GraphicsPage page(12);
   int y = 100;
-  DrawTextVertical(page, "DB", 20, y, 3, 12);
-  DrawTextVertical(page, "DB", 20, y, 0, 12);
+  DrawTextVertical(page, "DB", 20, y, PageText::Direction::kRight, 12);
   EXPECT_EQ(y, 100);
   EXPECT_EQ(BoxOf(page).right, -1);
 }
@@ -156,11 +155,11 @@ TEST(DrawTextVertical, OtherDirectionsDrawNothing) {
 TEST(DrawTextVertical, ColourZeroErasesAndForgetsTheLabel) {
   GraphicsPage page(2);
   int y = 100;
-  DrawTextVertical(page, "DB", 20, y, 1, 12);
+  DrawTextVertical(page, "DB", 20, y, PageText::Direction::kUp, 12);
   EXPECT_GT(BoxOf(page, 1).right, 20) << "colour 12 draws in the mode's foreground";
   ASSERT_EQ(page.Texts().size(), 1u);
   y = 100;
-  DrawTextVertical(page, "DB", 20, y, 1, 0);
+  DrawTextVertical(page, "DB", 20, y, PageText::Direction::kUp, 0);
   EXPECT_EQ(BoxOf(page).right, -1);
   EXPECT_TRUE(page.Texts().empty());
 }

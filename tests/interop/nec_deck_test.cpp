@@ -114,7 +114,7 @@ TEST_P(ExampleDeckInNec2c, RunsCleanlyAndPairsWithBeamlab) {
   const Nec2cRun run = RunNec2c(kNec2cProgram, NecDeckText(example.design, example.geometry, plan));
   ASSERT_EQ(run.error, "");
   for (const char* complaint : {"ERROR", "WARNING", "CHECK DATA"}) EXPECT_EQ(run.output.find(complaint), std::string::npos);
-  const CrossCheck check = CompareWithNec(example.geometry, 46, plan, ParseNecOutput(run.output));
+  const CrossCheck check = CompareWithNec(ModelChoice{}, example.geometry, 46, plan, ParseNecOutput(run.output));
   ASSERT_EQ(check.error, "");
   ASSERT_EQ(check.rows.size(), 1u);
   // The two models are different but must see the same antenna: forward is forward.
@@ -133,7 +133,7 @@ TEST(NecCrossCheck, ReferenceYagiAtThreeFrequenciesBesideTheEngine) {
   const NecDeckPlan plan{{14, .1, 3}, {}, NecPatternCut::kEPlane};
   const Nec2cRun run = RunNec2c(kNec2cProgram, NecDeckText(design, geometry, plan));
   ASSERT_EQ(run.error, "");
-  const CrossCheck check = CompareWithNec(geometry, 46, plan, ParseNecOutput(run.output));
+  const CrossCheck check = CompareWithNec(ModelChoice{}, geometry, 46, plan, ParseNecOutput(run.output));
   ASSERT_EQ(check.error, "");
   ASSERT_EQ(check.rows.size(), 3u);
   EXPECT_DOUBLE_EQ(check.rows[1].frequency, 14.1);
@@ -148,12 +148,12 @@ TEST(NecCrossCheck, OutputOfAnotherDeckIsRefused) {
   EngineGeometry geometry;
   ReferenceDesign(design, geometry);
   const NecOutput sweep = ParseNecOutput(ReadText(DataFile("yagi_sweep.out")));
-  EXPECT_EQ(CompareWithNec(geometry, 46, {{14, .1, 2}, {}, {}}, sweep).error,
+  EXPECT_EQ(CompareWithNec(ModelChoice{}, geometry, 46, {{14, .1, 2}, {}, {}}, sweep).error,
             "3 frequency sections for the deck's 2 frequencies");
-  EXPECT_EQ(CompareWithNec(geometry, 46, {{14, .2, 3}, {}, {}}, sweep).error,
+  EXPECT_EQ(CompareWithNec(ModelChoice{}, geometry, 46, {{14, .2, 3}, {}, {}}, sweep).error,
             "section 2 is at 14.1 MHz, not 14.2 MHz");
   const NecOutput dipole = ParseNecOutput(ReadText(DataFile("dipole.out")));
-  EXPECT_EQ(CompareWithNec(geometry, 46, {{14.2, 0, 1}, {}, {}}, dipole).error,
+  EXPECT_EQ(CompareWithNec(ModelChoice{}, geometry, 46, {{14.2, 0, 1}, {}, {}}, dipole).error,
             "no input parameters for the source on tag 2 at 14.2 MHz");
 }
 

@@ -24,7 +24,7 @@ TEST(AnalyzeStep, ThreeElementDesign) {
   const EngineGeometry geometry = testing::ThreeElementYagi();
   EngineTables engine(46);
   PatternResults pattern(361);
-  const StepAnalysis step = AnalyzeStep(geometry, testing::kThreeElementFrequency, engine, pattern);
+  const StepAnalysis step = AnalyzeStep(ModelChoice{}, geometry, testing::kThreeElementFrequency, engine, pattern);
   EXPECT_EQ(step.frequencyText, " 14.175");
   EXPECT_EQ(step.frequency, 14.175);
   // The engine's three-element figures, rederived by Cramer's rule (solver_test) and by hand (run_engine_test).
@@ -61,7 +61,7 @@ TEST(AnalyzeStep, AnalysesOneAntennaInFreeSpaceWhateverThePatternLeft) {
   ground.stackCount = 2;
   ground.stackHeights = {0, 1, 1.5};
   RunEngine(geometry, 14.175, ground, engine, pattern);
-  const StepAnalysis step = AnalyzeStep(geometry, 14.175, engine, pattern);
+  const StepAnalysis step = AnalyzeStep(ModelChoice{}, geometry, 14.175, engine, pattern);
   EXPECT_ROUNDS_TO(step.gain, "7.52");
 }
 

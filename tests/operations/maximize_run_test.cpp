@@ -21,7 +21,8 @@ struct Fixture {
     }
     settings.bandFreqs = {0, 14, 14.175, 14.35};
   }
-  MaximizeWork Work() { return {design, geometry, settings, tables, engine, pattern}; }
+  ModelChoice model;
+  MaximizeWork Work() { return {model, design, geometry, settings, tables, engine, pattern}; }
 
   Design design;
   EngineGeometry geometry;

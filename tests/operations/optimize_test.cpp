@@ -36,7 +36,7 @@ EngineGeometry GeometryOf(Design design) {
 // centred on the middle point.
 TEST(BandAnalyzer, GivesTheSweepsFiguresAndVswrAtEveryPoint) {
   const EngineGeometry geometry = GeometryOf(Example("12EL2M.INP"));
-  BandAnalyzer analyzer({144, 146, 5}, {}, 46, 1);
+  BandAnalyzer analyzer(ModelChoice{}, {144, 146, 5}, {}, 46, 1);
   const BandFigures figures = analyzer.Analyze(geometry);
   ASSERT_EQ(figures.points.size(), 5u);
 
@@ -45,7 +45,7 @@ TEST(BandAnalyzer, GivesTheSweepsFiguresAndVswrAtEveryPoint) {
   tables.centerStep = 3;
   EngineTables engine(46);
   PatternResults pattern;
-  for (int k = 1; k <= 5; ++k) StoreStepImpedance(tables, k, AnalyzeStep(geometry, 143.5 + 0.5 * k, engine, pattern));
+  for (int k = 1; k <= 5; ++k) StoreStepImpedance(tables, k, AnalyzeStep(ModelChoice{}, geometry, 143.5 + 0.5 * k, engine, pattern));
   VswrStage(tables);
   for (size_t k = 1; k <= 5; ++k) {
     const PointFigures& point = figures.points[k - 1];
@@ -62,12 +62,12 @@ TEST(BandAnalyzer, GivesTheSweepsFiguresAndVswrAtEveryPoint) {
 
 TEST(BandAnalyzer, EvenPointsMatchAtTheCentreAndALineNeedsNoMatch) {
   const EngineGeometry geometry = GeometryOf(Example("12EL2M.INP"));
-  BandAnalyzer matched({144, 146, 4}, {}, 46, 2);
+  BandAnalyzer matched(ModelChoice{}, {144, 146, 4}, {}, 46, 2);
   const BandFigures figures = matched.Analyze(geometry);
   ASSERT_EQ(figures.points.size(), 4u);
   for (const PointFigures& point : figures.points) EXPECT_GT(point.vswr, 1) << point.frequency;
 
-  BandAnalyzer line({144, 146, 4}, {50.0}, 46, 2);
+  BandAnalyzer line(ModelChoice{}, {144, 146, 4}, {50.0}, 46, 2);
   for (const PointFigures& point : line.Analyze(geometry).points) {
     EXPECT_DOUBLE_EQ(point.vswr, LineVswr(point.r, point.x, 50));
   }
@@ -78,8 +78,8 @@ TEST(BandAnalyzer, EvenPointsMatchAtTheCentreAndALineNeedsNoMatch) {
 
 TEST(BandAnalyzer, ThreadsDoNotChangeTheFigures) {
   const EngineGeometry geometry = GeometryOf(Example("5EL10M.INP"));
-  BandAnalyzer one({28, 29, 7}, {}, 46, 1);
-  BandAnalyzer four({28, 29, 7}, {}, 46, 4);
+  BandAnalyzer one(ModelChoice{}, {28, 29, 7}, {}, 46, 1);
+  BandAnalyzer four(ModelChoice{}, {28, 29, 7}, {}, 46, 4);
   EXPECT_EQ(four.ThreadCount(), 4);
   const BandFigures a = one.Analyze(geometry);
   for (int repeat = 0; repeat < 3; ++repeat) {
@@ -213,7 +213,7 @@ TEST_P(OptimizeExamples, GainNeverFallsAndMetLimitsStayMet) {
     EXPECT_TRUE(result.bestScore.met.resistance);
   }
   // The result is the design its cells hold, analysed afresh.
-  BandAnalyzer analyzer(request.band, request.goals.vswr, 46, 1);
+  BandAnalyzer analyzer(ModelChoice{}, request.band, request.goals.vswr, 46, 1);
   EXPECT_EQ(analyzer.Analyze(GeometryOf(result.design)).lowestGain, result.after.lowestGain);
   for (const DimensionChange& change : result.changes) {
     const double start = NumericValue(change.before);
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, OptimizeExamples,
 TEST(OptimizeDesign, AFrontToBackLimitAboveTheStartIsMetOrReportedMissed) {
   const Design design = Example("3EL20M.INP");
   OptimizeRequest request = QuickRequest(14, 14.35);
-  BandAnalyzer analyzer(request.band, {}, 46, 1);
+  BandAnalyzer analyzer(ModelChoice{}, request.band, {}, 46, 1);
   const double startFrontToBack = analyzer.Analyze(GeometryOf(design)).lowestFrontToBack;
   request.search.maxEvaluations = 400;
   for (const double above : {0.3, 60.0}) {

@@ -38,7 +38,7 @@ TEST(ComputePattern, WholePlaneFromAFreshMaximum) {
   pattern.max = 99;
   PatternSettings settings;
   settings.plane = PatternPlane::kH;
-  ComputePattern(geometry, testing::kThreeElementFrequency, settings, engine, pattern);
+  ComputePattern(ModelChoice{}, geometry, testing::kThreeElementFrequency, settings, engine, pattern);
   EXPECT_EQ(settings.endAngle, kWholePlaneEndAngle);
   // The three-element H-plane and ground figures, rederived by hand in run_engine_test.
   EXPECT_ROUNDS_TO(pattern.gain[0], "7.52");
@@ -48,7 +48,7 @@ TEST(ComputePattern, WholePlaneFromAFreshMaximum) {
 
   settings.groundOn = true;
   settings.stackHeights[1] = 1;
-  ComputePattern(geometry, testing::kThreeElementFrequency, settings, engine, pattern);
+  ComputePattern(ModelChoice{}, geometry, testing::kThreeElementFrequency, settings, engine, pattern);
   EXPECT_ROUNDS_TO(pattern.max, "13.35");
   EXPECT_ROUNDS_TO(pattern.maxAngle, "14");
 }

@@ -26,7 +26,7 @@ class Sweep : public ::testing::Test {
     SweepObserver observer;
     observer.stopRequested = [this] { return ++computed == stopAt; };
     observer.rowReady = [this](int k) { rows.push_back(k); };
-    return RunSweep(design, geometry, {start, step, steps}, settings, tables, engine, pattern, observer);
+    return RunSweep(ModelChoice{}, design, geometry, {start, step, steps}, settings, tables, engine, pattern, observer);
   }
 
   // The first sweep of a 25-row screen started at 14.1 MHz.

@@ -1,11 +1,12 @@
 #include "plots/antenna_display.hpp"
+#include "shell/plot_screens.hpp"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <vector>
 
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "ui_kit/headless_backend.hpp"
 #include "graphics/page_png.hpp"
 

@@ -1,11 +1,12 @@
 #include "plots/linear_plot.hpp"
+#include "shell/plot_screens.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "pattern_fixture.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "ui_kit/headless_backend.hpp"
 
 namespace beamlab {

@@ -1,4 +1,5 @@
 #include "plots/polar_plot.hpp"
+#include "shell/plot_screens.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <numbers>
 
 #include "pattern_fixture.hpp"
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "ui_kit/headless_backend.hpp"
 
 namespace beamlab {

@@ -1,4 +1,5 @@
 #include "plots/smith_chart.hpp"
+#include "shell/plot_screens.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <numbers>
 #include <set>
 
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plot_test_pages.hpp"
 #include "ui_kit/headless_backend.hpp"
 #include "../common/fixed_time.hpp"

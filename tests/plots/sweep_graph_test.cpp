@@ -1,10 +1,11 @@
 #include "plots/sweep_graph.hpp"
+#include "shell/plot_screens.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "plots/plot_screen.hpp"
+#include "plots/plot_page.hpp"
 #include "plot_test_pages.hpp"
 #include "ui_kit/headless_backend.hpp"
 

@@ -57,7 +57,7 @@ TEST(CellPicture, DotsInTheirColourAndTextsAsCharactersAtTheNearestCells) {
   int x = 320;
   DrawText(page, "CG =  12.62 FT.", x, 240);
   int y = 300;
-  DrawTextVertical(page, "35.000", 100, y, 1, 12);
+  DrawTextVertical(page, "35.000", 100, y, PageText::Direction::kUp, 12);
   page.Locate(30, 61);
   page.Print("Filename: 3EL20M.INP");
   const CellPicture picture = PageToCells(page, {1, 64, 24});

@@ -1,5 +1,6 @@
 #include "app/cli/analyze_command.hpp"
 
+#include "app/cli/cli_model.hpp"
 #include "app/cli/cli_values.hpp"
 #include "app/cli/json_writer.hpp"
 #include "design/numbers.hpp"
@@ -11,13 +12,15 @@ namespace {
 
 CliStatus RunAnalyzeCommand(const CliRequest& request) {
   double frequency = 0;
-  const std::string error = ReadFrequencyOption(request.args, "freq", request.loaded.geometry, frequency);
+  ModelChoice model;
+  std::string error = ReadFrequencyOption(request.args, "freq", request.loaded.geometry, frequency);
+  if (error.empty()) error = ReadModelOptions(request.args, model);
   if (!error.empty()) return UsageError("analyze: " + error);
 
   EngineTables engine(request.loaded.design.maxElements);
   PatternResults pattern(PatternArraySizeFor(request.screenRows));
-  const StepAnalysis step = AnalyzeStep(request.loaded.geometry, frequency, engine, pattern);
-  return PrintOutput(request, {[&] { return AnalyzeText(step); }, [&] { return AnalyzeJson(step); },
+  const StepAnalysis step = AnalyzeStep(model, request.loaded.geometry, frequency, engine, pattern);
+  return PrintOutput(request, {[&] { return AnalyzeText(step); }, [&] { return AnalyzeJson(step, model); },
                                [&] { return AnalyzeCsv(step); }});
 }
 
@@ -30,7 +33,7 @@ std::string AnalyzeText(const StepAnalysis& step) {
          "Front-to-back (dB)   " + FormatPicture(step.frontToBack, "####.##") + "\n";
 }
 
-std::string AnalyzeJson(const StepAnalysis& step) {
+std::string AnalyzeJson(const StepAnalysis& step, const ModelChoice& model) {
   JsonObject impedance;
   impedance.Number("r", step.r).Number("x", step.x);
   JsonObject json;
@@ -38,7 +41,7 @@ std::string AnalyzeJson(const StepAnalysis& step) {
       .Object("feed_impedance", impedance)
       .Number("forward_gain", step.gain)
       .Number("front_to_back", step.frontToBack);
-  return json.Text();
+  return ModelJson(json, model).Text();
 }
 
 std::string AnalyzeCsv(const StepAnalysis& step) {
@@ -54,9 +57,9 @@ const CliCommand& AnalyzeCommand() {
       "FILE.INP [--freq MHZ]",
       "Runs the analysis pass of the sweep once: one antenna in free space, the forward\n"
       "direction along the boom.",
-      {
+      WithModelOptions({
           {"freq", "MHZ", "frequency; default: the band guessed from the reflector"},
-      },
+      }),
       RunAnalyzeCommand,
   };
   return command;

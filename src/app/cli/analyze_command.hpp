@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/cli/cli_command.hpp"
+#include "engine/engine_model.hpp"
 #include "operations/analysis_pass.hpp"
 
 namespace beamlab {
@@ -11,7 +12,7 @@ namespace beamlab {
 const CliCommand& AnalyzeCommand();
 
 std::string AnalyzeText(const StepAnalysis& step);
-std::string AnalyzeJson(const StepAnalysis& step);
+std::string AnalyzeJson(const StepAnalysis& step, const ModelChoice& model);
 std::string AnalyzeCsv(const StepAnalysis& step);
 
 }  // namespace beamlab

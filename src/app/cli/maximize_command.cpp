@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/cli/cli_model.hpp"
 #include "app/cli/cli_values.hpp"
 #include "app/cli/json_writer.hpp"
 #include "design/numbers.hpp"
@@ -61,6 +62,7 @@ CliStatus RunMaximizeCommand(const CliRequest& request) {
     error = "--element 1: Reflector Position Unchangeable (spacings are measured from it)";
   }
   if (error.empty()) error = ReadBand(request.args, design, request.loaded.geometry, result.settings);
+  if (error.empty()) error = ReadModelOptions(request.args, result.model);
   if (!error.empty()) return UsageError("maximize: " + error);
 
   const MaximizeItem& chosen = MaximizeItemFor(item);
@@ -68,7 +70,7 @@ CliStatus RunMaximizeCommand(const CliRequest& request) {
   SweepTables tables(MaxStepsFor(request.screenRows));
   EngineTables engine(design.maxElements);
   PatternResults pattern(PatternArraySizeFor(request.screenRows));
-  MaximizeWork work{design, request.loaded.geometry, result.settings, tables, engine, pattern};
+  MaximizeWork work{result.model, design, request.loaded.geometry, result.settings, tables, engine, pattern};
   MaximizeState state;
   StartMaximize(state, chosen, element);
   MaximizeObserver observer;
@@ -119,7 +121,7 @@ std::string MaximizeJson(const MaximizeResult& result) {
   // Nothing is offered when no trial beat the start.
   json.Number("offered_dimension",
               Improved(result) ? result.close.offeredDimension : std::numeric_limits<double>::quiet_NaN());
-  return json.Text();
+  return ModelJson(json, result.model).Text();
 }
 
 std::string MaximizeCsv(const MaximizeResult& result) {
@@ -143,13 +145,13 @@ const CliCommand& MaximizeCommand() {
       "maximizing and upper frequency, then the best trial at the three frequencies and the\n"
       "dimension offered, or the no-improvement message. The design file is not changed.\n"
       "--csv prints the rows only.",
-      {
+      WithModelOptions({
           {"item", "1..4", "1 gain vs. length, 2 F/B vs. length, 3 gain vs. position, 4 F/B vs. position"},
           {"element", "K", "element number: 1 reflector, 2 driver, 3.. directors"},
           {"freq", "MHZ", "maximizing frequency"},
           {"lower", "MHZ", "lower VSWR frequency; default: the band edge the prompt offers"},
           {"upper", "MHZ", "upper VSWR frequency; default: the band edge the prompt offers"},
-      },
+      }),
       RunMaximizeCommand,
   };
   return command;

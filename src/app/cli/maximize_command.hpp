@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "app/cli/cli_command.hpp"
+#include "engine/engine_model.hpp"
 #include "operations/maximize.hpp"
 #include "operations/sweep_settings.hpp"
 
 namespace beamlab {
 
 struct MaximizeResult {
+  ModelChoice model;              // the engine the trials were analysed with
   std::string title;              // MaxTitle
   SweepSettings settings;         // with the three frequencies
   std::vector<MaximizeRow> rows;  // as printed, the starting dimension first

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/cli/cli_model.hpp"
 #include "app/cli/cli_values.hpp"
 #include "app/cli/interrupt_flag.hpp"
 #include "app/cli/json_writer.hpp"
@@ -22,6 +23,8 @@ namespace {
 constexpr int kMaxSegments = 999;
 constexpr double kMaxSegmentWavelengths = 0.5;
 constexpr double kMaxRunSeconds = 1e6;
+// --segments sets the deck's segments; the moment method's basis functions are set by this.
+constexpr std::string_view kNecModelSegmentsOption = "model-segments";
 
 // One frequency (--freq, or the band guessed from the reflector) or --start, --step, --steps.
 std::string ReadFrequencies(const CliRequest& request, NecFrequencies& frequencies) {
@@ -77,10 +80,13 @@ std::string ReadPatternCut(const CliArgs& args, NecPatternCut& cut) {
   return error;
 }
 
-std::string ReadRunOptions(const CliRequest& request, Nec2cLimits& limits) {
+std::string ReadRunOptions(const CliRequest& request, Nec2cLimits& limits, ModelChoice& model) {
   const bool run = request.args.Has("run");
   if (!run && request.args.Has("nec2c")) return "--nec2c needs --run";
   if (!run && request.args.Has("timeout")) return "--timeout needs --run";
+  if (!run && (request.args.Has("model") || request.args.Has(kNecModelSegmentsOption))) {
+    return "--model and --" + std::string(kNecModelSegmentsOption) + " choose the engine of --run";
+  }
   std::optional<double> seconds;
   std::string error;
   if (!ReadNumberOption(request.args, "timeout", seconds, error)) return error;
@@ -91,17 +97,18 @@ std::string ReadRunOptions(const CliRequest& request, Nec2cLimits& limits) {
   limits.seconds = seconds.value_or(kDefaultNec2cSeconds);
   if (!run && request.format != OutputFormat::kText) return "--json and --csv print the results of --run";
   if (request.args.Has("force") && !request.args.Has("output")) return "--force needs -o";
-  return "";
+  return ReadModelOptions(request.args, model, kNecModelSegmentsOption);
 }
 
 CliStatus RunNecCommand(const CliRequest& request) {
   const CliArgs& args = request.args;
   NecDeckPlan plan{};
   Nec2cLimits limits;
+  ModelChoice model;
   std::string error = ReadFrequencies(request, plan.frequencies);
   if (error.empty()) error = ReadSegmentation(args, plan.segmentation);
   if (error.empty()) error = ReadPatternCut(args, plan.cut);
-  if (error.empty()) error = ReadRunOptions(request, limits);
+  if (error.empty()) error = ReadRunOptions(request, limits, model);
   if (!error.empty()) return UsageError("nec: " + error);
 
   const Design& design = request.loaded.design;
@@ -129,13 +136,13 @@ CliStatus RunNecCommand(const CliRequest& request) {
   }
   if (run.end == Nec2cEnd::kTimedOut) return Failure(run.error + " (a longer --timeout SECONDS gives it more time)");
   if (!run.error.empty()) return Failure(run.error);
-  const CrossCheck check = CompareWithNec(geometry, design.maxElements, plan, ParseNecOutput(run.output));
+  const CrossCheck check = CompareWithNec(model, geometry, design.maxElements, plan, ParseNecOutput(run.output));
   if (!check.error.empty()) {
     return Failure(program + "'s output: " + check.error);
   }
   const int drivenSegments = SegmentCounts(geometry, plan.segmentation, plan.frequencies.Highest())[kDrivenTag];
   return PrintOutput(request, {[&] { return CrossCheckText(check); },
-                               [&] { return CrossCheckJson(check, drivenSegments); },
+                               [&] { return CrossCheckJson(check, drivenSegments, model); },
                                [&] { return CrossCheckCsv(check); }});
 }
 
@@ -172,13 +179,14 @@ std::string CrossCheckText(const CrossCheck& check) {
                          {72, FormatPicture(difference.gain, "###.##")},
                          {81, FormatPicture(row.beamlab.frontToBack, "###.##")},
                          {88, FormatPicture(row.nec.frontToBack, "###.##")},
-                         {95, FormatPicture(difference.frontToBack, "###.##")}}) +
+                         {95, FormatPicture(difference.frontToBack, "###.##")}},
+                        true) +
             '\n';
   }
   return text;
 }
 
-std::string CrossCheckJson(const CrossCheck& check, int drivenSegments) {
+std::string CrossCheckJson(const CrossCheck& check, int drivenSegments, const ModelChoice& model) {
   std::vector<JsonObject> rows;
   for (const CrossCheckRow& row : check.rows) {
     JsonObject json;
@@ -190,7 +198,7 @@ std::string CrossCheckJson(const CrossCheck& check, int drivenSegments) {
   }
   JsonObject json;
   json.Integer("driven_segments", drivenSegments).Objects("rows", rows);
-  return json.Text();
+  return ModelJson(json, model).Text();
 }
 
 std::string CrossCheckCsv(const CrossCheck& check) {
@@ -210,7 +218,8 @@ const CliCommand& NecCommand() {
       "nec",
       "the design as a NEC-2 deck; with --run, nec2c's results beside BEAMLAB's",
       "FILE.INP [--freq MHZ | --start MHZ --step MHZ --steps N] [--segments N | --segment-length WL]\n"
-      "       [--plane E|H] [-o FILE.nec [--force]] [--run [--nec2c PROGRAM] [--timeout SECONDS]]",
+      "       [--plane E|H] [-o FILE.nec [--force]]\n"
+      "       [--run [--nec2c PROGRAM] [--timeout SECONDS] [--model emf|mom [--model-segments N]]]",
       "Writes a NEC-2 input deck of the design: one straight wire per element (tag k is\n"
       "element k, the boom along x, the elements along y, in metres), free space, a 1 V\n"
       "source on the driven element's centre segment, the frequencies and the pattern\n"
@@ -220,9 +229,10 @@ const CliCommand& NecCommand() {
       "standard output, or to -o FILE (an existing file only with --force).\n"
       "With --run, nec2c (found on PATH, or --nec2c PROGRAM) runs the deck in a temporary\n"
       "directory and BEAMLAB's and NEC-2's feed-point impedance, forward gain and\n"
-      "front-to-back are printed side by side per frequency, with NEC-2 minus BEAMLAB. A run\n"
-      "that outlasts --timeout, or is interrupted (Ctrl-C, SIGTERM), is ended and leaves nothing.",
-      {
+      "front-to-back are printed side by side per frequency, with NEC-2 minus BEAMLAB (--model\n"
+      "chooses the engine of BEAMLAB's columns). A run that outlasts --timeout, or is\n"
+      "interrupted (Ctrl-C, SIGTERM), is ended and leaves nothing.",
+      WithModelOptions({
           {"freq", "MHZ", "one frequency; default: the band guessed from the reflector"},
           {"start", "MHZ", "first of several frequencies (with --step and --steps)"},
           {"step", "MHZ", "increment between them, above 0"},
@@ -236,6 +246,7 @@ const CliCommand& NecCommand() {
           {"nec2c", "PROGRAM", "the NEC-2 program to run; default: nec2c on PATH"},
           {"timeout", "SECONDS", "how long the run may take before it is stopped; default 600"},
       },
+                       EngineModel::kInducedEmf, kNecModelSegmentsOption),
       RunNecCommand,
   };
   return command;

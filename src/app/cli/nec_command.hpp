@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/cli/cli_command.hpp"
+#include "engine/engine_model.hpp"
 #include "interop/nec_cross_check.hpp"
 
 namespace beamlab {
@@ -14,7 +15,7 @@ const CliCommand& NecCommand();
 // Per frequency BEAMLAB's, NEC-2's and their difference (NEC-2 minus BEAMLAB) of the
 // feed-point impedance, forward gain and front-to-back, on one row.
 std::string CrossCheckText(const CrossCheck& check);
-std::string CrossCheckJson(const CrossCheck& check, int drivenSegments);
+std::string CrossCheckJson(const CrossCheck& check, int drivenSegments, const ModelChoice& model);
 std::string CrossCheckCsv(const CrossCheck& check);
 
 }  // namespace beamlab

@@ -9,12 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include "app/cli/cli_model.hpp"
 #include "app/cli/cli_values.hpp"
 #include "app/cli/interrupt_flag.hpp"
 #include "app/cli/json_writer.hpp"
 #include "app/cli/progress_line.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "design/utf8_text.hpp"
 #include "engine/engine_checks.hpp"
 #include "operations/analysis_pass.hpp"
 #include "operations/sweep_table_text.hpp"
@@ -24,6 +26,9 @@ namespace beamlab {
 namespace {
 
 constexpr int kDefaultPoints = 5;
+// The search exploits any error of the model it is given: by default it runs on the model
+// that agrees with NEC-2.
+constexpr EngineModel kDefaultOptimizeModel = EngineModel::kInducedEmf;
 constexpr int kMostEvaluations = 10000000;
 constexpr int kMostThreads = 256;
 constexpr double kPercent = 100;
@@ -129,6 +134,8 @@ std::string ReadRequest(const CliArgs& args, const Design& design, OptimizeReque
   if (error.empty()) error = ReadOptionalWhole(args, "max-evals", 1, kMostEvaluations, request.search.maxEvaluations);
   if (error.empty()) error = ReadOptionalWhole(args, "seed", 0, std::numeric_limits<int>::max(), seed);
   if (error.empty()) error = ReadOptionalWhole(args, "threads", 1, kMostThreads, request.search.threads);
+  request.model.model = kDefaultOptimizeModel;
+  if (error.empty()) error = ReadModelOptions(args, request.model);
   if (!error.empty()) return error;
   request.search.seed = static_cast<unsigned>(seed);
   request.search.global = args.Has("global");
@@ -322,7 +329,7 @@ std::string OptimizeText(const OptimizeReport& report) {
               "\n";
     }
   }
-  if (report.written) text += "Written to " + *report.written + "\n";
+  if (report.written) text += "Written to " + PrintableText(*report.written) + "\n";
   const std::string missed = MissedLimitsText(report);
   if (!missed.empty()) text += "C" + missed.substr(1) + "\n";
   return text;
@@ -352,7 +359,7 @@ std::string OptimizeJson(const OptimizeReport& report) {
       .Integer("evaluations", result.evaluations)
       .Boolean("stopped", result.stopped);
   if (report.written) json.String("written", *report.written);
-  return json.Text();
+  return ModelJson(json, request.model).Text();
 }
 
 std::string OptimizeCsv(const OptimizeReport& report) {
@@ -376,7 +383,7 @@ const CliCommand& OptimizeCommand() {
       "rounded to the four decimals of the element table, in the input's units.\n"
       "Ctrl-C stops the search and keeps the best design so far. Exit status 1 when a limit\n"
       "could not be met (the best design is still printed and saved).",
-      {
+      WithModelOptions({
           {"band", "F1:F2", "the band in MHz, within 1 to 1000"},
           {"points", "K", "frequencies analysed across the band, edges included; default 5"},
           {"output", "OUT.INP", "save the optimized design to this file", 'o'},
@@ -396,6 +403,7 @@ const CliCommand& OptimizeCommand() {
           {"seed", "N", "seed of the searches' random numbers; default 1"},
           {"threads", "N", "threads analysing the band's frequencies; default: the machine's cores"},
       },
+                       kDefaultOptimizeModel),
       RunOptimizeCommand,
   };
   return command;

@@ -8,6 +8,8 @@
 #include "app/cli/cli_args.hpp"
 #include "app/cli/cli_command.hpp"
 #include "engine/engine.hpp"
+#include "engine/engine_model.hpp"
+#include "operations/pattern_figures.hpp"
 #include "operations/pattern_run.hpp"
 
 namespace beamlab {
@@ -23,19 +25,21 @@ std::string ReadPatternSettings(const CliArgs& args, PatternSettings& settings);
 struct CliPattern {
   explicit CliPattern(int arraySize) : results(arraySize) {}
   PatternFrequency frequency{0, ""};
+  ModelChoice model;
   PatternSettings settings;
   PatternResults results;
 };
 
-// Reads --freq and the pattern settings and computes the pattern. Returns "" or what is
+// Reads --freq, the pattern settings and the model, and computes the pattern. Returns "" or what is
 // wrong with the options (the engine's faults are thrown as EngineFault).
 std::string ComputeCliPattern(const CliRequest& request, CliPattern& pattern);
 
 // The options of ComputeCliPattern, for the commands that show a pattern.
 const std::vector<CliOption>& PatternOptions();
 
-std::string PatternText(const PatternResults& pattern);
-std::string PatternJson(double frequency, PatternPlane plane, const PatternResults& pattern);
+// The gains, the maximum and the figures of the cut.
+std::string PatternText(const PatternResults& pattern, PatternCut cut);
+std::string PatternJson(const CliPattern& pattern);
 std::string PatternCsv(const PatternResults& pattern);
 
 }  // namespace beamlab

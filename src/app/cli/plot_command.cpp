@@ -7,12 +7,8 @@
 
 #include "app/cli/cli_values.hpp"
 #include "app/cli/output_file.hpp"
-#include "app/cli/plot_antenna_command.hpp"
-#include "app/cli/plot_graph_command.hpp"
-#include "app/cli/plot_linear_command.hpp"
-#include "app/cli/plot_polar_command.hpp"
-#include "app/cli/plot_smith_command.hpp"
-#include "plots/plot_screen.hpp"
+#include "app/cli/plot_subcommands.hpp"
+#include "plots/plot_page.hpp"
 #include "graphics/page_png.hpp"
 
 namespace beamlab {

@@ -1,5 +1,6 @@
 #include "app/cli/plot_sweep.hpp"
 
+#include "app/cli/cli_model.hpp"
 #include "app/cli/cli_values.hpp"
 #include "operations/display_size.hpp"
 #include "plots/per_mode.hpp"
@@ -7,12 +8,12 @@
 namespace beamlab {
 
 const std::vector<CliOption>& PlotSweepOptions() {
-  static const std::vector<CliOption> options{
+  static const std::vector<CliOption> options = WithModelOptions({
     {"start", "MHZ", "first frequency; default: the band guessed from the reflector"},
     {"step", "MHZ", "increment; default: .01 or .025 (.02 or .05 in mode 2), the larger above 25 MHz"},
     {"steps", "N", "rows to compute; default and most: the mode's display rows (21, 39 or 46)"},
     {"center", "MHZ", "centre VSWR frequency, one of the steps (to the kHz); needed"},
-  };
+  });
   return options;
 }
 

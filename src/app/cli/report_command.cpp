@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 
+#include "app/cli/cli_model.hpp"
 #include "app/cli/cli_values.hpp"
 #include "design/input_chars.hpp"
 #include "engine/engine_checks.hpp"
@@ -40,11 +41,13 @@ CliStatus RunReportCommand(const CliRequest& request) {
   std::optional<double> step;
   std::optional<double> center;
   std::optional<std::string> header;
+  ModelChoice model;
   std::string error = ReadFrequencyOption(args, "start", request.loaded.geometry, start);
   if (error.empty()) error = ReadStepOption(args, "step", step);
   if (error.empty()) ReadNumberOption(args, "center", center, error);
   if (error.empty() && step && *step == 0) error = "--step 0 computes one row, with no centre frequency to report";
   if (error.empty()) error = ReadHeader(args, header);
+  if (error.empty()) error = ReadModelOptions(args, model);
   if (!error.empty()) return UsageError("report: " + error);
 
   const int maxSteps = MaxStepsFor(request.screenRows);
@@ -53,8 +56,8 @@ CliStatus RunReportCommand(const CliRequest& request) {
   OfferDefaultIncrement(settings, start, request.screenRows);
   EngineTables engine(request.loaded.design.maxElements);
   PatternResults pattern(PatternArraySizeFor(request.screenRows));
-  RunSweep(request.loaded.design, request.loaded.geometry, {start, step ? *step : settings.freqStep, maxSteps},
-           settings, tables, engine, pattern, {});
+  RunSweep(model, request.loaded.design, request.loaded.geometry,
+           {start, step ? *step : settings.freqStep, maxSteps}, settings, tables, engine, pattern, {});
   const double centerFrequency = center ? *center : DefaultCenterFrequency(settings);
   tables.centerStep = CenterStepFor(centerFrequency, settings, tables);
   if (tables.centerStep == 0) {
@@ -75,12 +78,12 @@ const CliCommand& ReportCommand() {
       "Runs the frequency sweep (as the sweep command does), matches at the centre frequency\n"
       "and prints the report page of Options, Print Results: the design, the normalized\n"
       "radiation resistance and the results table, ending with a form feed.",
-      {
+      WithModelOptions({
           {"start", "MHZ", "first frequency; default: the band guessed from the reflector"},
           {"step", "MHZ", "increment; default: as the sweep command"},
           {"center", "MHZ", "centre VSWR frequency, one of the steps; default: as the sweep command"},
           {"header", "TEXT", "a header line of up to 60 characters (printed in capitals)"},
-      },
+      }),
       RunReportCommand,
   };
   return command;

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <optional>
 
+#include "app/cli/cli_model.hpp"
 #include "app/cli/cli_values.hpp"
 #include "app/cli/json_writer.hpp"
 #include "app/cli/output_file.hpp"
-#include "app/cli/utf8_text.hpp"
+#include "design/utf8_text.hpp"
 #include "design/numbers.hpp"
 #include "engine/engine_checks.hpp"
 #include "engine/vswr_stage.hpp"
@@ -83,6 +84,7 @@ CliStatus RunCliSweep(const CliRequest& request, std::string_view commandName, i
   if (error.empty()) error = ReadStepCountOption(args, maxSteps, steps);
   if (error.empty() && centerNeeded && !center) error = "--center MHZ is needed: the centre VSWR frequency";
   if (error.empty() && step && *step == 0 && center) error = "--center needs a --step other than 0";
+  if (error.empty()) error = ReadModelOptions(args, result.model);
   if (!error.empty()) return UsageError(std::string(commandName) + ": " + error);
 
   SweepSettings& settings = result.settings;
@@ -92,7 +94,7 @@ CliStatus RunCliSweep(const CliRequest& request, std::string_view commandName, i
   EngineTables engine(request.loaded.design.maxElements);
   PatternResults pattern(PatternArraySizeFor(screenRows));
   const SweepEnd end =
-      RunSweep(request.loaded.design, request.loaded.geometry, plan, settings, tables, engine, pattern, {});
+      RunSweep(result.model, request.loaded.design, request.loaded.geometry, plan, settings, tables, engine, pattern, {});
 
   result.rows = end == SweepEnd::kSingleRow ? 1 : tables.stepCount;
   if (end == SweepEnd::kSingleRow) return {};
@@ -150,7 +152,7 @@ std::string SweepJson(const SweepResult& result) {
   if (result.vswr) {
     json.Integer("center_step", tables.centerStep).Number("normalized_resistance", tables.normalizedResistance);
   }
-  return json.Text();
+  return ModelJson(json, result.model).Text();
 }
 
 std::string SweepCsv(const SweepResult& result) {
@@ -183,7 +185,7 @@ const CliCommand& SweepCommand() {
       "of the feed-point impedance against --z0, or with --matched of the impedance with the\n"
       "centre step's matching shunt reactance across it (Rp + jXp) against the normalized\n"
       "radiation resistance, so that the centre step is matched.",
-      {
+      WithModelOptions({
           {"start", "MHZ", "first frequency; default: the band guessed from the reflector"},
           {"step", "MHZ", "increment; default: .01 or .025 (.02 or .05 with --rows 25), the larger above 25 MHz"},
           {"steps", "N", "rows to compute; default and most: the display's rows (21, 39 or 46)"},
@@ -192,7 +194,7 @@ const CliCommand& SweepCommand() {
           {"z0", "OHMS", "reference resistance of the Touchstone file; default 50"},
           {"matched", "", "the Touchstone file of the matched feed point, against the normalized resistance"},
           {"force", "", "replace an existing --touchstone file"},
-      },
+      }),
       RunSweepCommand,
   };
   return command;

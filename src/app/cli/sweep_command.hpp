@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/cli/cli_command.hpp"
+#include "engine/engine_model.hpp"
 #include "engine/sweep_tables.hpp"
 #include "operations/sweep_run.hpp"
 #include "operations/sweep_settings.hpp"
@@ -16,13 +17,14 @@ struct SweepResult {
   explicit SweepResult(int maxSteps) : tables(maxSteps) {}
   SweepTables tables;
   SweepSettings settings;
+  ModelChoice model;  // the engine the steps were computed with
   int rows = 0;       // rows computed: the step count, or 1 for an increment of 0
   bool vswr = false;  // a centre was accepted: the VSWR row, centre step and resistance are filled
 };
 
 const CliCommand& SweepCommand();
 
-// The sweep of the command line's --start, --step, --steps and --center on a display of
+// The sweep of the command line's --start, --step, --steps, --center and model on a display of
 // `screenRows` rows, computed into `result` as the sweep command computes it, with the VSWR
 // stage when the centre falls on a step. Without --center the default centre is tried and
 // a refusal is only noted, unless `centerNeeded`; a --center off the steps is refused.

@@ -1,7 +1,8 @@
-#include "plots/plot_screen.hpp"
+#include "shell/plot_display.hpp"
 
-#include <filesystem>
 #include <utility>
+
+#include "plots/plot_page.hpp"
 
 namespace beamlab {
 
@@ -10,21 +11,6 @@ GraphicsPage& BeginPlot(Console& console, int mode, std::string hardCopyName) {
   GraphicsPage& page = console.Graphics();
   UsePlotColour(page, kPlotTextColour);
   return page;
-}
-
-void BeginPage(GraphicsPage& page, int mode) {
-  page.SetMode(mode);
-  UsePlotColour(page, kPlotTextColour);
-}
-
-std::string PlotHardCopyName(std::string_view fileName, std::string_view plotName) {
-  std::string design = std::filesystem::path(fileName).stem().string();
-  if (design.empty()) design = "BEAMLAB";
-  return design + "-" + std::string(plotName);
-}
-
-void UsePlotColour(GraphicsPage& page, int colour) {
-  if (page.Layout().Colour()) page.SetForeground(colour);
 }
 
 // Blocks for each event instead of polling, which is the same to the user and costs no

@@ -1,18 +1,19 @@
-#include "plots/plot_screen.hpp"
+#include "shell/plot_display.hpp"
 
 #include <gtest/gtest.h>
 
+#include "plots/plot_page.hpp"
 #include "ui_kit/headless_backend.hpp"
 
 namespace beamlab {
 namespace {
 
-struct PlotScreenTest : ::testing::Test {
+struct PlotDisplayTest : ::testing::Test {
   HeadlessBackend backend;
   Console console{backend};
 };
 
-TEST_F(PlotScreenTest, BeginPlotShowsTheClearedPageInTheTextColour) {
+TEST_F(PlotDisplayTest, BeginPlotShowsTheClearedPageInTheTextColour) {
   GraphicsPage& page = BeginPlot(console, 9, "DESIGN-antenna");
   EXPECT_EQ(page.Height(), 350);
   EXPECT_EQ(page.Foreground(), kPlotTextColour);
@@ -25,7 +26,7 @@ TEST_F(PlotScreenTest, BeginPlotShowsTheClearedPageInTheTextColour) {
   EXPECT_FALSE(console.GraphicsShown());
 }
 
-TEST_F(PlotScreenTest, WaitForDismissEndsOnEnterAfterDiscardingOtherKeys) {
+TEST_F(PlotDisplayTest, WaitForDismissEndsOnEnterAfterDiscardingOtherKeys) {
   BeginPlot(console, 12, "x");
   backend.Type("ab");
   backend.Press(FunctionKey(3));
@@ -36,7 +37,7 @@ TEST_F(PlotScreenTest, WaitForDismissEndsOnEnterAfterDiscardingOtherKeys) {
   EXPECT_EQ(backend.shownPage, &console.Graphics());
 }
 
-TEST_F(PlotScreenTest, WaitForDismissEndsOnTheLeftButton) {
+TEST_F(PlotDisplayTest, WaitForDismissEndsOnTheLeftButton) {
   BeginPlot(console, 2, "x");
   backend.Click(10, 10);
   backend.Type("q");

@@ -1,0 +1,219 @@
+#include "app/cli/plot_subcommands.hpp"
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/cli/cli_values.hpp"
+#include "app/cli/pattern_command.hpp"
+#include "app/cli/plot_command.hpp"
+#include "app/cli/plot_sweep.hpp"
+#include "design/numbers.hpp"
+#include "plots/antenna_display.hpp"
+#include "plots/linear_plot.hpp"
+#include "plots/polar_plot.hpp"
+#include "plots/smith_chart.hpp"
+#include "plots/sweep_graph.hpp"
+
+namespace beamlab {
+
+namespace {
+
+CliStatus DrawAntenna(const CliRequest& request, const std::tm&, GraphicsPage& page) {
+  double frequency = 0;
+  const std::string error = ReadFrequencyOption(request.args, "freq", request.loaded.geometry, frequency);
+  if (!error.empty()) return UsageError("plot antenna: " + error);
+  const std::string fileName = PlotFileName(request);
+  DrawAntennaDisplay(page, {request.loaded.geometry, fileName, request.loaded.design.unitCode}, frequency);
+  return {};
+}
+
+CliStatus RunPlotAntenna(const CliRequest& request) { return RunPlot(request, DrawAntenna); }
+
+}  // namespace
+
+const CliCommand& PlotAntennaCommand() {
+  static const CliCommand command{
+      "antenna",
+      "the antenna drawn to scale",
+      "FILE.INP [--freq MHZ] [--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
+      "Draws the design from above as Graphics, Display Antenna does: the boom and the\n"
+      "elements to scale (280 pixels per half wavelength at the frequency, less for a boom\n"
+      "longer than a wavelength), with names, lengths, positions and the centre of gravity.",
+      {
+          {"freq", "MHZ", "the frequency the drawing is scaled for; default: the band guessed from the reflector"},
+      },
+      RunPlotAntenna,
+  };
+  return command;
+}
+
+namespace {
+
+// The page as its hard copy shows it: the credit line in place of the hard-copy prompt.
+CliStatus DrawPolar(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
+  CliPattern pattern(PatternArraySizeFor(request.screenRows));
+  const std::string error = ComputeCliPattern(request, pattern);
+  if (!error.empty()) return UsageError("plot polar: " + error);
+  const std::string fileName = std::filesystem::path(request.fileName).filename().string();
+  DrawPolarPlot(page, PolarPlotHandOver(pattern.settings, pattern.results, page.Mode(),
+                                        request.loaded.design.elementCount, fileName, pattern.frequency.text, now));
+  PrintCredit(page);
+  return {};
+}
+
+CliStatus RunPlotPolar(const CliRequest& request) { return RunPlot(request, DrawPolar); }
+
+}  // namespace
+
+const CliCommand& PlotPolarCommand() {
+  static const CliCommand command{
+      "polar",
+      "the radiation pattern on a polar grid",
+      "FILE.INP [--freq MHZ] --plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...] "
+      "[--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
+      "Draws the pattern that \"beamlab-cli pattern\" prints as Graphics, Polar plot shows it:\n"
+      "the highest gain on the outer circle and every 10 dB below it 1.8 times nearer the\n"
+      "centre, on dotted circles of -3 to -40 dB; the whole circle in free space (the\n"
+      "computed half mirrored), the upper half over ground.",
+      PatternOptions(),
+      RunPlotPolar,
+  };
+  return command;
+}
+
+namespace {
+
+constexpr int kScales[] = {kFullView, kNarrowView};
+
+// The page in the state the S and Z keys give it: --scale 6 for the +-30 degree view,
+// --line-13 for the -13 dB line.
+CliStatus DrawLinear(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
+  int scale = kFullView;
+  std::string error = ReadChoiceOption(request.args, "scale", kScales, scale);
+  CliPattern pattern(PatternArraySizeFor(request.screenRows));
+  if (error.empty()) error = ComputeCliPattern(request, pattern);
+  if (!error.empty()) return UsageError("plot linear: " + error);
+  const std::string fileName = std::filesystem::path(request.fileName).filename().string();
+  DrawLinearPlot(page, LinearPlotHandOver(pattern.settings, pattern.results, page.Mode(), fileName,
+                                          pattern.frequency.text, now),
+                 scale);
+  if (request.args.Has("line-13")) ShowMinus13Line(page);
+  return {};
+}
+
+CliStatus RunPlotLinear(const CliRequest& request) { return RunPlot(request, DrawLinear); }
+
+std::vector<CliOption> LinearOptions() {
+  std::vector<CliOption> options = PatternOptions();
+  options.push_back({"scale", "1|6", "1: the full +-180 degrees (default); 6: +-30 degrees, six times wider"});
+  options.push_back({"line-13", "", "with the dotted -13 dB line and its labels"});
+  return options;
+}
+
+}  // namespace
+
+const CliCommand& PlotLinearCommand() {
+  static const CliCommand command{
+      "linear",
+      "the radiation pattern as dB against angle",
+      "FILE.INP [--freq MHZ] --plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...] "
+      "[--mode 2|9|10|11|12] [--scale 1|6] [--line-13] -o FILE.png [--force] [--raw]",
+      "Draws the pattern that \"beamlab-cli pattern\" prints as Graphics, Linear plot shows it:\n"
+      "the gain relative to its highest, 0 to -60 dB from the top, against the angle from\n"
+      "-180 to 180 degrees with 0 in the middle (both halves in free space, the left half\n"
+      "over ground). --scale 6 and --line-13 show what its S and Z keys show.",
+      LinearOptions(),
+      RunPlotLinear,
+  };
+  return command;
+}
+
+namespace {
+
+CliStatus DrawGraph(const CliRequest& request, const std::tm&, GraphicsPage& page) {
+  std::unique_ptr<SweepResult> result;
+  const CliStatus swept = RunPlotSweep(request, "graph", page.Mode(), result);
+  if (swept.exitCode != kExitOk) return swept;
+  const int drawn = SweepGraphLayoutOf(page.Mode()).steps;
+  if (result->tables.stepCount < drawn) {
+    return UsageError("plot graph: --steps " + UnsignedNumberText(result->tables.stepCount) + ": the graph of --mode " +
+                      UnsignedNumberText(page.Mode()) + " draws " + UnsignedNumberText(drawn) + " steps; give at least that");
+  }
+  DrawSweepGraph(page, result->tables, PlotFileName(request));
+  return {};
+}
+
+CliStatus RunPlotGraph(const CliRequest& request) { return RunPlot(request, DrawGraph); }
+
+}  // namespace
+
+const CliCommand& PlotGraphCommand() {
+  static const CliCommand command{
+      "graph",
+      "gain, F/B and VSWR against frequency",
+      "FILE.INP [--start MHZ] [--step MHZ] [--steps N] --center MHZ [--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
+      "Runs the sweep as \"beamlab-cli sweep\" does on the display of the mode (25, 43 or 50\n"
+      "rows), matched at the centre frequency, and draws Graphics, Graph of Results: forward\n"
+      "gain, front-to-back ratio and VSWR of the first 19 steps (mode 2) or 37 (the others).",
+      PlotSweepOptions(),
+      RunPlotGraph,
+  };
+  return command;
+}
+
+namespace {
+
+std::vector<CliOption> SmithOptions() {
+  std::vector<CliOption> options = PlotSweepOptions();
+  options.push_back({"normalized", "", "the matched impedances, normalized to the matched resistance"});
+  options.push_back({"cursor", "K", "the cursor on step K, as the arrow keys leave it"});
+  options.push_back({"circle", "", "the 2:1 VSWR circle shown, as the C key leaves it"});
+  return options;
+}
+
+CliStatus DrawSmith(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
+  std::optional<double> cursor;
+  std::string error;
+  if (!ReadNumberOption(request.args, "cursor", cursor, error)) return UsageError("plot smith: " + error);
+  std::unique_ptr<SweepResult> result;
+  const CliStatus swept = RunPlotSweep(request, "smith", page.Mode(), result);
+  if (swept.exitCode != kExitOk) return swept;
+  const int steps = result->tables.stepCount;
+  if (cursor && !(*cursor >= 1 && *cursor <= steps && *cursor == std::floor(*cursor))) {
+    return UsageError("plot smith: --cursor " + UnsignedNumberText(*cursor) + ": must be a step, a whole number from 1 to " +
+                      UnsignedNumberText(steps));
+  }
+
+  const SmithChartData data{result->tables, PlotFileName(request),
+                            request.args.Has("normalized") ? SmithVariant::kNormalized : SmithVariant::kPlain};
+  SmithChartState state = DrawSmithChart(page, data, now);
+  if (cursor) MoveSmithCursor(page, data, state, static_cast<int>(*cursor));
+  if (request.args.Has("circle")) ToggleVswrCircle(page, state);
+  return {};
+}
+
+CliStatus RunPlotSmith(const CliRequest& request) { return RunPlot(request, DrawSmith); }
+
+}  // namespace
+
+const CliCommand& PlotSmithCommand() {
+  static const CliCommand command{
+      "smith",
+      "the sweep's impedances on the Smith chart",
+      "FILE.INP [--start MHZ] [--step MHZ] [--steps N] --center MHZ [--normalized] [--cursor K] [--circle]\n"
+      "       [--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
+      "Runs the sweep as \"beamlab-cli sweep\" does on the display of the mode (25, 43 or 50\n"
+      "rows), matched at the centre frequency, and draws Graphics, Smith Chart: the feed\n"
+      "impedance of every step normalized to 52 ohms, or with --normalized the matched\n"
+      "impedances normalized to the matched resistance, so that the centre step is at the\n"
+      "centre. The start is ringed, the end crossed.",
+      SmithOptions(),
+      RunPlotSmith,
+  };
+  return command;
+}
+
+}  // namespace beamlab

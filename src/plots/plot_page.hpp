@@ -1,0 +1,30 @@
+// What every plot's page shares: its colours, its start, and the name of its hard copy.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "graphics/graphics_page.hpp"
+
+namespace beamlab {
+
+// The colours of a plot (in the two-colour and monochrome modes every one of them draws as
+// the foreground).
+inline constexpr int kPlotTextColour = 12;
+inline constexpr int kPlotGridColour = 11;
+inline constexpr int kPlotCurveColour = 14;
+
+// Begins a plot on `page`: cleared in `mode`, with the foreground at the plot text colour in
+// the colour modes and at the mode's own foreground otherwise.
+void BeginPage(GraphicsPage& page, int mode);
+
+// The hard copy's name of plot `plotName` of the design saved as `fileName`: the file's
+// name without its extension, a hyphen and the plot ("3EL20M.INP" -> "3EL20M-antenna");
+// "BEAMLAB-antenna" for a design never saved.
+std::string PlotHardCopyName(std::string_view fileName, std::string_view plotName);
+
+// Switches the foreground between the plot text colour and the grid colour in the colour
+// modes; in the others the foreground stays the mode's own.
+void UsePlotColour(GraphicsPage& page, int colour);
+
+}  // namespace beamlab

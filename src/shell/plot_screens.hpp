@@ -1,0 +1,37 @@
+// The plots on the display: each drawn on the graphics page, shown with its keys until the
+// user dismisses it, then the text screen again.
+#pragma once
+
+#include <string>
+
+#include "engine/sweep_tables.hpp"
+#include "plots/antenna_display.hpp"
+#include "plots/linear_plot.hpp"
+#include "plots/polar_plot.hpp"
+#include "plots/smith_chart.hpp"
+#include "ui_kit/console.hpp"
+
+namespace beamlab {
+
+// The plot on the display: drawn, the hard-copy prompt for two seconds (a key cuts it short
+// and stays for the wait), the credit over it, then shown until Enter or a left click.
+void PolarPlot(Console& console, const PolarPlotInputs& inputs);
+
+// The plot on the display until a key other than S and Z or a left click: S switches the
+// angle scale (a redraw, which hides the -13 dB line), Z shows or hides the line. Returns
+// the frequency text as the title showed it, which the caller keeps as its own.
+std::string LinearPlot(Console& console, const LinearPlotInputs& inputs);
+
+// The plot: the chart in `mode` and its key loop until Enter or the left button, then the
+// text screen again.
+void SmithChart(Console& console, const SmithChartData& data, int mode);
+
+// The plot: the graph in `mode` until Enter or the left button, then the text screen again.
+void SweepGraph(Console& console, const SweepTables& tables, int mode, const std::string& fileName);
+
+// The whole command's picture: `displayFrequency` takes `frequency` when that is not 0 and
+// scales the drawing; the picture is shown until dismissed, then the text screen is back.
+void AntennaDisplay(Console& console, const AntennaDrawing& drawing, double& displayFrequency, int mode,
+                    double frequency);
+
+}  // namespace beamlab

@@ -1,0 +1,104 @@
+// beamlab-cli --model: every command that analyses takes it, the induced-EMF model stays the
+// default with its outputs unchanged, the JSON names the model, and bad choices are refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/cli/cli.hpp"
+#include "app/cli/cli_command.hpp"
+#include "cli_fixture.hpp"
+
+namespace beamlab {
+namespace {
+
+// Each command that analyses, with the options it needs on the reference design.
+const std::vector<std::vector<std::string>>& AnalysingCommands() {
+  static const std::vector<std::vector<std::string>> commands{
+      {"analyze", "REF", "--freq", "14.175"},
+      {"sweep", "REF", "--start", "14", "--step", ".05", "--steps", "5", "--center", "14.1"},
+      {"pattern", "REF", "--freq", "14.175", "--plane", "E"},
+      {"report", "REF", "--start", "14", "--step", ".05", "--center", "14.5"},
+      {"maximize", "REF", "--item", "1", "--element", "3", "--freq", "14.175"},
+      {"optimize", "REF", "--band", "14:14.35", "--points", "3", "--max-evals", "20", "--threads", "1"},
+      {"nec", "REF", "--freq", "14.175", "--run"},
+  };
+  return commands;
+}
+
+class ModelCli : public CliTest {
+ protected:
+  CliRun RunWith(std::vector<std::string> arguments, const std::vector<std::string>& extra) {
+    arguments = InScratch(arguments);
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return Run(arguments);
+  }
+};
+
+TEST_F(ModelCli, InducedEmfIsTheDefaultAndChangesNothing) {
+  for (const std::vector<std::string>& command : AnalysingCommands()) {
+    if (command[0] == "optimize") continue;  // its default is the moment method
+    const CliRun byDefault = RunWith(command, {});
+    const CliRun chosen = RunWith(command, {"--model", "emf"});
+    EXPECT_EQ(byDefault.code, kExitOk) << command[0] << ": " << byDefault.err;
+    EXPECT_EQ(chosen.out, byDefault.out) << command[0];
+    EXPECT_EQ(chosen.err, byDefault.err) << command[0];
+  }
+}
+
+TEST_F(ModelCli, TheJsonNamesTheModel) {
+  for (const std::vector<std::string>& command : AnalysingCommands()) {
+    if (command[0] == "report") continue;  // prints its page only
+    const CliRun run = RunWith(command, {"--model", "emf", "--json"});
+    ASSERT_EQ(run.code, kExitOk) << command[0] << ": " << run.err;
+    const Json json = ParsedJson(run.out);
+    EXPECT_EQ(json["model"], "emf") << command[0];
+  }
+}
+
+TEST_F(ModelCli, EveryCommandThatAnalysesOffersTheModel) {
+  std::vector<std::vector<std::string>> commands = AnalysingCommands();
+  for (const char* plot : {"polar", "linear", "graph", "smith"}) commands.push_back({"plot", plot});
+  for (const std::vector<std::string>& command : commands) {
+    std::vector<std::string> help(command.begin(), command.begin() + (command[0] == "plot" ? 2 : 1));
+    help.push_back("--help");
+    const CliRun run = Run(help);
+    EXPECT_NE(run.out.find("--model emf|mom"), std::string::npos) << command[0];
+    const std::string segments = command[0] == "nec" ? "--model-segments N" : "--segments N";
+    EXPECT_NE(run.out.find(segments), std::string::npos) << command[0];
+  }
+  EXPECT_EQ(Run({"plot", "antenna", "--help"}).out.find("--model"), std::string::npos);
+  EXPECT_EQ(Run({"scale", "--help"}).out.find("--model"), std::string::npos);
+}
+
+TEST_F(ModelCli, RefusesABadChoiceBeforeAnalysing) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* error;
+  } cases[] = {
+      {{"analyze", "REF", "--model", "nec"}, "analyze: --model nec: must be emf or mom"},
+      {{"sweep", "REF", "--model", "MOM"}, "sweep: --model MOM: must be emf or mom"},
+      {{"pattern", "REF", "--plane", "E", "--segments", "7"},
+       "pattern: --segments needs --model mom: the induced-EMF model has one current per element"},
+      {{"maximize", "REF", "--item", "1", "--element", "3", "--freq", "14.175", "--model", "mom", "--segments", "0"},
+       "maximize: --segments 0: must be a whole number from 1 to 999"},
+      {{"report", "REF", "--model", "mom", "--segments", "2.5"},
+       "report: --segments 2.5: must be a whole number from 1 to 999"},
+      {{"nec", "REF", "--model", "mom"}, "nec: --model and --model-segments choose the engine of --run"},
+      {{"nec", "REF", "--run", "--model", "emf", "--model-segments", "5"},
+       "nec: --model-segments needs --model mom: the induced-EMF model has one current per element"},
+      {{"plot", "smith", "REF", "--center", "14.2", "-o", "x.png", "--model", "x"},
+       "plot smith: --model x: must be emf or mom"},
+      {{"optimize", "REF", "--band", "14:14.35", "--model", "emf", "--segments", "9"},
+       "optimize: --segments needs --model mom: the induced-EMF model has one current per element"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Run(InScratch(c.arguments));
+    EXPECT_EQ(run.code, kExitUsage) << c.error;
+    EXPECT_EQ(run.out, "") << c.error;
+    EXPECT_EQ(run.err, "beamlab-cli: " + std::string(c.error) + "\n");
+  }
+}
+
+}  // namespace
+}  // namespace beamlab
