@@ -21,16 +21,9 @@ PatternFrequency NormalizePatternFrequency(double frequency) {
   return {NumericValue(text), text};
 }
 
-std::array<double, 9> PolarPlotHeights(const PatternSettings& settings) {
-  if (settings.groundOn) return settings.stackHeights;
-  std::array<double, 9> heights{};
-  heights[2] = settings.stackCount > 1 ? settings.stackSpacing : 0;
-  return heights;
-}
-
 void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
                     PatternSettings& settings, EngineTables& engine, PatternResults& pattern, PatternMaxStart start) {
-  settings.endAngle = kWholePlaneEndAngle;
+  settings.extent = PatternExtent::kWholePlane;
   pattern.max = start == PatternMaxStart::kPlots ? kPatternStartMax : -std::numeric_limits<double>::infinity();
   RunModel(model, geometry, frequency, settings, engine, pattern);
 }
