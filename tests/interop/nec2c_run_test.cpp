@@ -103,7 +103,7 @@ TEST_F(Nec2cRunTest, AHangingRunIsEndedWithAllItStartedOnATimeoutOrAStop) {
     std::string error;
   };
   const Case cases[] = {
-      {"timeout", 0.5, false, Nec2cEnd::kTimedOut, program + ": stopped after .5 seconds without finishing"},
+      {"timeout", 2, false, Nec2cEnd::kTimedOut, program + ": stopped after 2 seconds without finishing"},
       {"stop", kDefaultNec2cSeconds, true, Nec2cEnd::kStopped, program + ": stopped before it finished"},
   };
   for (const Case& c : cases) {
