@@ -170,7 +170,7 @@ TEST(SmithChart, CursorWrapsRoundAndShowsTheStepsFrequency) {
   EXPECT_EQ(chart.state.cursor, 3);
   EXPECT_EQ(CursorFrequency(chart.page), "  14.100");
   EXPECT_NE(FindPageText(chart.page, "CURSOR ="), nullptr);
-  chart.Key("x");
+  chart.Key(CharacterKey('x'));
   EXPECT_EQ(chart.state.cursor, 3);
 }
 
@@ -198,7 +198,7 @@ TEST(SmithChart, CShowsAndHidesTheTwoToOneCircle) {
   ASSERT_EQ(chart.page.PixelAt(x, y), 0);
   const int expected[] = {kPlotGridColour, 0, kPlotGridColour};
   for (const int colour : expected) {
-    chart.Key("c");
+    chart.Key(CharacterKey('c'));
     EXPECT_EQ(chart.page.PixelAt(x, y), colour);
   }
   EXPECT_EQ(FindPageText(chart.page, "PRESS <C> TO TOGGLE 2:1 VSWR CIRCLE"), nullptr) << "the prompt goes for good";
