@@ -145,16 +145,19 @@ TEST_F(Cli, PatternGivesTheReferenceFigures) {
   const CliRun free = Run({"pattern", reference_, "--freq", "14.175", "--plane", "H"});
   ASSERT_EQ(free.code, kExitOk) << free.err;
   const std::vector<std::string> lines = Lines(free.out);
-  ASSERT_EQ(lines.size(), 183u);
+  ASSERT_EQ(lines.size(), 187u);
   EXPECT_EQ(lines[0], "DEGREES  GAIN (dBi)");
   EXPECT_EQ(lines[1], "      0    7.52");
   EXPECT_EQ(lines[91], "     90   -1.13");
   EXPECT_EQ(lines[181], "    180  -22.15");
   EXPECT_EQ(lines[182], "Pattern maximum    7.52 dBi at   0.00 degrees elevation");
+  EXPECT_EQ(lines[184], "Front-to-back       29.66 dB") << "the engine's own front-to-back";
+  EXPECT_EQ(lines[186].substr(0, 37), "Largest sidelobe   -22.15 dBi at 180 ");
 
   const CliRun ground = Run({"pattern", reference_, "--freq", "14.175", "--plane", "h", "--ground", "--heights", "1"});
   EXPECT_EQ(Lines(ground.out)[15], "     14   13.35");
   EXPECT_EQ(Lines(ground.out)[182], "Pattern maximum   13.35 dBi at  14.00 degrees elevation");
+  EXPECT_EQ(Lines(ground.out).back().substr(0, 22), "Take-off angle      14");
 
   const CliRun two = Run({"pattern", reference_, "--freq", "14.175", "--plane", "H", "--ground", "--heights", "1,1.5"});
   EXPECT_EQ(Lines(two.out)[182], "Pattern maximum   16.02 dBi at  11.00 degrees elevation");
@@ -176,6 +179,10 @@ TEST_F(Cli, PatternGivesTheReferenceFigures) {
   EXPECT_EQ(names.back(), "model");
   EXPECT_EQ(json["model"], "emf");
   EXPECT_EQ(json["pattern_max_angle"], 0);
+  const Json& figures = json["figures"];
+  EXPECT_EQ(figures["front_to_back"], gain[0].get<double>() - gain[180].get<double>());
+  EXPECT_GT(figures["beamwidth"].get<double>(), 0);
+  EXPECT_TRUE(figures["take_off_angle"].is_null()) << "free space";
 
   const std::vector<std::string> csv = Lines(Run({"pattern", reference_, "--plane", "E", "--csv"}).out);
   ASSERT_EQ(csv.size(), 182u);

@@ -20,13 +20,13 @@ struct PrintedPattern {
   double max = 0;
 };
 
-// The gains and the maximum from "beamlab-cli pattern --csv" (the last line of the text
-// form gives the maximum).
+// The gains and the maximum from "beamlab-cli pattern --csv" (the line after the gains in
+// the text form gives the maximum).
 PrintedPattern PatternOf(const CliRun& csv, const CliRun& text) {
   PrintedPattern pattern;
   const std::vector<std::string> rows = Lines(csv.out);
   for (size_t i = 1; i < rows.size(); ++i) pattern.gain.push_back(std::stod(rows[i].substr(rows[i].find(',') + 1)));
-  const std::string last = Lines(text.out).back();
+  const std::string last = Lines(text.out)[182];
   pattern.max = std::stod(last.substr(std::string("Pattern maximum").size()));
   return pattern;
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/cli/utf8_text.hpp"
+#include "design/utf8_text.hpp"
 #include "design/numbers.hpp"
 
 namespace beamlab {
@@ -44,6 +44,8 @@ JsonObject& JsonObject::Field(std::string_view name, const std::string& valueTex
 }
 
 JsonObject& JsonObject::Number(std::string_view name, double value) { return Field(name, JsonNumber(value)); }
+
+JsonObject& JsonObject::Null(std::string_view name) { return Field(name, "null"); }
 
 JsonObject& JsonObject::Integer(std::string_view name, long long value) {
   return Field(name, JsonNumber(static_cast<double>(value)));

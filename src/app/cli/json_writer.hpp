@@ -20,6 +20,7 @@ std::string JsonString(std::string_view text);
 class JsonObject {
  public:
   JsonObject& Number(std::string_view name, double value);
+  JsonObject& Null(std::string_view name);
   JsonObject& Integer(std::string_view name, long long value);
   JsonObject& Boolean(std::string_view name, bool value);
   JsonObject& String(std::string_view name, std::string_view value);

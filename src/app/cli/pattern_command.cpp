@@ -8,6 +8,7 @@
 #include "app/cli/cli_values.hpp"
 #include "app/cli/json_writer.hpp"
 #include "design/numbers.hpp"
+#include "operations/pattern_figures.hpp"
 #include "operations/pattern_run.hpp"
 
 namespace beamlab {
@@ -51,7 +52,7 @@ CliStatus RunPatternCommand(const CliRequest& request) {
   const std::string error = ComputeCliPattern(request, pattern);
   if (!error.empty()) return UsageError("pattern: " + error);
   return PrintOutput(request,
-                     {[&] { return PatternText(pattern.results); },
+                     {[&] { return PatternText(pattern.results, CutOf(pattern.settings)); },
                       [&] { return PatternJson(pattern); },
                       [&] { return PatternCsv(pattern.results); }});
 }
@@ -111,14 +112,63 @@ std::string ReadPatternSettings(const CliArgs& args, PatternSettings& settings) 
   return "";
 }
 
-std::string PatternText(const PatternResults& pattern) {
+namespace {
+
+std::string FiguresText(const PatternFigures& figures) {
+  std::string text = "Beamwidth (-3 dB) ";
+  text += figures.beamwidth ? FormatPicture(*figures.beamwidth, "####.##") + " degrees, from" +
+                                  FormatPicture(figures.beamLow, "####.##") + " to" +
+                                  FormatPicture(figures.beamHigh, "####.##") + '\n'
+                            : "   none: the pattern stays within 3 dB of its peak\n";
+  text += "Front-to-back     " + FormatPicture(figures.frontToBack, "####.##") + " dB\n";
+  text += "Front-to-rear     " + FormatPicture(figures.frontToRear, "####.##") + " dB\n";
+  text += "Largest sidelobe  ";
+  text += figures.sidelobe ? FormatPicture(figures.sidelobe->gain, "####.##") + " dBi at" +
+                                 FormatPicture(figures.sidelobe->angle, "####") + " degrees," +
+                                 FormatPicture(figures.sidelobe->belowPeak, "####.##") + " dB below the peak\n"
+                           : "   none: the pattern has one lobe\n";
+  if (figures.takeOffAngle) text += "Take-off angle    " + FormatPicture(*figures.takeOffAngle, "####.##") + " degrees\n";
+  return text;
+}
+
+JsonObject FiguresJson(const PatternFigures& figures) {
+  JsonObject json;
+  json.Number("peak_gain", figures.peakGain).Number("peak_angle", figures.peakAngle);
+  if (figures.beamwidth) {
+    json.Number("beamwidth", *figures.beamwidth)
+        .Number("beamwidth_from", figures.beamLow)
+        .Number("beamwidth_to", figures.beamHigh);
+  } else {
+    json.Null("beamwidth").Null("beamwidth_from").Null("beamwidth_to");
+  }
+  json.Number("front_to_back", figures.frontToBack).Number("front_to_rear", figures.frontToRear);
+  if (figures.sidelobe) {
+    JsonObject sidelobe;
+    sidelobe.Number("gain", figures.sidelobe->gain)
+        .Number("angle", figures.sidelobe->angle)
+        .Number("below_peak", figures.sidelobe->belowPeak);
+    json.Object("sidelobe", sidelobe);
+  } else {
+    json.Null("sidelobe");
+  }
+  if (figures.takeOffAngle) {
+    json.Number("take_off_angle", *figures.takeOffAngle);
+  } else {
+    json.Null("take_off_angle");
+  }
+  return json;
+}
+
+}  // namespace
+
+std::string PatternText(const PatternResults& pattern, PatternCut cut) {
   std::string text = "DEGREES  GAIN (dBi)\n";
   for (int degree = 0; degree <= kLastDegree; ++degree) {
     text += FormatPicture(degree, "#######") + FormatPicture(pattern.gain[static_cast<size_t>(degree)], "#####.##") +
             '\n';
   }
   return text + "Pattern maximum " + FormatPicture(pattern.max, "####.##") + " dBi at " +
-         FormatPicture(pattern.maxAngle, "###.##") + " degrees elevation\n";
+         FormatPicture(pattern.maxAngle, "###.##") + " degrees elevation\n" + FiguresText(FiguresOf(pattern, cut));
 }
 
 std::string PatternJson(const CliPattern& pattern) {
@@ -128,6 +178,7 @@ std::string PatternJson(const CliPattern& pattern) {
   json.Number("frequency", pattern.frequency.frequency)
       .String("plane", pattern.settings.plane == PatternPlane::kE ? "E" : "H")
       .Numbers("pattern_gain", gain)
+      .Object("figures", FiguresJson(FiguresOf(results, CutOf(pattern.settings))))
       .Number("pattern_max", results.max)
       .Number("pattern_max_angle", results.maxAngle);
   return ModelJson(json, pattern.model).Text();
@@ -149,7 +200,11 @@ const CliCommand& PatternCommand() {
       "Computes the pattern as the polar and linear plots receive it: the gain in dBi at\n"
       "0 to 180 degrees (E-plane: from the boom forward through the elements' direction to\n"
       "the back; H-plane: elevation from the forward horizon), then the highest gain met and\n"
-      "its elevation. A stack of identical antennas lies across the boom, --spacing\n"
+      "its elevation, and the pattern's figures: the -3 dB beamwidth (interpolated between\n"
+      "the degrees), front-to-back (forward against backward), front-to-rear (forward against\n"
+      "the highest gain from 90 to 180 degrees), the largest lobe besides the main one and,\n"
+      "over ground, the take-off angle (the main lobe's elevation), where F/B and F/R are\n"
+      "taken. A stack of identical antennas lies across the boom, --spacing\n"
       "wavelengths apart, in free space; over perfect ground (H-plane only) each antenna\n"
       "stands at its own height in wavelengths. The frequency is taken to three decimals.",
       PatternOptions(),

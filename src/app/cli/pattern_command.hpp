@@ -9,6 +9,7 @@
 #include "app/cli/cli_command.hpp"
 #include "engine/engine.hpp"
 #include "engine/engine_model.hpp"
+#include "operations/pattern_figures.hpp"
 #include "operations/pattern_run.hpp"
 
 namespace beamlab {
@@ -36,7 +37,8 @@ std::string ComputeCliPattern(const CliRequest& request, CliPattern& pattern);
 // The options of ComputeCliPattern, for the commands that show a pattern.
 const std::vector<CliOption>& PatternOptions();
 
-std::string PatternText(const PatternResults& pattern);
+// The gains, the maximum and the figures of the cut.
+std::string PatternText(const PatternResults& pattern, PatternCut cut);
 std::string PatternJson(const CliPattern& pattern);
 std::string PatternCsv(const PatternResults& pattern);
 
