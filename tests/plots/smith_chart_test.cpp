@@ -194,7 +194,7 @@ TEST(SmithChart, TheLocusSurvivesTheCursorsPassing) {
 TEST(SmithChart, ItsDrawnListGivesItsPixelsAfterTheKeysWithLocusAndMarkersTagged) {
   for (const int mode : {2, 9, 12}) {
     Chart chart(Curl(), SmithVariant::kNormalized, mode);
-    for (const beamlab::Key& key : {kUp, kUp, Key("c"), kDown, kDown, kDown, Key("C")}) chart.Key(key);
+    for (const beamlab::Key& key : {kUp, kUp, CharacterKey('c'), kDown, kDown, kDown, CharacterKey('C')}) chart.Key(key);
     EXPECT_EQ(test::Replayed(chart.page).Pixels(), chart.page.Pixels()) << mode;
     int locus = 0, markers = 0;
     for (const DrawnItem& item : chart.page.Drawn()) {
