@@ -24,16 +24,31 @@ struct ElementTerm {
 
 double EngineLog10(double x) { return std::log(x) * 0.434294481; }
 
-PlaneAngles PlaneAnglesOf(double angle, PatternPlane plane) {
+PlaneAngles PlaneAnglesOf(double angle, const PatternSettings& settings) {
   const double radians = angle / kDegreesPerRadian;
-  return plane == PatternPlane::kH ? PlaneAngles{0, radians} : PlaneAngles{radians, 0};
+  return settings.plane == PatternPlane::kH ? PlaneAngles{0, radians}
+                                            : PlaneAngles{radians, settings.elevation / kDegreesPerRadian};
 }
+
+namespace {
+
+// The sine of the angle between the direction and the elements, signed as cos theta: in
+// the principal planes cos theta itself; raised off the E-plane, the elements lie at
+// cos(phi) sin(theta) to the direction.
+double ElementSine(const PlaneAngles& direction, const PatternSettings& settings) {
+  const double cosTheta = std::cos(direction.theta);
+  if (settings.elevation == 0) return cosTheta;
+  const double along = std::cos(direction.phi) * std::sin(direction.theta);
+  return std::copysign(std::sqrt(std::fabs(1 - along * along)), cosTheta);
+}
+
+}  // namespace
 
 void EvaluateDirection(double& angle, const EngineGeometry& geometry, const PatternSettings& settings,
                        int verticalCount, EngineTables& tables) {
   if (angle == 0) angle = kZeroAngle;
-  const PlaneAngles direction = PlaneAnglesOf(angle, settings.plane);
-  if (settings.plane == PatternPlane::kE && angle > 89.9 && angle < 90.1) {
+  const PlaneAngles direction = PlaneAnglesOf(angle, settings);
+  if (settings.plane == PatternPlane::kE && settings.elevation == 0 && angle > 89.9 && angle < 90.1) {
     tables.forwardGain = kAlongElementsGain;
     return;
   }
@@ -41,12 +56,13 @@ void EvaluateDirection(double& angle, const EngineGeometry& geometry, const Patt
   const int n = geometry.count;
   const double k = tables.effectiveWavenumber;
   const double cosTheta = std::cos(direction.theta);
+  const double elementSine = ElementSine(direction, settings);
   const double cosPhi = std::cos(direction.phi);
   const double sinPhi = std::sin(direction.phi);
   std::vector<ElementTerm> terms(static_cast<size_t>(n) + 1);
   for (int i = 1; i <= n; ++i) {
     const double psi = k * geometry.position[i] * cosTheta * cosPhi;
-    const double electrical = k * geometry.halfLength[i] * cosTheta;
+    const double electrical = k * geometry.halfLength[i] * elementSine;
     terms[i] = {std::cos(psi), std::sin(psi), (1 - std::cos(electrical)) / std::sin(electrical)};
   }
 

@@ -19,11 +19,13 @@ inline constexpr double kAlongElementsGain = -49;
 double EngineLog10(double x);
 
 struct PlaneAngles {
-  double theta;  // E-plane angle in radians (0 in the H-plane)
-  double phi;    // H-plane elevation in radians (0 in the E-plane)
+  double theta;  // E-plane angle (azimuth) in radians (0 in the H-plane)
+  double phi;    // elevation in radians (in the E-plane 0, or the azimuth cut's elevation)
 };
 
-PlaneAngles PlaneAnglesOf(double angle, PatternPlane plane);
+// The direction of plane angle `angle` (degrees): in the E-plane raised to the settings'
+// elevation, phi is that elevation.
+PlaneAngles PlaneAnglesOf(double angle, const PatternSettings& settings);
 
 // Evaluates plane angle `angle` (degrees; 0 is replaced by kZeroAngle in place) for the
 // currents in `tables`: sets tables.forwardGain and, where the mirrored field is not zero,

@@ -30,7 +30,7 @@ int RunAngleLoop(const EngineGeometry& geometry, const PatternSettings& settings
   int lastIndex = -1;
   for (double angle = 0; angle <= settings.endAngle; angle += setup.step) {
     EvaluateDirection(angle, geometry, settings, setup.verticalCount, tables);
-    const PlaneAngles direction = PlaneAnglesOf(angle, settings.plane);
+    const PlaneAngles direction = PlaneAnglesOf(angle, settings);
     const double gain = tables.forwardGain;
     if (gain > pattern.max) {
       pattern.max = gain;
