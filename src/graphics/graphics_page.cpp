@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "graphics/plot_font.hpp"
+#include "graphics/text_pixels.hpp"
 
 namespace beamlab {
 
@@ -13,11 +13,17 @@ namespace {
 
 constexpr double kFullTurn = 2.0 * std::numbers::pi;
 
-// Nearest pixel, halves to even (the default rounding mode).
-int ToPixel(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > 1e6) return value < 0 ? -1000000 : 1000000;
-  return static_cast<int>(std::nearbyint(value));
+constexpr double kFarAway = 1e6;
+
+// A coordinate kept within a million pixels of the page: a wild or non-finite value stands
+// for "far off the page" in that direction, for the pixels and for the drawn list alike.
+double Tamed(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > kFarAway) return value < 0 ? -kFarAway : kFarAway;
+  return value;
 }
+
+// Nearest pixel, halves to even (the default rounding mode).
+int ToPixel(double value) { return static_cast<int>(std::nearbyint(Tamed(value))); }
 
 }  // namespace
 
@@ -33,6 +39,7 @@ void GraphicsPage::SetMode(int mode) {
 void GraphicsPage::Clear() {
   std::fill(pixels_.begin(), pixels_.end(), 0);
   texts_.clear();
+  drawn_.clear();
   cursorRow_ = 1;
   cursorColumn_ = 1;
   ++version_;
@@ -40,10 +47,21 @@ void GraphicsPage::Clear() {
 
 int GraphicsPage::ClampColour(int colour) const { return std::clamp(colour, 0, layout_->highestColour); }
 
+void GraphicsPage::Record(DrawnItem item) {
+  drawn_.push_back(std::move(item));
+  ++version_;
+}
+
+void GraphicsPage::PutPixel(int x, int y, int colour) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  pixels_[static_cast<size_t>(y * Width() + x)] = static_cast<std::uint8_t>(colour);
+}
+
 void GraphicsPage::SetPixel(int x, int y, int colour) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-  pixels_[static_cast<size_t>(y * Width() + x)] = static_cast<std::uint8_t>(ClampColour(colour));
-  ++version_;
+  colour = ClampColour(colour);
+  PutPixel(x, y, colour);
+  Record({DrawnPoint{x, y}, colour, role_});
 }
 
 void GraphicsPage::Plot(double x, double y, int colour) { SetPixel(ToPixel(x), ToPixel(y), colour); }
@@ -56,6 +74,8 @@ int GraphicsPage::PixelAt(int x, int y) const {
 // Bresenham between the rounded ends. Ends far outside the page are walked only while the
 // line can still reach it, so a wild coordinate costs nothing.
 void GraphicsPage::Line(double x1, double y1, double x2, double y2, int colour, std::uint16_t style) {
+  colour = ClampColour(colour);
+  Record({DrawnLine{Tamed(x1), Tamed(y1), Tamed(x2), Tamed(y2), style}, colour, role_});
   int x = ToPixel(x1), y = ToPixel(y1);
   const int xEnd = ToPixel(x2), yEnd = ToPixel(y2);
   const int dx = std::abs(xEnd - x), dy = -std::abs(yEnd - y);
@@ -63,7 +83,7 @@ void GraphicsPage::Line(double x1, double y1, double x2, double y2, int colour, 
   long long error = static_cast<long long>(dx) + dy;
   int bit = 15;
   for (long long steps = 0; steps <= 4LL * (Width() + Height()) + std::max<long long>(dx, -dy); ++steps) {
-    if (style & (1u << bit)) SetPixel(x, y, colour);
+    if (style & (1u << bit)) PutPixel(x, y, colour);
     bit = bit == 0 ? 15 : bit - 1;
     if (x == xEnd && y == yEnd) return;
     const long long twice = 2 * error;
@@ -85,10 +105,12 @@ void GraphicsPage::EllipseArc(double cx, double cy, double xRadius, double yRadi
   if (end < start) end += kFullTurn * std::ceil((start - end) / kFullTurn);
   const double radius = std::max(std::fabs(xRadius), std::fabs(yRadius));
   const double sweep = std::min(end - start, kFullTurn);
+  colour = ClampColour(colour);
+  Record({DrawnArc{Tamed(cx), Tamed(cy), Tamed(xRadius), Tamed(yRadius), start, start + sweep}, colour, role_});
   const int steps = std::clamp(static_cast<int>(std::ceil(sweep * radius * 2.0)), 1, 100000);
   for (int i = 0; i <= steps; ++i) {
     const double angle = start + sweep * i / steps;
-    Plot(cx + xRadius * std::cos(angle), cy - yRadius * std::sin(angle), colour);
+    PutPixel(ToPixel(cx + xRadius * std::cos(angle)), ToPixel(cy - yRadius * std::sin(angle)), colour);
   }
 }
 
@@ -100,6 +122,19 @@ void GraphicsPage::CircleArc(double cx, double cy, double radius, double start, 
   EllipseArc(cx, cy, radius, radius * layout_->ellipseAspect, start, end, colour);
 }
 
+void GraphicsPage::Fill(int left, int top, int right, int bottom, int colour) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, Width() - 1);
+  bottom = std::min(bottom, Height() - 1);
+  if (left > right || top > bottom) return;
+  colour = ClampColour(colour);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) PutPixel(x, y, colour);
+  }
+  Record({DrawnFill{left, top, right, bottom}, colour, role_});
+}
+
 void GraphicsPage::SetForeground(int colour) { foreground_ = ClampColour(colour); }
 
 void GraphicsPage::Locate(int row, int column) {
@@ -107,39 +142,34 @@ void GraphicsPage::Locate(int row, int column) {
   cursorColumn_ = std::clamp(column, 1, kColumns);
 }
 
-void GraphicsPage::PrintCell(std::uint8_t code, int row, int column) {
-  const int cellHeight = layout_->cellHeight;
-  const int left = (column - 1) * kCellWidth, top = (row - 1) * cellHeight;
-  const std::span<const std::uint8_t> glyph = PlotGlyph(code, cellHeight);
-  for (int j = 0; j < cellHeight; ++j) {
-    for (int k = 0; k < kCellWidth; ++k) {
-      SetPixel(left + k, top + j, (glyph[static_cast<size_t>(j)] & (0x80 >> k)) ? foreground_ : 0);
-    }
-  }
+void GraphicsPage::PutText(const PageText& text) {
+  ForEachTextPixel(text, [&](int x, int y, bool set) { PutPixel(x, y, set ? text.colour : 0); });
 }
 
 void GraphicsPage::Print(std::string_view text) {
   const int cellHeight = layout_->cellHeight;
-  int runStart = cursorColumn_;
-  std::string run;
-  const auto noteRun = [&] {
-    if (run.empty()) return;
-    const int left = (runStart - 1) * kCellWidth, top = (cursorRow_ - 1) * cellHeight;
-    ForgetTextsUnder(left, top, left + kCellWidth * static_cast<int>(run.size()) - 1, top + cellHeight - 1);
-    texts_.push_back({run, left, top, PageText::Direction::kRight, foreground_, cellHeight});
-    run.clear();
+  PageText run{"", 0, 0, PageText::Direction::kRight, foreground_, cellHeight, PageText::Look::kPrinted};
+  const auto printRun = [&] {
+    if (run.text.empty()) return;
+    run.y = (cursorRow_ - 1) * cellHeight;
+    PutText(run);
+    ForgetTextsUnder(run.x, run.y, run.x + kCellWidth * static_cast<int>(run.text.size()) - 1, run.y + cellHeight - 1);
+    texts_.push_back(run);
+    Record({run, foreground_, DrawnRole::kText});
+    run.text.clear();
   };
+  run.x = (cursorColumn_ - 1) * kCellWidth;
   for (char c : text) {
     if (cursorColumn_ > kColumns) {
-      noteRun();
+      printRun();
       ++cursorRow_;
-      cursorColumn_ = runStart = 1;
+      cursorColumn_ = 1;
+      run.x = 0;
     }
-    PrintCell(static_cast<std::uint8_t>(c), cursorRow_, cursorColumn_);
-    run += c;
+    run.text += c;
     ++cursorColumn_;
   }
-  noteRun();
+  printRun();
 }
 
 void GraphicsPage::ForgetTextsUnder(int left, int top, int right, int bottom) {
@@ -151,13 +181,17 @@ void GraphicsPage::ForgetTextsUnder(int left, int top, int right, int bottom) {
   });
 }
 
-void GraphicsPage::NoteText(PageText text) {
+void GraphicsPage::DrawText(PageText text) {
+  if (text.text.empty()) return;
+  text.colour = ClampColour(text.colour);
+  text.look = PageText::Look::kDrawn;
+  ForEachTextPixel(text, [&](int x, int y, bool) { PutPixel(x, y, text.colour); });
+  Record({text, text.colour, DrawnRole::kText});
   const auto same = [&](const PageText& placed) {
     return placed.text == text.text && placed.x == text.x && placed.y == text.y && placed.direction == text.direction;
   };
   std::erase_if(texts_, same);
-  if (text.colour != 0 && !text.text.empty()) texts_.push_back(std::move(text));
-  ++version_;
+  if (text.colour != 0) texts_.push_back(std::move(text));
 }
 
 }  // namespace beamlab

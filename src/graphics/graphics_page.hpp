@@ -1,6 +1,7 @@
 // The graphics page: a frame of palette colours in one of the graphics modes, with pixels,
-// styled lines, elliptic arcs, clipping and text printed in character cells. It is plain
-// memory; the terminal's presentations, the PNG writer and the tests read the same frame.
+// styled lines, elliptic arcs, fills, clipping and text printed in character cells, and
+// beside the frame the list of what was drawn (drawn_items.hpp). It is plain memory; the PNG
+// writer and the tests read the frame, the sized and vector presentations the list.
 #pragma once
 
 #include <cstdint>
@@ -8,21 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/drawn_items.hpp"
 #include "graphics/graphics_mode.hpp"
 
 namespace beamlab {
-
-// A text the picture shows, as printed or drawn, so that a presentation made of terminal
-// characters can lay it over the dots as real characters.
-struct PageText {
-  enum class Direction { kRight, kUp, kDown };  // reading direction
-  std::string text;  // CP437
-  int x = 0;         // pixel of the first character's cell: left, and top (kRight, kDown)
-  int y = 0;         // or bottom edge + 1 (kUp, whose text ends just above y)
-  Direction direction = Direction::kRight;
-  int colour = 0;
-  int cellHeight = 8;
-};
 
 class GraphicsPage {
  public:
@@ -39,8 +29,13 @@ class GraphicsPage {
   int Width() const { return layout_->width; }
   int Height() const { return layout_->height; }
 
-  // Every pixel to colour 0, the texts forgotten, the text cursor to row 1, column 1.
+  // Every pixel to colour 0, the texts and the drawn list forgotten, the text cursor to row
+  // 1, column 1. The role stays.
   void Clear();
+
+  // The role of what is drawn from now on (texts are always DrawnRole::kText).
+  void SetRole(DrawnRole role) { role_ = role; }
+  DrawnRole Role() const { return role_; }
 
   // Sets one pixel; outside the page nothing happens. A colour above the mode's highest
   // draws as the highest; 0 erases.
@@ -62,6 +57,9 @@ class GraphicsPage {
   // EllipseAspect); whole, or the arc from `start` to `end`.
   void Circle(double cx, double cy, double radius, int colour);
   void CircleArc(double cx, double cy, double radius, double start, double end, int colour);
+  // Fills left..right x top..bottom (inclusive, clipped to the page); the texts it touches
+  // are forgotten.
+  void Fill(int left, int top, int right, int bottom, int colour);
 
   // Printed text: the cursor in character cells (row and column from 1, cells 8 pixels wide
   // and Layout().cellHeight high), and printing that replaces whole cells with the glyph in
@@ -74,10 +72,14 @@ class GraphicsPage {
   int CursorColumn() const { return cursorColumn_; }
   void Print(std::string_view text);
 
-  // Records a text drawn pixel by pixel; colour 0 forgets the same text drawn at the same
-  // place, as drawing it in colour 0 erases it.
-  void NoteText(PageText text);
+  // Draws a text in the plot font where ForEachTextPixel places it (printed texts through
+  // Print). Colour 0 erases it and forgets the same text at the same place.
+  void DrawText(PageText text);
+  // The texts the picture shows now, printed or drawn.
   const std::vector<PageText>& Texts() const { return texts_; }
+
+  // Everything drawn since the last Clear, in drawing order.
+  const std::vector<DrawnItem>& Drawn() const { return drawn_; }
 
   // The frame, row by row from the top, Width() x Height() colour numbers.
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
@@ -86,16 +88,35 @@ class GraphicsPage {
 
  private:
   int ClampColour(int colour) const;
-  void PrintCell(std::uint8_t code, int row, int column);
+  // Sets a pixel without adding to the drawn list (the shape that covers it is listed).
+  void PutPixel(int x, int y, int colour);
+  void PutText(const PageText& text);
+  void Record(DrawnItem item);
   void ForgetTextsUnder(int left, int top, int right, int bottom);
 
   const GraphicsModeLayout* layout_;
   std::vector<std::uint8_t> pixels_;
   std::vector<PageText> texts_;
+  std::vector<DrawnItem> drawn_;
+  DrawnRole role_ = DrawnRole::kGrid;
   int foreground_ = 1;
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   std::uint64_t version_ = 0;
+};
+
+// Sets the page's role while it lives, then gives back the role before: a plot draws its
+// curve or markers inside one.
+class ScopedRole {
+ public:
+  ScopedRole(GraphicsPage& page, DrawnRole role) : page_(page), before_(page.Role()) { page.SetRole(role); }
+  ~ScopedRole() { page_.SetRole(before_); }
+  ScopedRole(const ScopedRole&) = delete;
+  ScopedRole& operator=(const ScopedRole&) = delete;
+
+ private:
+  GraphicsPage& page_;
+  DrawnRole before_;
 };
 
 }  // namespace beamlab

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/utf8_text.hpp"
 #include "interop/plain_number.hpp"
 
 namespace beamlab {
@@ -76,7 +77,7 @@ int SourceSegment(int segments) { return (segments + 1) / 2; }
 
 std::string NecDeckText(const Design& design, const EngineGeometry& geometry, const NecDeckPlan& plan) {
   const UnitSystem& units = CurrentUnits(design);
-  const std::string name = design.fileName.empty() ? "(unnamed)" : design.fileName;
+  const std::string name = design.fileName.empty() ? "(unnamed)" : PrintableText(design.fileName);
   std::string deck = Card("CM", {"BEAMLAB design " + name + ", " + Count(geometry.count) + " elements, units " +
                                      units.code + " (" + units.menuText + "), here in metres"});
   deck += Card("CM", {"wire tag k is element k: 1 reflector, 2 driven (fed at its centre), 3 and up directors"});

@@ -1,9 +1,15 @@
 #include "interop/nec_deck_reader.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "interop/plain_number.hpp"
@@ -16,6 +22,17 @@ constexpr size_t kMnemonicWidth = 2;
 constexpr size_t kIntegerFieldEnds[] = {5, 10, 15, 20};  // columns 3-5, 6-10, 11-15, 16-20
 constexpr size_t kNumberWidth = 10;
 constexpr size_t kLastFixedColumn = 80;
+// No card comes near this; a longer line (or one with a control character) shows that the
+// file is something else, as a design file's lines do.
+constexpr size_t kMaxLineLength = 1024;
+// A deck of the largest design with its comments is a few kilobytes.
+constexpr size_t kMaxDeckBytes = 1 << 20;
+// A text quoted in a message is cut to this many characters.
+constexpr size_t kMaxQuotedLength = 40;
+constexpr char kEndOfData = 0x1A;  // Ctrl-Z, which DOS editors put after the last line
+constexpr char kHorizontalTab = '\t';
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kDelete = 0x7F;
 
 std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t");
@@ -90,6 +107,42 @@ std::vector<std::string_view> FreeReading(std::string_view line) {
 
 std::string LineText(int line) { return "line " + PlainNumber(line) + ": "; }
 
+// A text of the deck as a message quotes it: in quotes, cut after kMaxQuotedLength characters.
+std::string Quoted(std::string_view text) {
+  if (text.size() <= kMaxQuotedLength) return "\"" + std::string(text) + "\"";
+  return "\"" + std::string(text.substr(0, kMaxQuotedLength)) + "...\"";
+}
+
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte < kFirstPrintable && c != kHorizontalTab) || byte == kDelete;
+}
+
+// The lines of a deck, ended by CR LF, LF or CR; the data ends at its end or at Ctrl-Z.
+// A line too long or holding a control character makes `notDeck` the reason the text is no deck.
+std::vector<std::string_view> DeckLines(std::string_view text, std::string& notDeck) {
+  std::vector<std::string_view> lines;
+  text = text.substr(0, text.find(kEndOfData));
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(pos, end - pos);
+    const std::string where = "line " + PlainNumber(static_cast<double>(lines.size() + 1)) + ": " + kNotNecDeckMessage;
+    if (std::find_if(line.begin(), line.end(), IsControl) != line.end()) {
+      notDeck = where + " (a control character)";
+      return {};
+    }
+    if (line.size() > kMaxLineLength) {
+      notDeck = where + " (longer than " + PlainNumber(static_cast<double>(kMaxLineLength)) + " characters)";
+      return {};
+    }
+    lines.push_back(line);
+    pos = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
 // Fills the card's integers and numbers from its fields; "" or what is wrong.
 std::string TakeFields(const std::vector<std::string_view>& fields, NecCard& card) {
   const size_t integerFields = IsGeometryCard(card.mnemonic) ? 2 : 4;
@@ -101,10 +154,10 @@ std::string TakeFields(const std::vector<std::string_view>& fields, NecCard& car
     const std::string fieldName = card.mnemonic + " field " + PlainNumber(static_cast<double>(i + 1));
     if (fields[i].empty()) continue;
     const std::optional<double> value = FieldValue(fields[i]);
-    if (!value) return fieldName + " \"" + std::string(fields[i]) + "\" is not a number";
+    if (!value) return fieldName + " " + Quoted(fields[i]) + " is not a number";
     if (i < integerFields) {
       if (*value != std::floor(*value) || std::fabs(*value) > 1e9) {
-        return fieldName + " \"" + std::string(fields[i]) + "\" is not a whole number";
+        return fieldName + " " + Quoted(fields[i]) + " is not a whole number";
       }
       card.integers[i] = static_cast<int>(*value);
     } else {
@@ -125,14 +178,8 @@ bool IsGeometryCard(std::string_view mnemonic) {
 NecDeck ReadNecDeck(std::string_view text) {
   NecDeck deck;
   int lineNumber = 0;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
+  for (std::string_view line : DeckLines(text, deck.error)) {
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::string_view trimmed = Trimmed(line);
     if (trimmed.empty() || trimmed[0] == '#' || trimmed[0] == '!') continue;
     // A card starts in column 1; a deck indented as a whole is read from its first letter.
@@ -145,7 +192,7 @@ NecDeck ReadNecDeck(std::string_view text) {
     }
     if (card.mnemonic.size() < kMnemonicWidth || !std::isalpha(static_cast<unsigned char>(card.mnemonic[0])) ||
         !std::isalpha(static_cast<unsigned char>(card.mnemonic[1]))) {
-      deck.error = LineText(lineNumber) + "\"" + std::string(trimmed) + "\" is not a card (two letters and its fields)";
+      deck.error = LineText(lineNumber) + Quoted(trimmed) + " is not a card (two letters and its fields)";
       return deck;
     }
     if (card.mnemonic == "CM" || card.mnemonic == "CE") {
@@ -165,6 +212,47 @@ NecDeck ReadNecDeck(std::string_view text) {
     if (card.mnemonic == "EN") break;
   }
   return deck;
+}
+
+NecDeck ReadNecDeckFile(const std::filesystem::path& file) {
+  NecDeck deck;
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+    deck.error = std::strerror(errno);
+    if (descriptor >= 0) ::close(descriptor);
+    return deck;
+  }
+  if (S_ISDIR(status.st_mode)) {
+    ::close(descriptor);
+    deck.error = std::strerror(EISDIR);
+    return deck;
+  }
+  // One byte past the most a deck holds tells a larger file.
+  std::string text(kMaxDeckBytes + 1, '\0');
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t got = ::read(descriptor, text.data() + done, text.size() - done);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      deck.error = std::strerror(errno);
+      ::close(descriptor);
+      return deck;
+    }
+    done += static_cast<size_t>(got);
+  }
+  ::close(descriptor);
+  if (done > kMaxDeckBytes) {
+    // What shows the text is no deck comes first; otherwise its size does.
+    DeckLines(std::string_view(text).substr(0, kMaxDeckBytes), deck.error);
+    if (deck.error.empty()) {
+      deck.error = std::string(kNotNecDeckMessage) + " (larger than " + PlainNumber(kMaxDeckBytes >> 20) + " MB)";
+    }
+    return deck;
+  }
+  text.resize(done);
+  return ReadNecDeck(text);
 }
 
 }  // namespace beamlab

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace beamlab {
+
+inline constexpr const char* kNotNecDeckMessage = "Not a NEC-2 deck";
 
 struct NecCard {
   int line;                        // 1-based line of the deck
@@ -22,9 +25,16 @@ struct NecDeck {
   std::string error;  // "line N: ..." for the first card that cannot be read
 };
 
-// Reads every card up to EN (or the end). Blank lines and lines starting "#" or "!" are
-// skipped. A field left blank in fixed columns, or missing at the end of a free card, is 0.
+// Reads every card up to EN (or the end). Lines end with CR LF, LF or CR, and the data at
+// Ctrl-Z; blank lines and lines starting "#" or "!" are skipped. A field left blank in fixed
+// columns, or missing at the end of a free card, is 0. A line longer than any card or with a
+// control character in it is kNotNecDeckMessage; a text a message quotes is cut short.
 NecDeck ReadNecDeck(std::string_view text);
+
+// ReadNecDeck of a file, read whole up to the most a deck holds (a larger file, such as a
+// device that never ends, is kNotNecDeckMessage). A file that cannot be read, or a
+// directory, gives the system's message.
+NecDeck ReadNecDeckFile(const std::filesystem::path& file);
 
 // Geometry cards (GW, GS, GE, ...) have two integer fields before their numbers; program
 // cards (EX, FR, RP, ...) have four.

@@ -117,6 +117,15 @@ class OutputReader {
     output_.frequencies.push_back({*frequency, {}, {}});
   }
 
+  // The value of a field of the row at next_ when it is a finite number; otherwise nothing,
+  // and the failure names the field (nec2c writes "NAN" or "INF" where its solution broke down).
+  std::optional<double> FiniteField(const Token& field, std::string_view name) {
+    const std::optional<double> value = Number(field.text);
+    if (value && std::isfinite(*value)) return value;
+    Fail(next_, std::string(name) + " \"" + std::string(field.text) + "\" is not a finite number");
+    return std::nullopt;
+  }
+
   std::optional<size_t> NextNonBlank() {
     while (next_ < lines_.size() && Tokens(lines_[next_]).empty()) ++next_;
     if (next_ == lines_.size()) return std::nullopt;
@@ -145,11 +154,11 @@ class OutputReader {
     for (; next_ < lines_.size() && StartsWithNumber(lines_[next_]); ++next_) {
       const std::vector<Token> fields = Tokens(lines_[next_]);
       if (fields.size() != columns.size()) return Fail(next_, "input-parameters row does not match its headings");
-      const std::optional<double> tagValue = Number(fields[*tag].text);
-      const std::optional<double> segmentValue = Number(fields[*segment].text);
-      const std::optional<double> r = Number(fields[*impedance].text);
-      const std::optional<double> x = Number(fields[*impedance + 1].text);
-      if (!tagValue || !segmentValue || !r || !x) return Fail(next_, "input-parameters row with a field that is not a number");
+      const std::optional<double> tagValue = FiniteField(fields[*tag], "input-parameters TAG");
+      const std::optional<double> segmentValue = FiniteField(fields[*segment], "input-parameters SEG");
+      const std::optional<double> r = FiniteField(fields[*impedance], "input-parameters IMPEDANCE (OHMS) REAL");
+      const std::optional<double> x = FiniteField(fields[*impedance + 1], "input-parameters IMPEDANCE (OHMS) IMAGINARY");
+      if (!tagValue || !segmentValue || !r || !x) return;
       result->sources.push_back({static_cast<int>(*tagValue), static_cast<int>(*segmentValue), *r, *x});
     }
   }
@@ -177,10 +186,10 @@ class OutputReader {
       if (thetaField == nullptr || phiField == nullptr || totalField == nullptr) {
         return Fail(next_, "radiation-pattern row does not match its headings");
       }
-      const std::optional<double> thetaValue = Number(thetaField->text);
-      const std::optional<double> phiValue = Number(phiField->text);
-      const std::optional<double> gain = Number(totalField->text);
-      if (!thetaValue || !phiValue || !gain) return Fail(next_, "radiation-pattern row with a field that is not a number");
+      const std::optional<double> thetaValue = FiniteField(*thetaField, "radiation-pattern THETA");
+      const std::optional<double> phiValue = FiniteField(*phiField, "radiation-pattern PHI");
+      const std::optional<double> gain = FiniteField(*totalField, "radiation-pattern TOTAL gain");
+      if (!thetaValue || !phiValue || !gain) return;
       result->pattern.push_back({*thetaValue, *phiValue, *gain});
     }
   }

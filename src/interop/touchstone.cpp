@@ -5,6 +5,7 @@
 
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "design/utf8_text.hpp"
 
 namespace beamlab {
 
@@ -20,7 +21,7 @@ std::string TouchstoneText(const SweepTables& tables, const TouchstoneRequest& r
   const double z0 = request.matched ? tables.normalizedResistance : request.referenceResistance;
   const int resistanceRow = request.matched ? kSweepParallelResistanceRow : kSweepResistanceRow;
   const int reactanceRow = request.matched ? kSweepParallelReactanceRow : kSweepReactanceRow;
-  std::string text = "! " + std::string(kProductTag) + " (beamlab-cli sweep): " + request.designName + "\n";
+  std::string text = "! " + std::string(kProductTag) + " (beamlab-cli sweep): " + PrintableText(request.designName) + "\n";
   text += request.matched ? "! feed point with the matching shunt reactance of the centre step, against the "
                             "normalized radiation resistance\n"
                           : "! feed-point impedance, induced-EMF model, free space\n";

@@ -5,6 +5,7 @@
 #include "design/clock_text.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "design/utf8_text.hpp"
 #include "operations/sweep_table_text.hpp"
 
 namespace beamlab {
@@ -35,9 +36,10 @@ std::string ZoneLine(const std::vector<std::string>& items) {
 std::string TimeLine(const Design& design, const std::tm& now) {
   std::string line = TimeOfDayText(now);
   if (!design.fileName.empty()) {
+    const std::string name = PrintableText(design.fileName);
     // A name too long to end there still stands one blank after the time.
-    const int blanks = kFileNameEndColumn - static_cast<int>(design.fileName.size());
-    line += std::string(static_cast<size_t>(blanks >= 0 ? blanks : 1), ' ') + "FILE: " + design.fileName;
+    const int blanks = kFileNameEndColumn - static_cast<int>(name.size());
+    line += std::string(static_cast<size_t>(blanks >= 0 ? blanks : 1), ' ') + "FILE: " + name;
   }
   return line;
 }

@@ -40,14 +40,14 @@ ColumnText SweepVswrText(const SweepTables& tables, int k) {
   return {kSweepVswrColumn, VswrText(tables.gain[kSweepVswrRow][static_cast<size_t>(k)])};
 }
 
-std::string LineOfTexts(const std::vector<ColumnText>& texts) {
+std::string LineOfTexts(const std::vector<ColumnText>& texts, bool separated) {
   std::string line;
   // A value too wide for its column is kept whole: every text after it moves right as far.
   size_t shift = 0;
   for (const ColumnText& text : texts) {
     const size_t used = line.find_last_not_of(' ') + 1;
     size_t start = static_cast<size_t>(text.column - 1) + shift;
-    if (used > start) {
+    if (used > start || (separated && used > 0 && used == start)) {
       shift += used + 1 - start;
       start = used + 1;
     }

@@ -39,7 +39,8 @@ ColumnText SweepVswrText(const SweepTables& tables, int k);
 
 // The texts put on one blank line in order, each at its column, without the blanks after the
 // last. A text never covers the ones before it: where they reach its column it starts one
-// blank after them, and the texts after it move right as far.
-std::string LineOfTexts(const std::vector<ColumnText>& texts);
+// blank after them, and the texts after it move right as far. A `separated` line does the
+// same where they only touch it, so that no two values run together.
+std::string LineOfTexts(const std::vector<ColumnText>& texts, bool separated = false);
 
 }  // namespace beamlab

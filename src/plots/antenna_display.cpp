@@ -90,6 +90,7 @@ void DrawAntennaDisplay(GraphicsPage& page, const AntennaDrawing& drawing, doubl
 
   UsePlotColour(page, kBoomColour);
   const int colour = page.Foreground();
+  const ScopedRole antenna(page, DrawnRole::kCurve);  // the boom and the elements are what the plot shows
   for (const double y : {239 * a, 240 * a, 241 * a}) page.Line(kPageCentre - l, y, kPageCentre + l, y, colour);
 
   const int lengthLabelBottom = RoundedPixel(237 * a);

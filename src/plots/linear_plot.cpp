@@ -125,6 +125,7 @@ void PrintNormalization(GraphicsPage& page, const LinearPlotInputs& inputs) {
 // Both halves in free space; over ground the left half only, from the bottom of the centre
 // line. Levels below the frame stay on its bottom line.
 void DrawCurve(GraphicsPage& page, const LinearPlotInputs& inputs, int angleScale) {
+  const ScopedRole curve(page, DrawnRole::kCurve);
   const double ys = YScale(page), max = inputs.pattern.max;
   const auto offset = [&](int i) {
     return inputs.pattern.angle[static_cast<size_t>(i)] * kRadiansToDegrees * kPixelsPerDegree * angleScale;
@@ -189,13 +190,9 @@ void ShowMinus13Line(GraphicsPage& page) {
 void HideMinus13Line(GraphicsPage& page) {
   DottedRow(page, kMinus13FirstX, kMinus13LastX, 3, kMinus13Y, 0);
   const int y = Minus13LabelY(page);
-  for (int row = y - 1; row <= y + 6; ++row) {
-    for (int x = kLeftLabelX; x <= kLeftLabelLast; ++x) page.SetPixel(x, row, 0);
-    for (int x = kRightLabelFirst; x <= kRightLabelLast; ++x) page.SetPixel(x, row, 0);
-  }
-  for (const int x : {kLeftLabelX, kRightLabelX}) {
-    page.NoteText({kMinus13Label, x, y, PageText::Direction::kRight, 0, 8});
-  }
+  page.Fill(kLeftLabelX, y - 1, kLeftLabelLast, y + 6, 0);
+  page.Fill(kRightLabelFirst, y - 1, kRightLabelLast, y + 6, 0);
+  for (const int x : {kLeftLabelX, kRightLabelX}) page.DrawText({kMinus13Label, x, y, PageText::Direction::kRight, 0, 8});
 }
 
 }  // namespace beamlab

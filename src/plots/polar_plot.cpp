@@ -157,6 +157,7 @@ CurvePoint PointOf(const PolarPlotInputs& inputs, const PolarFrame& frame, int i
 
 // The curve from point 0 to point `points`, mirrored about the horizontal axis in free space.
 void DrawCurve(GraphicsPage& page, const PolarPlotInputs& inputs, const PolarFrame& frame) {
+  const ScopedRole curve(page, DrawnRole::kCurve);
   CurvePoint previous = PointOf(inputs, frame, 0);
   for (int i = 1; i <= inputs.points; ++i) {
     const CurvePoint point = PointOf(inputs, frame, i);

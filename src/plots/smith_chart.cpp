@@ -188,16 +188,19 @@ void PlaceLocus(const SmithChartData& data, SmithChartState& state) {
 }
 
 void DrawLocusLine(GraphicsPage& page, const SmithChartState& state, int from, int to) {
+  const ScopedRole curve(page, DrawnRole::kCurve);
   const double scale = Scale(page);
   const size_t a = static_cast<size_t>(from), b = static_cast<size_t>(to);
   page.Line(state.locusX[a], state.locusY[a] * scale, state.locusX[b], state.locusY[b] * scale, kLocusColour);
 }
 
 void DrawStartMarker(GraphicsPage& page, const SmithChartState& state) {
+  const ScopedRole marker(page, DrawnRole::kMarker);
   page.Circle(state.locusX[1], state.locusY[1] * Scale(page), kStartMarkerRadius, kMarkerColour);
 }
 
 void DrawEndMarker(GraphicsPage& page, const SmithChartState& state, int last) {
+  const ScopedRole marker(page, DrawnRole::kMarker);
   const double scale = Scale(page);
   const double x = state.locusX[static_cast<size_t>(last)], y = state.locusY[static_cast<size_t>(last)] * scale;
   const double arm = 2 * scale;
@@ -206,6 +209,7 @@ void DrawEndMarker(GraphicsPage& page, const SmithChartState& state, int last) {
 }
 
 void DrawCursorMarker(GraphicsPage& page, const SmithChartState& state, int step, int colour) {
+  const ScopedRole marker(page, DrawnRole::kMarker);
   const size_t k = static_cast<size_t>(step);
   page.Circle(RoundedPixel(state.locusX[k]), RoundedPixel(state.locusY[k] * Scale(page)), kCursorRadius, colour);
 }

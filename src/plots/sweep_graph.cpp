@@ -85,6 +85,7 @@ CurveLevels LevelsAt(const SweepTables& tables, int k, const SweepGraphLayout& l
 // The three curves, each segment left out where both its ends are held on the same frame line.
 void DrawCurves(GraphicsPage& page, const SweepTables& tables, const SweepGraphLayout& layout, int steps,
                 int gainTop, int frontToBackTop) {
+  const ScopedRole curve(page, DrawnRole::kCurve);
   const double bottom = layout.bottom;
   const double top = kFrameTop;
   CurveLevels previous = LevelsAt(tables, 1, layout, gainTop, frontToBackTop);

@@ -11,6 +11,7 @@ namespace beamlab {
 int RunProgram(Console& console, StartOptions& options) {
   App app(console);
   app.start = options;
+  app.model = options.model;
   const bool started = StartUp(app);
   options.remembered = app.start.remembered;
   if (started) {

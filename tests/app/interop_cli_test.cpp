@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "app/cli/nec_command.hpp"
 #include "cli_fixture.hpp"
 
 namespace beamlab {
@@ -249,6 +250,69 @@ TEST_F(InteropCli, BadOptionsAreUsageErrors) {
   EXPECT_EQ(matched.code, kExitFailure);
   EXPECT_EQ(matched.err, "beamlab-cli: " + reference_ + ": --matched needs the VSWR stage: give a --center on one of the steps\n");
   EXPECT_FALSE(fs::exists(deck));
+}
+
+// What is no deck is refused with a short message and status 1, read no further than the
+// most a deck holds: a directory, an endless device, a huge line, a huge file, binary bytes.
+TEST_F(InteropCli, ImportRefusesWhatIsNoDeckInAFewWords) {
+  const std::string out = (dir_ / "OUT.INP").string();
+  const std::string longField = "GW 1 11 0 -2.6 0 0 2.6 0 " + std::string(900, '7') + "x\n";
+  std::string bigDeck;
+  while (bigDeck.size() <= (1 << 20)) bigDeck += "CM a comment line of a deck that goes on and on\n";
+  struct Case {
+    const char* name;
+    std::string deck;  // a path, or the text of a deck in the scratch directory
+    bool written;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"a directory", dir_.string(), false, "Is a directory"},
+      {"an endless device", "/dev/zero", false, "line 1: Not a NEC-2 deck (a control character)"},
+      {"a 20 MB line", "CM\nCE\n" + std::string(20 << 20, 'G') + "\n", true,
+       "line 3: Not a NEC-2 deck (longer than 1024 characters)"},
+      {"a file larger than any deck", bigDeck, true, "Not a NEC-2 deck (larger than 1 MB)"},
+      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), true,
+       "line 1: \"\\x89PNG\" is not a card (two letters and its fields)"},
+      {"a long field is quoted cut short", longField, true,
+       "line 1: GW field 9 \"7777777777777777777777777777777777777777...\" is not a number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string deck = c.written ? Write("X.nec", c.deck) : c.deck;
+    const CliRun run = Run({"import", deck, "-o", out});
+    EXPECT_EQ(run.code, kExitFailure);
+    EXPECT_EQ(run.err, "beamlab-cli: " + deck + ": " + c.error + "\n");
+    EXPECT_FALSE(fs::exists(out));
+  }
+}
+
+// Lines may end with CR LF, LF or CR alone, as each system writes them.
+TEST_F(InteropCli, ImportReadsEveryLineEnd) {
+  const std::string cards[] = {"CM", "CE", "GW 1 11 0 -2.6 0 0 2.6 0 .01", "GW 2 11 1 -2.5 0 1 2.5 0 .01", "GE",
+                               "EX 0 2 6 0 1 0", "EN"};
+  std::string printed;
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    std::string deck;
+    for (const std::string& card : cards) deck += card + end;
+    const CliRun run = Run({"import", Write("X.nec", deck), "-o", (dir_ / "X.INP").string(), "--force"});
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    if (printed.empty()) printed = run.out;
+    EXPECT_EQ(run.out, printed);
+  }
+}
+
+// Values too wide for their columns are printed whole, one blank after what comes before,
+// and move the later columns right (the cross-check of 3EL20M at .01 MHz).
+TEST(CrossCheckTable, WideValuesNeverRunIntoTheNextColumn) {
+  CrossCheck check;
+  check.rows.push_back({.01, {0, -558226.98, 1.75, 0.0}, {0, -593840, -12.51, 0}});
+  check.rows.push_back({14, {42.62, -10.28, 7.34, 21.68}, {42.67, -13.62, 7.47, 22.93}});
+  const std::vector<std::string> lines = Lines(CrossCheckText(check));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2], "    0.010    0.00-j558226.98  0.00-j593840.00  0.00-j35613.02   1.75 -12.51 -14.26"
+                      "     0.00   0.00   0.00");
+  EXPECT_EQ(lines[3], "   14.000    42.62-j10.28   42.67-j13.62   .05-j3.34       7.34   7.47   0.13    21.68  22.93   1.25");
 }
 
 }  // namespace

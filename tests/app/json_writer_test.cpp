@@ -1,5 +1,5 @@
 #include "app/cli/json_writer.hpp"
-#include "app/cli/utf8_text.hpp"
+#include "design/utf8_text.hpp"
 
 #include <gtest/gtest.h>
 

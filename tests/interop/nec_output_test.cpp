@@ -94,11 +94,22 @@ TEST(NecOutput, OutputThatDoesNotHoldTheTablesSaysWhatIsMissing) {
   };
   std::string shortRow = text;
   shortRow.erase(row, 12);  // its TAG and SEG fields
+  // A solution that broke down: nec2c prints what printf makes of NaN and infinity.
+  const auto replaced = [&text](const std::string& from, const std::string& to) {
+    std::string changed = text;
+    return changed.replace(changed.find(from), from.size(), to);
+  };
   const Case cases[] = {
       {"empty", "", "no FREQUENCY section"},
       {"cut before the input parameters", text.substr(0, table), "no ANTENNA INPUT PARAMETERS table at 14.2 MHz"},
       {"row with fields missing", shortRow, "input-parameters row does not match its headings"},
       {"headings cut", text.substr(0, text.find("  TAG   SEG")), "input-parameters table cut short"},
+      {"resistance NaN", replaced("7.2143E+01", "       NAN"),
+       "line 88: input-parameters IMPEDANCE (OHMS) REAL \"NAN\" is not a finite number"},
+      {"reactance -NaN", replaced("5.5109E-01", "      -nan"),
+       "line 88: input-parameters IMPEDANCE (OHMS) IMAGINARY \"-nan\" is not a finite number"},
+      {"gain infinite", replaced("     2.14      0.0000", "      INF      0.0000"),
+       "line 132: radiation-pattern TOTAL gain \"INF\" is not a finite number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

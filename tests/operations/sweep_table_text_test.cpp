@@ -54,6 +54,8 @@ TEST(SweepTableText, VswrFormatChangesAtOneHundred) {
 TEST(SweepTableText, TextsNeverCoverEachOther) {
   EXPECT_EQ(LineOfTexts({{1, "abcdef"}, {3, "XY"}, {9, "Z"}}), "abcdef XY    Z");
   EXPECT_EQ(LineOfTexts({{1, "ab"}, {3, "XY"}}), "abXY");
+  EXPECT_EQ(LineOfTexts({{1, "ab"}, {3, "XY"}, {6, "Z"}}, true), "ab XY Z");
+  EXPECT_EQ(LineOfTexts({{1, "ab"}, {4, "XY"}}, true), "ab XY");
   EXPECT_EQ(LineOfTexts({{1, "ab    "}, {4, "XY"}}), "ab XY");
   EXPECT_EQ(LineOfTexts({{5, "  "}}), "");
   EXPECT_EQ(LineOfTexts({}), "");

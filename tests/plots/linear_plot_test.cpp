@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "../common/drawn_replay.hpp"
 #include "pattern_fixture.hpp"
 #include "plots/plot_page.hpp"
 #include "ui_kit/headless_backend.hpp"
@@ -177,6 +178,21 @@ TEST(LinearPlot, TheMinus13LineAndItsLabelsComeAndGo) {
     for (int x = 591; x <= 616; ++x) EXPECT_EQ(page.PixelAt(x, row), 0);
   }
   EXPECT_FALSE(HasText(page, "-13"));
+}
+
+TEST(LinearPlot, ItsDrawnListGivesItsPixelsWithTheCurveAsCurve) {
+  const PatternResults pattern = PatternOf(kMax, [](int i) { return kMax - i * 0.2; });
+  for (const int mode : {2, 9, 12}) {
+    GraphicsPage page = Drawn(OverGround(pattern, mode));
+    ShowMinus13Line(page);
+    HideMinus13Line(page);
+    EXPECT_EQ(test::Replayed(page).Pixels(), page.Pixels()) << mode;
+    int curveLines = 0;
+    for (const DrawnItem& item : page.Drawn()) {
+      if (std::holds_alternative<DrawnLine>(item.shape)) curveLines += item.role == DrawnRole::kCurve;
+    }
+    EXPECT_EQ(curveLines, 179) << "the left half's segments to 179 degrees, from the centre line's foot";
+  }
 }
 
 struct LinearPlotScreenTest : ::testing::Test {

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <set>
 
+#include "../common/drawn_replay.hpp"
 #include "plots/plot_page.hpp"
 #include "plot_test_pages.hpp"
 #include "ui_kit/headless_backend.hpp"
@@ -187,6 +188,21 @@ TEST(SmithChart, TheLocusSurvivesTheCursorsPassing) {
   for (const auto& [x, y] : locus) {
     if (std::hypot(x - chart.X(6), (y - chart.Y(6)) / chart.page.Layout().ellipseAspect) <= 4) continue;
     EXPECT_EQ(chart.page.PixelAt(x, y), kPlotCurveColour) << x << "," << y;
+  }
+}
+
+TEST(SmithChart, ItsDrawnListGivesItsPixelsAfterTheKeysWithLocusAndMarkersTagged) {
+  for (const int mode : {2, 9, 12}) {
+    Chart chart(Curl(), SmithVariant::kNormalized, mode);
+    for (const beamlab::Key& key : {kUp, kUp, Key("c"), kDown, kDown, kDown, Key("C")}) chart.Key(key);
+    EXPECT_EQ(test::Replayed(chart.page).Pixels(), chart.page.Pixels()) << mode;
+    int locus = 0, markers = 0;
+    for (const DrawnItem& item : chart.page.Drawn()) {
+      locus += item.role == DrawnRole::kCurve && std::holds_alternative<DrawnLine>(item.shape);
+      markers += item.role == DrawnRole::kMarker;
+    }
+    EXPECT_EQ(locus, 5 * 6) << "five segments, drawn with the chart and again at each of the five arrow keys";
+    EXPECT_GE(markers, 6 * 4) << "ring, cross arms, and the cursor erased and drawn";
   }
 }
 

@@ -13,7 +13,7 @@
 #include "app/cli/report_command.hpp"
 #include "app/cli/scale_command.hpp"
 #include "app/cli/sweep_command.hpp"
-#include "app/cli/utf8_text.hpp"
+#include "design/utf8_text.hpp"
 #include "design/numbers.hpp"
 #include "engine/engine.hpp"
 #include "operations/display_size.hpp"

@@ -1,10 +1,6 @@
 #include "app/cli/import_command.hpp"
 
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "app/cli/cli_values.hpp"
@@ -41,10 +37,7 @@ CliStatus RunImportCommand(const CliRequest& request) {
   if (error.empty() && output == nullptr) error = "-o FILE.INP is needed: the design file to write";
   if (!error.empty()) return UsageError("import: " + error);
 
-  std::ifstream in(request.fileName, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) return Failure(request.fileName + ": " + std::strerror(errno));
-  const NecDeck deck = ReadNecDeck(text);
+  const NecDeck deck = ReadNecDeckFile(request.fileName);
   if (!deck.error.empty()) return Failure(request.fileName + ": " + deck.error);
   Design& design = request.loaded.design;
   error = ImportNecDeck(deck, units.value_or(UnitsNamedInDeck(deck).value_or(kDefaultUnits)), design);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/cli/utf8_text.hpp"
+#include "design/utf8_text.hpp"
 #include "design/numbers.hpp"
 
 namespace beamlab {

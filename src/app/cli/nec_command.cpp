@@ -179,7 +179,8 @@ std::string CrossCheckText(const CrossCheck& check) {
                          {72, FormatPicture(difference.gain, "###.##")},
                          {81, FormatPicture(row.beamlab.frontToBack, "###.##")},
                          {88, FormatPicture(row.nec.frontToBack, "###.##")},
-                         {95, FormatPicture(difference.frontToBack, "###.##")}}) +
+                         {95, FormatPicture(difference.frontToBack, "###.##")}},
+                        true) +
             '\n';
   }
   return text;

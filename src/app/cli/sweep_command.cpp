@@ -7,7 +7,7 @@
 #include "app/cli/cli_values.hpp"
 #include "app/cli/json_writer.hpp"
 #include "app/cli/output_file.hpp"
-#include "app/cli/utf8_text.hpp"
+#include "design/utf8_text.hpp"
 #include "design/numbers.hpp"
 #include "engine/engine_checks.hpp"
 #include "engine/vswr_stage.hpp"

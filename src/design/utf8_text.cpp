@@ -1,4 +1,4 @@
-#include "app/cli/utf8_text.hpp"
+#include "design/utf8_text.hpp"
 
 namespace beamlab {
 
