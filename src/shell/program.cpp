@@ -17,7 +17,7 @@ int RunProgram(Console& console, StartOptions& options) {
   if (started) {
     if (!options.designFile.empty()) {
       app.display.helpContext = kHelpFiles;
-      OpenLoadedDesign(app, ReadDesignFile(app, options.designFile));
+      OpenLoadedDesign(app, ReadDesignFile(app, options.designFile) == LoadResult::kLoaded);
       app.display.helpContext = kHelpUsing;
     }
     MenuLoop(app);
