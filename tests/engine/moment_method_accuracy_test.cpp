@@ -139,7 +139,7 @@ TEST(MomentMethodAccuracy, PatternsMatchNec2DownTo20DbBelowThePeak) {
     const auto found = std::find_if(cases.begin(), cases.end(), [&](const ReferenceCase& c) { return c.name == a.name; });
     ASSERT_NE(found, cases.end()) << a.name;
     PatternSettings settings;
-    settings.endAngle = 181;
+    settings.extent = PatternExtent::kWholePlane;
     settings.plane = a.plane;
     EngineTables tables(46);
     PatternResults pattern(361);

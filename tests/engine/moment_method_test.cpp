@@ -128,7 +128,7 @@ TEST(MomentMethod, StackingAndGroundApplyToItsField) {
 
   PatternSettings freeSpace;
   freeSpace.plane = PatternPlane::kH;
-  freeSpace.endAngle = 181;
+  freeSpace.extent = PatternExtent::kWholePlane;
   PatternResults free(361);
   Analyse(geometry, 0, freeSpace, &free);
   PatternSettings ground = freeSpace;
