@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "design/numbers.hpp"
+#include "operations/pattern_figures.hpp"
 
 namespace beamlab {
 
@@ -26,6 +27,18 @@ void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, do
   settings.extent = PatternExtent::kWholePlane;
   pattern.max = start == PatternMaxStart::kPlots ? kPatternStartMax : -std::numeric_limits<double>::infinity();
   RunModel(model, geometry, frequency, settings, engine, pattern);
+}
+
+void ComputeAzimuthPattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
+                           PatternSettings& settings, EngineTables& engine, PatternResults& pattern,
+                           PatternMaxStart start) {
+  if (settings.elevation == 0) {
+    settings.plane = PatternPlane::kH;
+    ComputePattern(model, geometry, frequency, settings, engine, pattern);
+    settings.elevation = *FiguresOf(pattern, PatternCut::kOverGround).takeOffAngle;
+  }
+  settings.plane = PatternPlane::kE;
+  ComputePattern(model, geometry, frequency, settings, engine, pattern, start);
 }
 
 }  // namespace beamlab

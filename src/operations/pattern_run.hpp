@@ -36,4 +36,12 @@ void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, do
                     PatternSettings& settings, EngineTables& engine, PatternResults& pattern,
                     PatternMaxStart start = PatternMaxStart::kPlots);
 
+// The azimuth pattern over ground (`settings` with the ground and the heights): all round
+// at settings.elevation, or when that is 0 at the take-off angle of the elevation pattern,
+// which becomes settings.elevation. The plane becomes the raised E-plane; its maximum starts
+// where `start` says.
+void ComputeAzimuthPattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
+                           PatternSettings& settings, EngineTables& engine, PatternResults& pattern,
+                           PatternMaxStart start = PatternMaxStart::kPlots);
+
 }  // namespace beamlab
