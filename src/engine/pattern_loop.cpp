@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/far_field.hpp"
 
 namespace beamlab {
 
@@ -24,12 +23,12 @@ AngleSetup SetUpAngles(const EngineGeometry& geometry, const PatternSettings& se
   return {step, settings.groundOn ? settings.stackCount : 1};
 }
 
-int RunAngleLoop(const EngineGeometry& geometry, const PatternSettings& settings, EngineTables& tables,
-                 PatternResults& pattern) {
+int RunAngleLoop(const EngineGeometry& geometry, const PatternSettings& settings, const ElementFields& fields,
+                 EngineTables& tables, PatternResults& pattern) {
   const AngleSetup setup = SetUpAngles(geometry, settings);
   int lastIndex = -1;
   for (double angle = 0; angle <= settings.endAngle; angle += setup.step) {
-    EvaluateDirection(angle, geometry, settings, setup.verticalCount, tables);
+    EvaluateDirection(angle, geometry, settings, setup.verticalCount, fields, tables);
     const PlaneAngles direction = PlaneAnglesOf(angle, settings.plane);
     const double gain = tables.forwardGain;
     if (gain > pattern.max) {

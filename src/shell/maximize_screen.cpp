@@ -213,7 +213,9 @@ void RunMaximizeScreen(App& app, const MaximizeItem& item, int element) {
   observer.stopRequested = [&app] { return app.console.ReadKey(false) == Key(1, kEscape); };
   observer.judged = [&](const IterationOutcome& outcome) { ShowJudged(app, rows, app.maximize, outcome); };
   observer.replace = [&app](const IterationOutcome& outcome) { return AskReplace(app, outcome); };
+  const std::string before = CellText(app.design, element, item.dimension);
   RunMaximize(work, app.maximize, observer);
+  app.design.edited = app.design.edited || CellText(app.design, element, item.dimension) != before;
   ElementTableScreen(app);
 }
 

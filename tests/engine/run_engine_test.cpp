@@ -186,14 +186,14 @@ TEST_F(ThreeElementEngine, HalfDegreeAnglesCountOnlyForTheMaximum) {
   for (int n : {0, 7, 90, 133, 180}) {
     single.endAngle = 0;
     double angle = n == 0 ? 0 : n + kZeroAngle;
-    EvaluateDirection(angle, geometry, single, 1, tables);
+    EvaluateDirection(angle, geometry, single, 1, InducedEmfFields(geometry, tables), tables);
     EXPECT_DOUBLE_EQ(pattern.gain[n], tables.forwardGain) << n;
   }
   double best = -49;
   double bestAngle = 0;
   for (int half = 0; half <= 362; ++half) {
     double angle = half == 0 ? 0 : half * 0.5 + kZeroAngle;
-    EvaluateDirection(angle, geometry, single, 1, tables);
+    EvaluateDirection(angle, geometry, single, 1, InducedEmfFields(geometry, tables), tables);
     if (tables.forwardGain > best) {
       best = tables.forwardGain;
       bestAngle = angle;

@@ -125,6 +125,30 @@ TEST(ScoreDesign, AMetLimitOutranksAnyGoalAndAKeptLimitOutranksTheOthers) {
   EXPECT_GT(UnusableScore(0.1).value, UnusableScore(0.2).value);
 }
 
+// A floor far above what any design reaches: the whole shortfall ranks the designs, never the
+// gain of a supergain design that has almost none of the resistance asked for.
+TEST(ScoreDesign, AFloorNothingReachesRanksByTheWholeShortfall) {
+  OptimizeGoals goals;
+  goals.limits.resistanceMin = 2000;
+  goals.limits.vswrMax = 1.5;
+  const LimitsMet kept{true, false, false};
+  struct Case {
+    const char* what;
+    BandFigures better;
+    BandFigures worse;
+  } cases[] = {
+      {"more resistance beats 81 dB more gain", Figures(10, 20, 1.2, 40), Figures(91, 20, 1.2, 0.001)},
+      {"a VSWR miss of 1e9 beats one of 1e10", Figures(5, 20, 1e9, 40), Figures(90, 20, 1e10, 40)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_GT(ScoreDesign(goals, kept, c.better).value, ScoreDesign(goals, kept, c.worse).value) << c.what;
+  }
+  // Three limits missed as far as can be still rank above a lost kept limit.
+  goals.limits.frontToBackMin = 20;
+  EXPECT_GT(ScoreDesign(goals, {false, false, false}, Figures(0, -1e12, 1e12, -1e12)).value,
+            ScoreDesign(goals, {true, false, false}, Figures(0, 19.99, 1.5, 2000)).value);
+}
+
 TEST(GoalValue, BalancedWeighsFrontToBackUpToItsCap) {
   EXPECT_DOUBLE_EQ(GoalValue(OptimizeGoal::kGain, Figures(10, 20, 1)), 10);
   EXPECT_DOUBLE_EQ(GoalValue(OptimizeGoal::kFrontToBack, Figures(10, 20, 1)), 20);
@@ -239,6 +263,15 @@ TEST(OptimizeDesign, AFrontToBackLimitAboveTheStartIsMetOrReportedMissed) {
     EXPECT_EQ(result.bestScore.met.frontToBack, result.after.lowestFrontToBack >= *request.goals.limits.frontToBackMin);
     EXPECT_EQ(result.bestScore.met.frontToBack, above < 1) << above;
   }
+}
+
+TEST(OptimizeDesign, AFloorNothingReachesLeadsTowardsIt) {
+  const Design design = Example("3EL20M.INP");
+  OptimizeRequest request = QuickRequest(14, 14.35);
+  request.goals.limits.resistanceMin = 2000;
+  const OptimizeResult result = OptimizeDesign(design, request, {});
+  EXPECT_FALSE(result.bestScore.met.resistance);
+  EXPECT_GT(result.after.lowestResistance, result.before.lowestResistance);
 }
 
 TEST(OptimizeDesign, TheSameSeedAndAnyThreadCountGiveTheSameDesign) {

@@ -35,7 +35,7 @@ TEST_F(ScaleScreen, HalfTheFrequencyKeepingTheSpacings) {
 
   EXPECT_EQ(Cells(app.design), Cells(expected));
   EXPECT_EQ(CellText(app.design, 3, kSpacingColumn), "5.18");
-  EXPECT_EQ(app.scaleRatio, 0.5);
+  EXPECT_TRUE(app.design.edited);
   EXPECT_EQ(app.sweepSettings.bandFreqs, (std::array<double, 4>{}));
   EXPECT_EQ(app.sweepSettings.lastCenterFreq, 0);
   EXPECT_EQ(app.sweepSettings.freqText, "");
@@ -93,7 +93,6 @@ TEST_F(ScaleScreen, EscAndRefusedValuesGoBackAndCancelChangesNothing) {
   EXPECT_EQ(Cells(app.design), before);
   EXPECT_EQ(app.sweepSettings.lastCenterFreq, 14.175);
   EXPECT_EQ(app.sweepSettings.bandFreqs[kBandCenter], 14.175);
-  EXPECT_EQ(app.scaleRatio, 0);
 }
 
 TEST_F(ScaleScreen, EscAtTheCurrentFrequencyLeaves) {
