@@ -61,7 +61,6 @@ Prompted AskMaximizingFrequency(App& app) {
   StatusHint(app, kHintEsc);
   ShowTextCursor(app);
   const FieldResult answer = PromptDialog(app, kMaximizingPrompt, "", NumberText(band.center));
-  app.kit.CloseWin(1);
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
   if (!answer.Is(FieldResultKind::kUnchanged)) band.center = NumericValue(answer.text);
   return band.center > 0 ? Prompted::kDone : Prompted::kAgain;
@@ -73,7 +72,6 @@ Prompted AskLowerFrequency(App& app) {
   MaximizeBand& band = app.sweepSettings.band;
   WaitButtonRelease(app);
   const FieldResult answer = PromptDialog(app, kLowerPrompt, "", NumberText(band.lower));
-  app.kit.CloseWin(1);
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
   if (answer.Is(FieldResultKind::kUnchanged)) return Prompted::kDone;
   band.lower = NumericValue(answer.text);
@@ -90,7 +88,6 @@ Prompted AskUpperFrequency(App& app) {
   MaximizeBand& band = app.sweepSettings.band;
   WaitButtonRelease(app);
   const FieldResult answer = PromptDialog(app, kUpperPrompt, "", NumberText(band.upper));
-  app.kit.CloseWin(1);
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
   if (answer.Is(FieldResultKind::kUnchanged)) return Prompted::kDone;
   band.upper = NumericValue(answer.text);
