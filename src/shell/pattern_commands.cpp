@@ -183,7 +183,8 @@ Step AskEnvironment(App& app) {
   }
 }
 
-// The spacing in wavelengths, asked again while it is 0.
+// The spacing in wavelengths, asked again while it is 0; one below 0 (antennas cannot be
+// stacked at it) beeps too.
 Step AskSpacing(App& app) {
   for (;;) {
     const PromptColumns columns = OpenPrompt(app, kSpacingPrompt, "", kPatternPromptCentre, kPromptRoom);
@@ -195,14 +196,15 @@ Step AskSpacing(App& app) {
       return Step::kEnvironment;
     }
     const double spacing = NumericValue(answer.text);
-    if (spacing != 0) {
+    if (spacing > 0) {
       app.patternSettings.stackSpacing = spacing;
       return Step::kCompute;
     }
+    if (spacing < 0) Beep(app.console);
   }
 }
 
-// One height per antenna, each on its own row; a height of 0 beeps and is asked again.
+// One height per antenna, each on its own row; a height not above 0 beeps and is asked again.
 // Esc forgets every height and starts over at the frequency.
 Step AskHeights(App& app) {
   PatternSettings& settings = app.patternSettings;
@@ -224,7 +226,7 @@ Step AskHeights(App& app) {
         return Step::kFrequency;
       }
       const double height = NumericValue(answer.text);
-      if (height != 0) {
+      if (height > 0) {
         settings.stackHeights[static_cast<size_t>(j)] = height;
         break;
       }
