@@ -30,7 +30,7 @@ void ResetForOpening(App& app) {
   settings.stackSpacing = 0;
   settings.groundOn = false;
   settings.plane = PatternPlane::kE;
-  settings.endAngle = 0;
+  settings.extent = PatternExtent::kForwardOnly;
   app.maximize.quantity = MaximizeQuantity::kNothing;
 }
 

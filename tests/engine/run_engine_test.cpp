@@ -25,7 +25,7 @@ class ThreeElementEngine : public ::testing::Test {
   PatternSettings settings;
 
   void RunPattern() {
-    settings.endAngle = 181;
+    settings.extent = PatternExtent::kWholePlane;
     pattern.max = -49;
     RunEngine(geometry, kThreeElementFrequency, settings, tables, pattern);
   }
@@ -142,7 +142,7 @@ TEST_F(ThreeElementEngine, TwoStackedOverGround) {
 
 TEST_F(ThreeElementEngine, PatternMaxIsOnlyRaised) {
   settings.plane = PatternPlane::kH;
-  settings.endAngle = 181;
+  settings.extent = PatternExtent::kWholePlane;
   pattern.max = 50;
   RunEngine(geometry, kThreeElementFrequency, settings, tables, pattern);
   EXPECT_EQ(pattern.max, 50);
@@ -184,7 +184,7 @@ TEST_F(ThreeElementEngine, HalfDegreeAnglesCountOnlyForTheMaximum) {
   PatternSettings single = settings;
   PatternResults check(361);
   for (int n : {0, 7, 90, 133, 180}) {
-    single.endAngle = 0;
+    single.extent = PatternExtent::kForwardOnly;
     double angle = n == 0 ? 0 : n + kZeroAngle;
     EvaluateDirection(angle, geometry, single, 1, InducedEmfFields(geometry, tables), tables);
     EXPECT_DOUBLE_EQ(pattern.gain[n], tables.forwardGain) << n;

@@ -42,21 +42,23 @@ TEST(BandAnalyzer, GivesTheSweepsFiguresAndVswrAtEveryPoint) {
 
   SweepTables tables(5);
   tables.stepCount = 5;
-  tables.centerStep = 3;
+  tables.centerStep = 2;
   EngineTables engine(46);
   PatternResults pattern;
-  for (int k = 1; k <= 5; ++k) StoreStepImpedance(tables, k, AnalyzeStep(ModelChoice{}, geometry, 143.5 + 0.5 * k, engine, pattern));
+  for (int k = 0; k < 5; ++k) {
+    StoreStepImpedance(tables, k, AnalyzeStep(ModelChoice{}, geometry, 144 + 0.5 * k, engine, pattern));
+  }
   VswrStage(tables);
-  for (size_t k = 1; k <= 5; ++k) {
-    const PointFigures& point = figures.points[k - 1];
-    EXPECT_DOUBLE_EQ(point.frequency, 143.5 + 0.5 * static_cast<double>(k));
-    EXPECT_EQ(point.r, tables.impedance[kSweepResistanceRow][k]);
-    EXPECT_EQ(point.x, tables.impedance[kSweepReactanceRow][k]);
-    EXPECT_EQ(point.vswr, tables.gain[kSweepVswrRow][k]);
+  for (size_t k = 0; k < 5; ++k) {
+    const FeedPointFigures& point = figures.points[k];
+    EXPECT_DOUBLE_EQ(point.frequency, 144 + 0.5 * static_cast<double>(k));
+    EXPECT_EQ(point.r, tables.steps[k].r);
+    EXPECT_EQ(point.x, tables.steps[k].x);
+    EXPECT_EQ(point.vswr, tables.steps[k].vswr);
   }
   EXPECT_EQ(figures.points[2].vswr, 1);
   double lowest = figures.points[0].gain;
-  for (const PointFigures& point : figures.points) lowest = std::min(lowest, point.gain);
+  for (const FeedPointFigures& point : figures.points) lowest = std::min(lowest, point.gain);
   EXPECT_EQ(figures.lowestGain, lowest);
 }
 
@@ -65,11 +67,12 @@ TEST(BandAnalyzer, EvenPointsMatchAtTheCentreAndALineNeedsNoMatch) {
   BandAnalyzer matched(ModelChoice{}, {144, 146, 4}, {}, 46, 2);
   const BandFigures figures = matched.Analyze(geometry);
   ASSERT_EQ(figures.points.size(), 4u);
-  for (const PointFigures& point : figures.points) EXPECT_GT(point.vswr, 1) << point.frequency;
+  for (const FeedPointFigures& point : figures.points) EXPECT_GT(point.vswr, 1) << point.frequency;
+
 
   BandAnalyzer line(ModelChoice{}, {144, 146, 4}, {50.0}, 46, 2);
-  for (const PointFigures& point : line.Analyze(geometry).points) {
-    EXPECT_DOUBLE_EQ(point.vswr, LineVswr(point.r, point.x, 50));
+  for (const FeedPointFigures& point : line.Analyze(geometry).points) {
+    EXPECT_DOUBLE_EQ(*point.vswr, LineVswr(point.r, point.x, 50));
   }
   EXPECT_DOUBLE_EQ(LineVswr(50, 0, 50), 1);
   EXPECT_DOUBLE_EQ(LineVswr(100, 0, 50), 2);

@@ -298,7 +298,7 @@ TEST_F(ElementTable, EachOpeningResetsTheAnalysisSettings) {
   app.patternSettings.groundOn = true;
   app.patternSettings.stackSpacing = 1.5;
   app.patternSettings.plane = PatternPlane::kH;
-  app.patternSettings.endAngle = 181;
+  app.patternSettings.extent = PatternExtent::kWholePlane;
   app.maximize.quantity = MaximizeQuantity::kFrontToBack;
   Escape();
   ElementTableScreen(app);
@@ -306,7 +306,7 @@ TEST_F(ElementTable, EachOpeningResetsTheAnalysisSettings) {
   EXPECT_FALSE(app.patternSettings.groundOn);
   EXPECT_EQ(app.patternSettings.stackSpacing, 0);
   EXPECT_EQ(app.patternSettings.plane, PatternPlane::kE);
-  EXPECT_EQ(app.patternSettings.endAngle, 0);
+  EXPECT_EQ(app.patternSettings.extent, PatternExtent::kForwardOnly);
   EXPECT_EQ(app.maximize.quantity, MaximizeQuantity::kNothing);
   EXPECT_EQ(app.display.helpContext, kHelpElements);
 }

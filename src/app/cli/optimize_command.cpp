@@ -195,9 +195,9 @@ std::string BandTableText(const std::string& title, const BandFigures& figures) 
   std::vector<ColumnText> header = SweepTitleTexts();
   header.push_back(SweepVswrTitleText());
   std::string text = title + "\n" + LineOfTexts(header) + '\n';
-  for (int k = 1; k <= tables.stepCount; ++k) {
-    std::vector<ColumnText> row = SweepRowTexts(tables, k);
-    row.push_back(SweepVswrText(tables, k));
+  for (int k = 0; k < tables.stepCount; ++k) {
+    std::vector<ColumnText> row = SweepRowTexts(tables.Step(k));
+    row.push_back(SweepVswrText(tables.Step(k)));
     text += LineOfTexts(row) + '\n';
   }
   return text;
@@ -207,7 +207,7 @@ const char* ColumnName(int column) { return column == kLengthColumn ? "length" :
 
 JsonObject FiguresJson(const BandFigures& figures, const DesignScore& score) {
   std::vector<JsonObject> points;
-  for (const PointFigures& point : figures.points) {
+  for (const FeedPointFigures& point : figures.points) {
     JsonObject json;
     json.Number("frequency", point.frequency)
         .Number("forward_gain", point.gain)
@@ -215,7 +215,7 @@ JsonObject FiguresJson(const BandFigures& figures, const DesignScore& score) {
         .Number("r", point.r)
         .Number("x", point.x)
         .String("impedance_text", ImpedanceText(point.r, point.x))
-        .Number("vswr", point.vswr);
+        .Number("vswr", *point.vswr);
     points.push_back(json);
   }
   JsonObject json;
@@ -230,10 +230,10 @@ JsonObject FiguresJson(const BandFigures& figures, const DesignScore& score) {
 
 std::string FiguresCsv(const std::string& design, const BandFigures& figures) {
   std::string text;
-  for (const PointFigures& point : figures.points) {
+  for (const FeedPointFigures& point : figures.points) {
     text += design + ',' + JsonNumber(point.frequency) + ',' + JsonNumber(point.gain) + ',' +
             JsonNumber(point.frontToBack) + ',' + JsonNumber(point.r) + ',' + JsonNumber(point.x) + ',' +
-            CsvField(ImpedanceText(point.r, point.x)) + ',' + JsonNumber(point.vswr) + '\n';
+            CsvField(ImpedanceText(point.r, point.x)) + ',' + JsonNumber(*point.vswr) + '\n';
   }
   return text;
 }
