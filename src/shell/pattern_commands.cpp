@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "design/numbers.hpp"
+#include "operations/frequency_range.hpp"
 #include "operations/pattern_run.hpp"
 #include "plots/linear_plot.hpp"
 #include "plots/polar_plot.hpp"
@@ -78,14 +79,19 @@ FieldResult EditField(App& app, int width, std::string_view charSet, int decimal
 
 bool IsEscape(const FieldResult& answer) { return answer.Is(FieldResultKind::kEscape); }
 
-// The frequency taken to three decimals, its text kept for the plots. True when it is not 0:
-// the window is closed then; otherwise it stays open for the prompt to ask again.
+// The frequency taken to three decimals, its text kept for the plots. True when it is not 0
+// and lies among the frequencies analysed: the window is closed then; otherwise it stays
+// open for the prompt to ask again, with a beep for one beyond them.
 bool AcceptFrequency(App& app) {
   const PatternFrequency normal = NormalizePatternFrequency(app.design.frequency);
   app.design.frequency = normal.frequency;
   app.sweepSettings.freqText = normal.text;
   ShowTextCursor(app);
   if (app.design.frequency == 0) return false;
+  if (!FrequencyInRange(app.design.frequency)) {
+    Beep(app.console);
+    return false;
+  }
   app.kit.CloseWin(1);
   app.kit.ShowPointer();
   return true;

@@ -237,6 +237,19 @@ TEST_F(PatternCommands, EscAtTheSpacingAsksTheEnvironmentAndNoAnswerThereEnds) {
   EXPECT_FALSE(PlotShown());
 }
 
+// A pattern frequency beyond .001 to 100000 MHz beeps and is asked for again.
+TEST_F(PatternCommands, AFrequencyBeyondThoseAnalysedIsAskedAgain) {
+  Type("999999999\r");
+  Type("-14\r");
+  Escape();  // the frequency: the command ends
+  LeaveTable();
+  Polar();
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(Beeps(), 2);
+  EXPECT_FALSE(PlotShown());
+  EXPECT_FALSE(EverShown("Radiation Pattern"));
+}
+
 // A spacing or height below 0 beeps and is asked again, so that no later plot meets it.
 TEST_F(PatternCommands, SpacingsAndHeightsBelowZeroBeepAndAreAskedAgain) {
   Enter();
