@@ -217,7 +217,7 @@ void RunMaximizeScreen(App& app, const MaximizeItem& item, int element) {
   MaximizeWork work{app.model, app.design, app.geometry, app.sweepSettings, app.sweepTables, app.tables, app.patternResults};
   MaximizeObserver observer;
   observer.started = [&] { StartTable(app, title); };
-  observer.stopRequested = [&app] { return app.console.ReadKey(false) == Key(1, kEscape); };
+  observer.stopRequested = [&app] { return app.console.ReadKey(false) == CharacterKey(kEscape); };
   observer.judged = [&](const IterationOutcome& outcome) { ShowJudged(app, rows, app.maximize, outcome); };
   observer.replace = [&app](const IterationOutcome& outcome) { return AskReplace(app, outcome); };
   const std::string before = CellText(app.design, element, item.dimension);

@@ -116,7 +116,7 @@ SweepEnd ComputeRows(App& app) {
     // The help key waits while steps are computed; F1 is then a key like any other.
     app.console.SetHelpTrapping(false);
     StatusHint(app, kHintEsc);
-    return app.console.ReadKey(false) == Key(1, kEscape);
+    return app.console.ReadKey(false) == CharacterKey(kEscape);
   };
   observer.rowReady = [&](int k) {
     if (k == 0) DrawTableTitle(app);
