@@ -62,7 +62,6 @@ Prompted AskMaximizingFrequency(App& app) {
   StatusHint(app, kHintEsc);
   ShowTextCursor(app);
   const FieldResult answer = PromptDialog(app, kMaximizingPrompt, "", NumberText(band.center));
-  app.kit.CloseWin(1);
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
   if (!answer.Is(FieldResultKind::kUnchanged)) band.center = NumericValue(answer.text);
   if (FrequencyInRange(band.center)) return Prompted::kDone;
@@ -76,7 +75,6 @@ Prompted AskLowerFrequency(App& app) {
   MaximizeBand& band = app.sweepSettings.band;
   WaitButtonRelease(app);
   const FieldResult answer = PromptDialog(app, kLowerPrompt, "", NumberText(band.lower));
-  app.kit.CloseWin(1);
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
   if (answer.Is(FieldResultKind::kUnchanged)) return Prompted::kDone;
   band.lower = NumericValue(answer.text);
@@ -93,7 +91,6 @@ Prompted AskUpperFrequency(App& app) {
   MaximizeBand& band = app.sweepSettings.band;
   WaitButtonRelease(app);
   const FieldResult answer = PromptDialog(app, kUpperPrompt, "", NumberText(band.upper));
-  app.kit.CloseWin(1);
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
   if (answer.Is(FieldResultKind::kUnchanged)) return Prompted::kDone;
   band.upper = NumericValue(answer.text);

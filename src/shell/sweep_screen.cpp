@@ -80,12 +80,10 @@ bool AskStartAndIncrement(App& app) {
       StatusHint(app, kHintEsc);
       const FieldResult start = PromptDialog(app, kStartPrompt, kSweepTitle, NumberText(design.frequency));
       if (start.Is(FieldResultKind::kEscape)) {
-        app.kit.CloseWin(1);
         ElementTableScreen(app);
         return false;
       }
       design.frequency = NumericValue(start.Is(FieldResultKind::kUnchanged) ? settings.freqText : start.text);
-      app.kit.CloseWin(1);
       WaitButtonRelease(app);
       settings.startFreq = design.frequency;
       settings.lastCenterFreq = design.frequency;
@@ -96,7 +94,6 @@ bool AskStartAndIncrement(App& app) {
     OfferDefaultIncrement(settings, design.frequency, app.display.screenRows);
     for (;;) {
       const FieldResult increment = PromptDialog(app, kIncrementPrompt, kSweepTitle, NumberText(settings.freqStep));
-      app.kit.CloseWin(1);
       if (increment.Is(FieldResultKind::kEscape)) break;
       if (!(increment.Is(FieldResultKind::kUnchanged) && settings.freqStep > 0)) {
         settings.freqStep = NumericValue(increment.text);
