@@ -5,6 +5,7 @@
 
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "design/version.hpp"
 #include "engine/reflection.hpp"
 #include "design/utf8_text.hpp"
 

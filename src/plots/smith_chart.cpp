@@ -7,6 +7,7 @@
 #include "design/clock_text.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "design/version.hpp"
 #include "engine/reflection.hpp"
 #include "plots/design_name.hpp"
 #include "plots/per_mode.hpp"

@@ -6,6 +6,7 @@
 
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "design/version.hpp"
 #include "plots/design_name.hpp"
 #include "plots/per_mode.hpp"
 #include "plots/plot_page.hpp"
