@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <array>
 
+#include "graphics/pc_palette.hpp"
+
 namespace beamlab {
 
 namespace {
 
 constexpr int kDotColumns = 2;
 constexpr int kDotRows = 4;
-constexpr int kWhite = 15;
 // Braille dot bits by dot row (0..3) and dot column (0..1).
 constexpr std::array<std::array<std::uint8_t, 2>, 4> kDotBits = {{{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}}};
 
-int ShownColour(const GraphicsPage& page, int colour) { return page.Layout().Colour() ? colour & 15 : kWhite; }
+int ShownColour(const GraphicsPage& page, int colour) { return page.Layout().Colour() ? colour & 15 : pc::kWhite; }
 
 void PlaceTexts(const GraphicsPage& page, CellPicture& picture) {
   const PictureArea& area = picture.area;

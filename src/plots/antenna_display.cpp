@@ -6,6 +6,7 @@
 #include "design/numbers.hpp"
 #include "design/units.hpp"
 #include "design/version.hpp"
+#include "graphics/pc_palette.hpp"
 #include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
 #include "graphics/graphics_text.hpp"
@@ -21,8 +22,8 @@ constexpr double kPageCentre = 320;
 constexpr double kInchesPerFoot = 12;
 constexpr int kLengthDecimals = 3;
 constexpr int kPositionDecimals = 2;
-constexpr int kBoomColour = 14;
-constexpr int kTitleColour = 3;
+constexpr int kBoomColour = pc::kYellow;
+constexpr int kTitleColour = pc::kCyan;
 constexpr int kPositionBelowName = 10;
 constexpr int kFirstPositionLabelWidth = 32;
 

@@ -9,6 +9,7 @@
 #include "design/numbers.hpp"
 #include "design/version.hpp"
 #include "engine/reflection.hpp"
+#include "graphics/pc_palette.hpp"
 #include "plots/design_name.hpp"
 #include "plots/per_mode.hpp"
 #include "plots/plot_page.hpp"
@@ -50,7 +51,7 @@ constexpr double kArcAspect = 2.4;
 // Dotted arcs are indexed in steps of pi/6 degree: about 688 to a full turn.
 constexpr double kDegreesPerIndex = 30 / 57.29577951;
 
-constexpr int kMarkerColour = 7;
+constexpr int kMarkerColour = pc::kLightGray;
 constexpr int kLocusColour = kPlotCurveColour;
 constexpr double kStartMarkerRadius = 5;
 constexpr double kCursorRadius = 3;
