@@ -63,13 +63,18 @@ void CheckDesignInputs(const EngineGeometry& geometry, double frequency, const P
     if (!(a > 0)) Fault(ElementText(i) + ": diameter must be above 0");
     if (!(h > 0)) Fault(ElementText(i) + ": length must be above 0");
   }
-  if (!settings.groundOn && settings.stackSpacing < 0) {
+  // One antenna has no spacing: whatever an earlier stack left there plays no part.
+  if (!settings.groundOn && settings.stackCount > 1 && !(settings.stackSpacing > 0)) {
     Fault("The spacing of the stacked antennas must be above 0 wavelengths");
   }
   for (int j = 1; settings.groundOn && j <= settings.stackCount; ++j) {
     if (!(settings.stackHeights[static_cast<size_t>(j)] > 0)) {
       Fault("Antenna " + std::to_string(j) + ": the height above ground must be above 0 wavelengths");
     }
+  }
+  if (settings.elevation != 0 &&
+      !(settings.groundOn && settings.plane == PatternPlane::kE && settings.elevation > 0 && settings.elevation < 90)) {
+    Fault("An azimuth pattern is computed over ground at an elevation above 0 and below 90 degrees");
   }
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli_fixture.hpp"
+#include "design/design_file_list.hpp"
 
 namespace beamlab {
 namespace {
@@ -44,6 +45,14 @@ TEST_F(Cli, RefusesBadArgumentsWithOneLine) {
       {{"frobnicate"}, "unknown command \"frobnicate\" (see beamlab-cli --help)"},
       {{"pattern", "@"}, "pattern: --plane E or --plane H is needed"},
       {{"pattern", "@", "--plane", "X"}, "pattern: --plane X: must be E or H"},
+      {{"pattern", "@", "--azimuth", "--plane", "H", "--ground", "--heights", "1"},
+       "pattern: --azimuth is a cut of its own: leave out --plane"},
+      {{"pattern", "@", "--azimuth"}, "pattern: --azimuth is the pattern over ground: give --ground --heights H1,H2,..."},
+      {{"pattern", "@", "--plane", "H", "--elevation", "5"}, "pattern: --elevation needs --azimuth"},
+      {{"pattern", "@", "--azimuth", "--ground", "--heights", "1", "--elevation", "90"},
+       "pattern: --elevation 90: must be above 0 and below 90 degrees"},
+      {{"pattern", "@", "--azimuth", "--ground", "--heights", "1", "--elevation", "0"},
+       "pattern: --elevation 0: must be above 0 and below 90 degrees"},
       {{"pattern", "@", "--plane", "E", "--ground", "--heights", "1"},
        "pattern: --ground: ground patterns are computed in the H-plane only"},
       {{"pattern", "@", "--plane", "H", "--ground"}, "pattern: --ground needs --heights H1,H2,... (wavelengths)"},
@@ -162,12 +171,17 @@ TEST_F(Cli, HelpForTheProgramAndEveryCommand) {
   EXPECT_EQ(none.err, help.out);
 }
 
+// Only the design files: hard copies and reports saved while a sample was loaded from there
+// (PNG, PRN) are no examples.
 TEST(CliExamples, EveryExampleAnalysesAsAYagi) {
-  for (const auto& entry : fs::directory_iterator(kExamples)) {
+  const DesignFileList examples = ListDesignFiles(kExamples);
+  ASSERT_GE(examples.names.size(), 5u);
+  for (const std::string& name : examples.names) {
+    const std::string path = kExamples + name;
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(RunCli({"sweep", entry.path().string(), "--json"}, out, err), kExitOk) << entry.path() << err.str();
-    EXPECT_NO_THROW(ParsedJson(out.str())) << entry.path();
+    ASSERT_EQ(RunCli({"sweep", path, "--json"}, out, err), kExitOk) << path << err.str();
+    EXPECT_NO_THROW(ParsedJson(out.str())) << path;
   }
 }
 

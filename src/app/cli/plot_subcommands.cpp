@@ -19,9 +19,7 @@
 
 namespace beamlab {
 
-namespace {
-
-CliStatus DrawAntenna(const CliRequest& request, const std::tm&, GraphicsPage& page) {
+CliStatus DrawAntennaPlot(const CliRequest& request, const std::tm&, GraphicsPage& page) {
   double frequency = 0;
   const std::string error = ReadFrequencyOption(request.args, "freq", request.loaded.geometry, frequency);
   if (!error.empty()) return UsageError("plot antenna: " + error);
@@ -30,7 +28,9 @@ CliStatus DrawAntenna(const CliRequest& request, const std::tm&, GraphicsPage& p
   return {};
 }
 
-CliStatus RunPlotAntenna(const CliRequest& request) { return RunPlot(request, DrawAntenna); }
+namespace {
+
+CliStatus RunPlotAntenna(const CliRequest& request) { return RunPlot(request, DrawAntennaPlot); }
 
 }  // namespace
 
@@ -50,10 +50,8 @@ const CliCommand& PlotAntennaCommand() {
   return command;
 }
 
-namespace {
-
 // The page as its hard copy shows it: the credit line in place of the hard-copy prompt.
-CliStatus DrawPolar(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
+CliStatus DrawPolarPlotPage(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
   CliPattern pattern(PatternArraySizeFor(request.screenRows));
   const std::string error = ComputeCliPattern(request, pattern);
   if (!error.empty()) return UsageError("plot polar: " + error);
@@ -64,7 +62,9 @@ CliStatus DrawPolar(const CliRequest& request, const std::tm& now, GraphicsPage&
   return {};
 }
 
-CliStatus RunPlotPolar(const CliRequest& request) { return RunPlot(request, DrawPolar); }
+namespace {
+
+CliStatus RunPlotPolar(const CliRequest& request) { return RunPlot(request, DrawPolarPlotPage); }
 
 }  // namespace
 
@@ -72,7 +72,8 @@ const CliCommand& PlotPolarCommand() {
   static const CliCommand command{
       "polar",
       "the radiation pattern on a polar grid",
-      "FILE.INP [--freq MHZ] --plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...] "
+      "FILE.INP [--freq MHZ] (--plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...]\n"
+      "  | --ground --heights H1,H2,... --azimuth [--elevation DEG]) "
       "[--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
       "Draws the pattern that \"beamlab-cli pattern\" prints as Graphics, Polar plot shows it:\n"
       "the highest gain on the outer circle and every 10 dB below it 1.8 times nearer the\n"
@@ -88,9 +89,11 @@ namespace {
 
 constexpr int kScales[] = {kFullView, kNarrowView};
 
+}  // namespace
+
 // The page in the state the S and Z keys give it: --scale 6 for the +-30 degree view,
 // --line-13 for the -13 dB line.
-CliStatus DrawLinear(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
+CliStatus DrawLinearPlotPage(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
   int scale = kFullView;
   std::string error = ReadChoiceOption(request.args, "scale", kScales, scale);
   CliPattern pattern(PatternArraySizeFor(request.screenRows));
@@ -104,7 +107,9 @@ CliStatus DrawLinear(const CliRequest& request, const std::tm& now, GraphicsPage
   return {};
 }
 
-CliStatus RunPlotLinear(const CliRequest& request) { return RunPlot(request, DrawLinear); }
+namespace {
+
+CliStatus RunPlotLinear(const CliRequest& request) { return RunPlot(request, DrawLinearPlotPage); }
 
 std::vector<CliOption> LinearOptions() {
   std::vector<CliOption> options = PatternOptions();
@@ -119,7 +124,8 @@ const CliCommand& PlotLinearCommand() {
   static const CliCommand command{
       "linear",
       "the radiation pattern as dB against angle",
-      "FILE.INP [--freq MHZ] --plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...] "
+      "FILE.INP [--freq MHZ] (--plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...]\n"
+      "  | --ground --heights H1,H2,... --azimuth [--elevation DEG]) "
       "[--mode 2|9|10|11|12] [--scale 1|6] [--line-13] -o FILE.png [--force] [--raw]",
       "Draws the pattern that \"beamlab-cli pattern\" prints as Graphics, Linear plot shows it:\n"
       "the gain relative to its highest, 0 to -60 dB from the top, against the angle from\n"
@@ -131,9 +137,7 @@ const CliCommand& PlotLinearCommand() {
   return command;
 }
 
-namespace {
-
-CliStatus DrawGraph(const CliRequest& request, const std::tm&, GraphicsPage& page) {
+CliStatus DrawGraphPlot(const CliRequest& request, const std::tm&, GraphicsPage& page) {
   std::unique_ptr<SweepResult> result;
   const CliStatus swept = RunPlotSweep(request, "graph", page.Mode(), result);
   if (swept.exitCode != kExitOk) return swept;
@@ -146,7 +150,9 @@ CliStatus DrawGraph(const CliRequest& request, const std::tm&, GraphicsPage& pag
   return {};
 }
 
-CliStatus RunPlotGraph(const CliRequest& request) { return RunPlot(request, DrawGraph); }
+namespace {
+
+CliStatus RunPlotGraph(const CliRequest& request) { return RunPlot(request, DrawGraphPlot); }
 
 }  // namespace
 
@@ -171,13 +177,42 @@ std::vector<CliOption> SmithOptions() {
   options.push_back({"normalized", "", "the matched impedances, normalized to the matched resistance"});
   options.push_back({"cursor", "K", "the cursor on step K, as the arrow keys leave it"});
   options.push_back({"circle", "", "the 2:1 VSWR circle shown, as the C key leaves it"});
+  options.push_back({"vswr-circles", "S1,...", "labelled circles of these VSWRs (each above 1), e.g. 1.5,2,3"});
+  options.push_back({"z0", "OHMS", "the plain chart's reference resistance; default 52"});
+  options.push_back({"ticks", "", "a tick at every step of the locus, some with their frequency"});
   return options;
 }
 
-CliStatus DrawSmith(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
+// --vswr-circles and --z0, checked. Returns "" or what is wrong.
+std::string ReadSmithExtras(const CliArgs& args, std::vector<double>& ratios, double& z0) {
+  if (const std::string* list = args.Value("vswr-circles")) {
+    const std::optional<std::vector<double>> values = NumberList(*list);
+    if (!values || values->empty()) return "--vswr-circles " + *list + ": must be numbers separated by commas";
+    for (const double ratio : *values) {
+      if (!(ratio > 1 && std::isfinite(ratio))) return "--vswr-circles: " + UnsignedNumberText(ratio) + " is not a VSWR above 1";
+    }
+    ratios = *values;
+  }
+  std::optional<double> reference;
+  std::string error;
+  if (!ReadNumberOption(args, "z0", reference, error)) return error;
+  if (!reference) return "";
+  if (args.Has("normalized")) return "--z0 is the plain chart's reference; --normalized is normalized to the matched resistance";
+  if (!(*reference > 0 && std::isfinite(*reference))) return "--z0 " + UnsignedNumberText(*reference) + ": must be above 0 ohms";
+  z0 = *reference;
+  return "";
+}
+
+}  // namespace
+
+CliStatus DrawSmithPlot(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
   std::optional<double> cursor;
   std::string error;
+  std::vector<double> ratios;
+  double z0 = kPlainReferenceOhms;
   if (!ReadNumberOption(request.args, "cursor", cursor, error)) return UsageError("plot smith: " + error);
+  error = ReadSmithExtras(request.args, ratios, z0);
+  if (!error.empty()) return UsageError("plot smith: " + error);
   std::unique_ptr<SweepResult> result;
   const CliStatus swept = RunPlotSweep(request, "smith", page.Mode(), result);
   if (swept.exitCode != kExitOk) return swept;
@@ -188,14 +223,18 @@ CliStatus DrawSmith(const CliRequest& request, const std::tm& now, GraphicsPage&
   }
 
   const SmithChartData data{result->tables, PlotFileName(request),
-                            request.args.Has("normalized") ? SmithVariant::kNormalized : SmithVariant::kPlain};
+                            request.args.Has("normalized") ? SmithVariant::kNormalized : SmithVariant::kPlain, z0};
   SmithChartState state = DrawSmithChart(page, data, now);
+  if (request.args.Has("ticks")) DrawFrequencyTicks(page, data, state);
+  DrawVswrCircles(page, ratios);
   if (cursor) MoveSmithCursor(page, data, state, static_cast<int>(*cursor));
   if (request.args.Has("circle")) ToggleVswrCircle(page, state);
   return {};
 }
 
-CliStatus RunPlotSmith(const CliRequest& request) { return RunPlot(request, DrawSmith); }
+namespace {
+
+CliStatus RunPlotSmith(const CliRequest& request) { return RunPlot(request, DrawSmithPlot); }
 
 }  // namespace
 
@@ -203,13 +242,16 @@ const CliCommand& PlotSmithCommand() {
   static const CliCommand command{
       "smith",
       "the sweep's impedances on the Smith chart",
-      "FILE.INP [--start MHZ] [--step MHZ] [--steps N] --center MHZ [--normalized] [--cursor K] [--circle]\n"
+      "FILE.INP [--start MHZ] [--step MHZ] [--steps N] --center MHZ [--normalized | --z0 OHMS] [--cursor K] [--circle]\n"
+      "       [--vswr-circles S1,S2,...] [--ticks]\n"
       "       [--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
       "Runs the sweep as \"beamlab-cli sweep\" does on the display of the mode (25, 43 or 50\n"
       "rows), matched at the centre frequency, and draws Graphics, Smith Chart: the feed\n"
       "impedance of every step normalized to 52 ohms, or with --normalized the matched\n"
       "impedances normalized to the matched resistance, so that the centre step is at the\n"
-      "centre. The start is ringed, the end crossed.",
+      "centre. The start is ringed, the end crossed. --z0 normalizes the plain chart to\n"
+      "another resistance, --vswr-circles adds labelled circles of constant VSWR against it,\n"
+      "--ticks marks every step along the locus and names the frequency of some.",
       SmithOptions(),
       RunPlotSmith,
   };
