@@ -31,7 +31,7 @@ PatternFrequency NormalizePatternFrequency(double frequency);
 enum class PatternMaxStart { kPlots, kBelowEveryGain };
 
 // Runs the chosen model over the whole plane at `frequency` with `settings` (its extent set
-// to the whole plane), starting the maximum where `start` says.
+// to the whole plane), starting the maximum where `start` says: kPatternStartMax for the plots.
 void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
                     PatternSettings& settings, EngineTables& engine, PatternResults& pattern,
                     PatternMaxStart start = PatternMaxStart::kPlots);
