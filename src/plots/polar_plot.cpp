@@ -8,6 +8,7 @@
 #include "design/clock_text.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "design/version.hpp"
 #include "operations/pattern_run.hpp"
 #include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
@@ -24,7 +25,7 @@ constexpr double kDegree = std::numbers::pi / 180;
 // The legend of several curves: at the left, above the bottom two text rows.
 constexpr int kLegendX = 8;
 constexpr int kLegendLine = 10;
-constexpr const char* kCreditLine = "BEAMLAB 3.0 BY BEAMLAB TEAM";
+constexpr const char* kCredit = " BY BEAMLAB TEAM";
 
 // The size and place of the diagram: the full circle in free space, the upper half over
 // ground, a third larger and lower on the page.
@@ -223,6 +224,6 @@ void DrawPolarOverlays(GraphicsPage& page, const PolarPlotInputs& inputs, const 
 
 void PrintHardCopyPrompt(GraphicsPage& page) { PrintAt(page, page.Layout().bottomRow, 1, kHardCopyPrompt); }
 
-void PrintCredit(GraphicsPage& page) { PrintAt(page, page.Layout().bottomRow, 1, kCreditLine); }
+void PrintCredit(GraphicsPage& page) { PrintAt(page, page.Layout().bottomRow, 1, kProductTag + std::string(kCredit)); }
 
 }  // namespace beamlab
