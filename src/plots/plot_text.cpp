@@ -15,8 +15,7 @@ void PrintAt(GraphicsPage& page, int row, int column, std::string_view text) {
 }
 
 void DrawLabel(GraphicsPage& page, std::string_view text, double x, double y) {
-  int left = RoundedPixel(x);
-  DrawText(page, text, left, RoundedPixel(y));
+  DrawText(page, text, RoundedPixel(x), RoundedPixel(y));
 }
 
 std::string AzimuthTitle(double elevation) {
