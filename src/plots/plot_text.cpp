@@ -1,5 +1,6 @@
 #include "plots/plot_text.hpp"
 
+#include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "design/text.hpp"
 #include "plots/design_name.hpp"
@@ -23,7 +24,7 @@ std::string AzimuthTitle(double elevation) {
 }
 
 std::string FileLine(const std::string& fileName) {
-  return fileName.empty() ? std::string() : "FILE: " + DesignNameOf(fileName);
+  return fileName.empty() ? std::string() : kFileCaption + DesignNameOf(fileName);
 }
 
 }  // namespace beamlab

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "design/version.hpp"
 #include "graphics/pc_palette.hpp"
@@ -117,7 +118,8 @@ void DrawCaptions(GraphicsPage& page, const SweepGraphLayout& layout, const std:
   const int y = RoundedPixel((192 - 2 * layout.labelShift) * scale);
   DrawText(page, kProductTag, 0, y);
   DrawText(page, "FREQUENCY (MHZ)", 250, y);
-  if (!fileName.empty()) DrawText(page, "FILE:  " + DesignNameOf(fileName), 480, y);
+  // The graph's caption has one more blank before the name.
+  if (!fileName.empty()) DrawText(page, kFileCaption + std::string(" ") + DesignNameOf(fileName), 480, y);
 }
 
 // Each scale's labels centred on the division lines, the top one first; the F/B scale stops
