@@ -29,16 +29,16 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 void FlushNothing(png_structp) {}
 
 // The picture's rows packed as libpng takes them: `depth` bits per pixel, the leftmost pixel
-// in the highest bits. Row r of the picture shows page row r x height / rows.
-std::vector<std::uint8_t> PackedRows(const GraphicsPage& page, int rows, int depth, size_t rowBytes) {
+// in the highest bits. Row r of the picture shows source row r x sourceRows / rows.
+std::vector<std::uint8_t> PackedRows(const std::uint8_t* pixels, int width, int sourceRows, int rows, int depth,
+                                     size_t rowBytes) {
   std::vector<std::uint8_t> packed(rowBytes * static_cast<size_t>(rows), 0);
   const int perByte = 8 / depth;
-  const std::vector<std::uint8_t>& pixels = page.Pixels();
   for (int r = 0; r < rows; ++r) {
-    const int y = static_cast<int>(static_cast<long long>(r) * page.Height() / rows);
-    const std::uint8_t* source = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(page.Width());
+    const int y = static_cast<int>(static_cast<long long>(r) * sourceRows / rows);
+    const std::uint8_t* source = pixels + static_cast<size_t>(y) * static_cast<size_t>(width);
     std::uint8_t* target = packed.data() + rowBytes * static_cast<size_t>(r);
-    for (int x = 0; x < page.Width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       const int shift = 8 - depth * (x % perByte + 1);
       target[x / perByte] = static_cast<std::uint8_t>(target[x / perByte] | (source[x] << shift));
     }
@@ -83,23 +83,34 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> EncodePagePng(const GraphicsPage& page, PngShape shape, PngSpeed speed) {
-  const std::span<const Rgb> colours = PagePalette(page.Mode());
+// The PNG of colour numbers `pixels` (width x sourceRows) shown as width x rows.
+std::vector<std::uint8_t> EncodePalettePng(const std::uint8_t* pixels, int width, int sourceRows, int rows,
+                                           std::span<const Rgb> colours, PngSpeed speed) {
   const int depth = colours.size() > 2 ? 4 : 1;
-  const int rows = shape == PngShape::kScreen ? kScreenShapeHeight : page.Height();
-  const size_t rowBytes = (static_cast<size_t>(page.Width()) * static_cast<size_t>(depth) + 7) / 8;
+  const size_t rowBytes = (static_cast<size_t>(width) * static_cast<size_t>(depth) + 7) / 8;
   std::vector<png_color> palette;
   for (const Rgb& colour : colours) palette.push_back({colour.red, colour.green, colour.blue});
-  const std::vector<std::uint8_t> packed = PackedRows(page, rows, depth, rowBytes);
+  const std::vector<std::uint8_t> packed = PackedRows(pixels, width, sourceRows, rows, depth, rowBytes);
   PngOutput output;
   output.bytes.reserve(packed.size() / 4 + 1024);
   const int level = speed == PngSpeed::kFastest ? 1 : 9;
-  if (!Encode(output, packed, page.Width(), rows, depth, rowBytes, palette, level)) {
+  if (!Encode(output, packed, width, rows, depth, rowBytes, palette, level)) {
     throw std::runtime_error("the PNG picture could not be encoded");
   }
   return std::move(output.bytes);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePagePng(const GraphicsPage& page, PngShape shape, PngSpeed speed) {
+  const int rows = shape == PngShape::kScreen ? kScreenShapeHeight : page.Height();
+  return EncodePalettePng(page.Pixels().data(), page.Width(), page.Height(), rows, PagePalette(page.Mode()), speed);
+}
+
+std::vector<std::uint8_t> EncodePicturePng(const IndexedPicture& picture, int mode, PngSpeed speed) {
+  if (picture.width <= 0 || picture.height <= 0) throw std::runtime_error("the PNG picture has no pixels");
+  return EncodePalettePng(picture.pixels.data(), picture.width, picture.height, picture.height, PagePalette(mode),
+                          speed);
 }
 
 std::string WritePagePng(const GraphicsPage& page, const std::filesystem::path& path, PngShape shape) {
