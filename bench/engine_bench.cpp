@@ -31,7 +31,7 @@ void BM_Sweep46Steps(benchmark::State& state) {
   PatternResults pattern(361);
   for (auto _ : state) {
     RunSweep(ModelChoice{}, design, geometry, {14.0, 0.01, 46}, settings, tables, engine, pattern, SweepObserver{});
-    benchmark::DoNotOptimize(tables.gain[2][46]);
+    benchmark::DoNotOptimize(tables.Step(45).gain);
   }
 }
 BENCHMARK(BM_Sweep46Steps)->Arg(46)->Unit(benchmark::kMillisecond);
@@ -43,7 +43,7 @@ void BM_GroundPattern8Stacked(benchmark::State& state) {
   EngineTables tables(elements);
   PatternResults pattern(361);
   PatternSettings settings;
-  settings.endAngle = 181;
+  settings.extent = PatternExtent::kWholePlane;
   settings.plane = PatternPlane::kH;
   settings.groundOn = true;
   settings.stackCount = 8;

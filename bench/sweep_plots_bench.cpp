@@ -17,7 +17,7 @@ namespace {
 
 using namespace beamlab;
 
-// The example swept from 425 MHz in 0.5 MHz steps, matched at 435 MHz (step 21).
+// The example swept from 425 MHz in 0.5 MHz steps, matched at 435 MHz (the 21st step).
 const SweepTables& ExampleSweep() {
   static const SweepTables tables = [] {
     Design design(46);
@@ -32,7 +32,7 @@ const SweepTables& ExampleSweep() {
     EngineTables engine(46);
     PatternResults pattern(361);
     RunSweep(ModelChoice{}, design, geometry, {425, 0.5, 46}, settings, sweep, engine, pattern, SweepObserver{});
-    sweep.centerStep = 21;
+    sweep.centerStep = 20;
     VswrStage(sweep);
     return sweep;
   }();

@@ -16,6 +16,11 @@ namespace {
 
 constexpr int kExitUsage = 2;
 
+// The model shows in the window's title only when it is not the default; the screens stay as they are.
+std::string WindowTitle(const beamlab::ModelChoice& model) {
+  return model.model == beamlab::EngineModel::kMomentMethod ? "BEAMLAB - moment method" : "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,7 +47,7 @@ int main(int argc, char** argv) {
 
   int status = 0;
   try {
-    beamlab::TerminalBackend backend;
+    beamlab::TerminalBackend backend(WindowTitle(start.model));
     beamlab::Console console(backend);
     status = beamlab::RunProgram(console, start);
   } catch (const std::exception& fault) {

@@ -36,7 +36,7 @@ struct Design {
   bool tableReady = false;
   bool resultsReady = false;
   bool fullSweepDone = false;
-  bool edited = false;              // a cell was changed in the element table since it was made or read
+  bool edited = false;              // a cell was changed since the design was made, read or saved
 };
 
 // Positions in metres for elements 1..count (index 0 unused).

@@ -19,9 +19,15 @@ struct EngineFault : std::runtime_error {
 
 enum class PatternPlane { kE, kH };
 
+// How much of the plane a run of the engine covers.
+enum class PatternExtent {
+  kForwardOnly,  // the forward direction alone (angle 0)
+  kWholePlane,   // every angle from 0 to 181 degrees
+};
+
 // How a pattern is asked for; the element table resets the first four on every opening.
 struct PatternSettings {
-  double endAngle = 0;                 // 0: forward direction only; 181: the whole plane
+  PatternExtent extent = PatternExtent::kForwardOnly;
   PatternPlane plane = PatternPlane::kE;
   bool groundOn = false;
   double stackSpacing = 0;             // wavelengths between stacked antennas; 0 = none

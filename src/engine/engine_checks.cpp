@@ -38,7 +38,7 @@ std::string MhzText(double frequency) {
   return std::string(Trim(text));
 }
 
-void CheckEngineInputs(const EngineGeometry& geometry, double frequency, const PatternSettings& settings,
+void CheckDesignInputs(const EngineGeometry& geometry, double frequency, const PatternSettings& settings,
                        const EngineTables& tables) {
   if (!std::isfinite(frequency)) Fault("The frequency is not a number");
   if (frequency <= 0) Fault("The frequency must be above 0 MHz; it is " + MhzText(frequency) + " MHz");
@@ -71,21 +71,27 @@ void CheckEngineInputs(const EngineGeometry& geometry, double frequency, const P
       Fault("Antenna " + std::to_string(j) + ": the height above ground must be above 0 wavelengths");
     }
   }
-  // The self impedance uses each element's own wavenumber, the mutual impedances and the
-  // far field the last element's.
-  const double lastK = EffectiveWavenumberOf(geometry.radius[n], frequency);
-  for (int i = 1; i <= n; ++i) {
-    const double ownK = EffectiveWavenumberOf(geometry.radius[i], frequency);
-    if (WholeWavelengths(geometry.halfLength[i], ownK) || WholeWavelengths(geometry.halfLength[i], lastK)) {
-      Fault(ElementText(i) + ": length is a whole number of wavelengths at " + MhzText(frequency) + " MHz");
-    }
-  }
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       if (geometry.position[i] == geometry.position[j]) {
         Fault("Elements " + std::to_string(i) + " and " + std::to_string(j) +
               " are at the same position on the boom");
       }
+    }
+  }
+}
+
+void CheckEngineInputs(const EngineGeometry& geometry, double frequency, const PatternSettings& settings,
+                       const EngineTables& tables) {
+  CheckDesignInputs(geometry, frequency, settings, tables);
+  // The self impedance uses each element's own wavenumber, the mutual impedances and the
+  // far field the last element's.
+  const int n = geometry.count;
+  const double lastK = EffectiveWavenumberOf(geometry.radius[n], frequency);
+  for (int i = 1; i <= n; ++i) {
+    const double ownK = EffectiveWavenumberOf(geometry.radius[i], frequency);
+    if (WholeWavelengths(geometry.halfLength[i], ownK) || WholeWavelengths(geometry.halfLength[i], lastK)) {
+      Fault(ElementText(i) + ": length is a whole number of wavelengths at " + MhzText(frequency) + " MHz");
     }
   }
 }

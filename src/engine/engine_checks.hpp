@@ -11,9 +11,14 @@ namespace beamlab {
 // its shortest digits ("1E+300", ".00001").
 std::string MhzText(double frequency);
 
-// Before any division: the frequency, the element count against the tables, the stack
-// count, and every element's radius, length (not zero, not a whole number of wavelengths)
-// and position (no two elements at the same place).
+// What every model needs: the frequency, the element count against the tables, the stack
+// count and heights, and every element's radius, length (above zero) and position (no two
+// elements at the same place).
+void CheckDesignInputs(const EngineGeometry& geometry, double frequency, const PatternSettings& settings,
+                       const EngineTables& tables);
+
+// Before any division of the induced-EMF model: CheckDesignInputs, and no element a whole
+// number of wavelengths long.
 void CheckEngineInputs(const EngineGeometry& geometry, double frequency, const PatternSettings& settings,
                        const EngineTables& tables);
 

@@ -14,7 +14,7 @@ enum class EngineModel { kInducedEmf, kMomentMethod };
 
 struct ModelChoice {
   EngineModel model = EngineModel::kInducedEmf;
-  int segments = 0;  // moment method: basis functions per element; 0 = enough for convergence
+  int segments = 0;  // moment method: segments per element (odd: the next even); 0 = chosen by wavelength
 };
 
 // "emf" or "mom", as the command lines spell them.

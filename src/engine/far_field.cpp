@@ -13,16 +13,23 @@ constexpr double kNonZeroFactor = 1e-10;
 // Lowest field magnitude: the gain always has a logarithm.
 constexpr double kFieldFloor = 1e-7;
 
-// The phase and element factor of element i in the evaluated direction.
+// The phase of element i in the evaluated direction and its field there.
 struct ElementTerm {
   double c;
   double s;
-  double factor;
+  ElementField field;
 };
 
 }  // namespace
 
 double EngineLog10(double x) { return std::log(x) * 0.434294481; }
+
+ElementFields InducedEmfFields(const EngineGeometry& geometry, const EngineTables& tables) {
+  return [&geometry, &tables](int i, double cosTheta, double) {
+    const double electrical = tables.effectiveWavenumber * geometry.halfLength[i] * cosTheta;
+    return ElementField{tables.currentRe[i], tables.currentIm[i], (1 - std::cos(electrical)) / std::sin(electrical)};
+  };
+}
 
 PlaneAngles PlaneAnglesOf(double angle, PatternPlane plane) {
   const double radians = angle / kDegreesPerRadian;
@@ -30,7 +37,7 @@ PlaneAngles PlaneAnglesOf(double angle, PatternPlane plane) {
 }
 
 void EvaluateDirection(double& angle, const EngineGeometry& geometry, const PatternSettings& settings,
-                       int verticalCount, EngineTables& tables) {
+                       int verticalCount, const ElementFields& fields, EngineTables& tables) {
   if (angle == 0) angle = kZeroAngle;
   const PlaneAngles direction = PlaneAnglesOf(angle, settings.plane);
   if (settings.plane == PatternPlane::kE && angle > 89.9 && angle < 90.1) {
@@ -41,13 +48,13 @@ void EvaluateDirection(double& angle, const EngineGeometry& geometry, const Patt
   const int n = geometry.count;
   const double k = tables.effectiveWavenumber;
   const double cosTheta = std::cos(direction.theta);
+  const double sinTheta = std::sin(direction.theta);
   const double cosPhi = std::cos(direction.phi);
   const double sinPhi = std::sin(direction.phi);
   std::vector<ElementTerm> terms(static_cast<size_t>(n) + 1);
   for (int i = 1; i <= n; ++i) {
     const double psi = k * geometry.position[i] * cosTheta * cosPhi;
-    const double electrical = k * geometry.halfLength[i] * cosTheta;
-    terms[i] = {std::cos(psi), std::sin(psi), (1 - std::cos(electrical)) / std::sin(electrical)};
+    terms[i] = {std::cos(psi), std::sin(psi), fields(i, cosTheta, sinTheta)};
   }
 
   double fRe = 0, fIm = 0, bRe = 0, bIm = 0;
@@ -56,8 +63,8 @@ void EvaluateDirection(double& angle, const EngineGeometry& geometry, const Patt
     const double ground =
         settings.groundOn ? 2 * std::sin(kTwoPi * settings.stackHeights[j] * sinPhi) : 1;
     for (int i = 1; i <= n; ++i) {
-      const double p = tables.currentRe[i];
-      const double q = tables.currentIm[i];
+      const double p = terms[i].field.p;
+      const double q = terms[i].field.q;
       double c = terms[i].c;
       double s = terms[i].s;
       if (settings.groundOn) {
@@ -66,7 +73,7 @@ void EvaluateDirection(double& angle, const EngineGeometry& geometry, const Patt
         if (c == 0) c = kNonZeroFactor;
         if (s == 0) s = kNonZeroFactor;
       }
-      const double e = terms[i].factor;
+      const double e = terms[i].field.factor;
       fRe = fRe + (p * c - q * s) * e;
       fIm = fIm + (p * s + q * c) * e;
       bRe = bRe + (p * c + q * s) * e;

@@ -2,6 +2,8 @@
 // gain in dBi and front-to-back ratio, with the stacking and ground terms of a pattern.
 #pragma once
 
+#include <functional>
+
 #include "design/design.hpp"
 #include "engine/engine.hpp"
 
@@ -25,10 +27,28 @@ struct PlaneAngles {
 
 PlaneAngles PlaneAnglesOf(double angle, PatternPlane plane);
 
+// One element's far field in a direction: a complex amplitude p + jq times a real element
+// factor, referred so that 120 |sum|^2 / DrivePower is the gain over isotropic.
+struct ElementField {
+  double p;
+  double q;
+  double factor;
+};
+
+// Element i's field in the direction at E-plane angle theta (given as cos and sin; theta is 0
+// throughout the H-plane, where every direction is broadside to the elements).
+using ElementFields = std::function<ElementField(int element, double cosTheta, double sinTheta)>;
+
+// The induced-EMF model's field: the element's centre current and tan(k h cos(theta) / 2) at
+// the last element's wavenumber.
+ElementFields InducedEmfFields(const EngineGeometry& geometry, const EngineTables& tables);
+
 // Evaluates plane angle `angle` (degrees; 0 is replaced by kZeroAngle in place) for the
-// currents in `tables`: sets tables.forwardGain and, where the mirrored field is not zero,
-// tables.frontToBack. `verticalCount` is the number of ground terms (1 in free space).
+// element fields: sets tables.forwardGain and, where the mirrored field is not zero,
+// tables.frontToBack, each element at its boom position with tables.effectiveWavenumber and
+// the stacking and ground terms of `settings`. `verticalCount` is the number of ground terms
+// (1 in free space).
 void EvaluateDirection(double& angle, const EngineGeometry& geometry, const PatternSettings& settings,
-                       int verticalCount, EngineTables& tables);
+                       int verticalCount, const ElementFields& fields, EngineTables& tables);
 
 }  // namespace beamlab

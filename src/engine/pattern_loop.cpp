@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/far_field.hpp"
 
 namespace beamlab {
 
 namespace {
 
+// The last angle of a whole-plane run, in degrees.
+constexpr double kWholePlaneEndAngle = 181;
 // Beyond these the pattern changes too fast for whole degrees.
 constexpr int kFineStepElements = 20;
 constexpr double kFineStepHeight = 5;
@@ -24,12 +25,13 @@ AngleSetup SetUpAngles(const EngineGeometry& geometry, const PatternSettings& se
   return {step, settings.groundOn ? settings.stackCount : 1};
 }
 
-int RunAngleLoop(const EngineGeometry& geometry, const PatternSettings& settings, EngineTables& tables,
-                 PatternResults& pattern) {
+int RunAngleLoop(const EngineGeometry& geometry, const PatternSettings& settings, const ElementFields& fields,
+                 EngineTables& tables, PatternResults& pattern) {
   const AngleSetup setup = SetUpAngles(geometry, settings);
   int lastIndex = -1;
-  for (double angle = 0; angle <= settings.endAngle; angle += setup.step) {
-    EvaluateDirection(angle, geometry, settings, setup.verticalCount, tables);
+  const double endAngle = settings.extent == PatternExtent::kWholePlane ? kWholePlaneEndAngle : 0;
+  for (double angle = 0; angle <= endAngle; angle += setup.step) {
+    EvaluateDirection(angle, geometry, settings, setup.verticalCount, fields, tables);
     const PlaneAngles direction = PlaneAnglesOf(angle, settings.plane);
     const double gain = tables.forwardGain;
     if (gain > pattern.max) {

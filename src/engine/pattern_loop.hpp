@@ -4,6 +4,7 @@
 
 #include "design/design.hpp"
 #include "engine/engine.hpp"
+#include "engine/far_field.hpp"
 
 namespace beamlab {
 
@@ -14,10 +15,11 @@ struct AngleSetup {
 
 AngleSetup SetUpAngles(const EngineGeometry& geometry, const PatternSettings& settings);
 
-// Evaluates the angles 1e-12 + n x step up to settings.endAngle into `pattern`: entry n
-// holds the gain at n degrees, and pattern.max/maxAngle are raised by every angle met.
+// Evaluates the angles 1e-12 + n x step up to the end of settings.extent (0, or 181
+// degrees) for the element fields into `pattern`: entry n holds the gain at n degrees, and
+// pattern.max/maxAngle are raised by every angle met.
 // Returns the highest entry written (-1 when no angle was evaluated).
-int RunAngleLoop(const EngineGeometry& geometry, const PatternSettings& settings, EngineTables& tables,
-                 PatternResults& pattern);
+int RunAngleLoop(const EngineGeometry& geometry, const PatternSettings& settings, const ElementFields& fields,
+                 EngineTables& tables, PatternResults& pattern);
 
 }  // namespace beamlab

@@ -16,7 +16,7 @@ void RunEngine(const EngineGeometry& geometry, double frequency, const PatternSe
   tables.feedX = feed.imag();
   tables.drivePower = DrivePower(tables);
   CheckCurrents(geometry.count, frequency, tables);
-  const int lastIndex = RunAngleLoop(geometry, settings, tables, pattern);
+  const int lastIndex = RunAngleLoop(geometry, settings, InducedEmfFields(geometry, tables), tables, pattern);
   CheckRadiation(frequency, tables, pattern, lastIndex);
 }
 

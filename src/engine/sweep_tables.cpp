@@ -2,12 +2,6 @@
 
 namespace beamlab {
 
-SweepTables::SweepTables(int maxStepsValue)
-    : maxSteps(maxStepsValue),
-      impedanceText(static_cast<size_t>(maxStepsValue) + 1),
-      stepCount(maxStepsValue) {
-  for (std::vector<double>& row : impedance) row.assign(static_cast<size_t>(maxSteps) + 1, 0);
-  for (std::vector<double>& row : gain) row.assign(static_cast<size_t>(maxSteps) + 1, 0);
-}
+SweepTables::SweepTables(int maxSteps) : steps(static_cast<size_t>(maxSteps)), stepCount(maxSteps) {}
 
 }  // namespace beamlab

@@ -1,35 +1,46 @@
-// The tables a frequency sweep fills and the VSWR stage completes: per step the frequency,
+// The table a frequency sweep fills and the VSWR stage completes: per step the frequency,
 // feed-point impedance, gain, front-to-back, VSWR and the impedance as shown.
 #pragma once
 
-#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace beamlab {
 
-// Rows of `impedance`.
-inline constexpr int kSweepFrequencyRow = 1;
-inline constexpr int kSweepResistanceRow = 2;
-inline constexpr int kSweepReactanceRow = 3;
-inline constexpr int kSweepParallelResistanceRow = 4;  // with the scaled shunt across the feed
-inline constexpr int kSweepParallelReactanceRow = 5;
-// Rows of `gain` (row 1 is the frequency as in `impedance`).
-inline constexpr int kSweepGainRow = 2;
-inline constexpr int kSweepFrontToBackRow = 3;
-inline constexpr int kSweepVswrRow = 4;
+struct SweepStep {
+  double frequency = 0;  // MHz, as analysed
+  double r = 0;          // feed-point impedance, ohms
+  double x = 0;
+  double rParallel = 0;  // with the scaled shunt across the feed, from the VSWR stage
+  double xParallel = 0;
+  std::string impedanceText;  // " 38.58-j46.59"
+  // The frequency of the row's gain and front-to-back; none from the start of a sweep until
+  // the step's row is complete. A step analysed without its row (the step Esc stopped, a
+  // maximize trial) keeps the row it had.
+  std::optional<double> gainFrequency;
+  double gain = 0;         // forward gain, dBi
+  double frontToBack = 0;  // dB
+  double vswr = 0;         // against the centre's match; 0 from the start of a sweep until the VSWR stage
 
-// Sized once for the display; row 0 and step 0 exist and hold nothing.
+  // The frequency the row shows: that of its gain, 0 when it has none.
+  double ShownFrequency() const { return gainFrequency.value_or(0); }
+};
+
+// Sized once for the display; steps past stepCount keep what earlier runs left there.
 struct SweepTables {
   explicit SweepTables(int maxSteps = 46);
 
-  int maxSteps;
-  std::array<std::vector<double>, 6> impedance;  // [row 1..5][step 0..maxSteps]
-  std::array<std::vector<double>, 5> gain;       // [row 1..4][step 0..maxSteps]
-  std::vector<std::string> impedanceText;        // [step], e.g. " 38.58-j46.59"
-  int stepCount;                                 // rows of the table; maxSteps until a sweep stops early
-  int centerStep = 0;                            // step of the centre VSWR frequency; 0 = none
-  double normalizedResistance = 0;               // ohms, left by the VSWR stage
+  std::vector<SweepStep> steps;      // maxSteps of them, the first step at index 0
+  int stepCount;                     // steps of the table; all of them until a sweep stops early
+  std::optional<int> centerStep;     // index of the centre VSWR frequency's step
+  double normalizedResistance = 0;   // ohms, left by the VSWR stage
+
+  int MaxSteps() const { return static_cast<int>(steps.size()); }
+  SweepStep& Step(int k) { return steps[static_cast<size_t>(k)]; }
+  const SweepStep& Step(int k) const { return steps[static_cast<size_t>(k)]; }
+  // The frequency of the centre step's impedance; 0 without a centre.
+  double CenterFrequency() const { return centerStep ? Step(*centerStep).frequency : 0; }
 };
 
 }  // namespace beamlab

@@ -23,12 +23,14 @@ ParallelImpedance WithShunt(double r, double x, double xs) {
 }  // namespace
 
 VswrMatch VswrStage(SweepTables& tables) {
-  const int c = tables.centerStep;
-  if (c < 1 || c > tables.stepCount) throw EngineFault("The centre VSWR frequency is not one of the steps");
-  auto& z = tables.impedance;
-  const double fc = z[kSweepFrequencyRow][c];
-  const double r0 = z[kSweepResistanceRow][c];
-  const double x0 = z[kSweepReactanceRow][c];
+  if (!tables.centerStep || *tables.centerStep < 0 || *tables.centerStep >= tables.stepCount) {
+    throw EngineFault("The centre VSWR frequency is not one of the steps");
+  }
+  const int c = *tables.centerStep;
+  const SweepStep& centre = tables.Step(c);
+  const double fc = centre.frequency;
+  const double r0 = centre.r;
+  const double x0 = centre.x;
   if (!(r0 > 0)) {
     throw EngineFault("At " + MhzText(fc) + " MHz the feed-point resistance is not positive: no match can be made");
   }
@@ -40,10 +42,11 @@ VswrMatch VswrStage(SweepTables& tables) {
   const double xm = shuntNeeded ? -sign * rr * std::sqrt(r0 / (rr - r0)) : 0;
   tables.normalizedResistance = rr;
 
-  for (int k = 1; k <= tables.stepCount; ++k) {
-    const double fk = z[kSweepFrequencyRow][k];
-    const double r = z[kSweepResistanceRow][k];
-    const double x = z[kSweepReactanceRow][k];
+  for (int k = 0; k < tables.stepCount; ++k) {
+    SweepStep& step = tables.Step(k);
+    const double fk = step.frequency;
+    const double r = step.r;
+    const double x = step.x;
     ParallelImpedance p{r, x};
     if (shuntNeeded) {
       // The shunt's reactance grows away from the centre on both sides, whichever way the
@@ -54,13 +57,13 @@ VswrMatch VswrStage(SweepTables& tables) {
     const double reflection2 =
         ((p.r - rr) * (p.r - rr) + p.x * p.x) / ((rr + p.r) * (rr + p.r) + p.x * p.x);
     const double reflection = std::sqrt(std::fabs(reflection2));
-    z[kSweepParallelResistanceRow][k] = p.r;
-    z[kSweepParallelReactanceRow][k] = p.x;
+    step.rParallel = p.r;
+    step.xParallel = p.x;
     const double vswr = k == c ? 1 : (reflection + 1) / (1 - reflection);
     if (!std::isfinite(vswr) || vswr < 1) {
       throw EngineFault("At " + MhzText(fk) + " MHz the feed point is purely reactive or negative: no VSWR");
     }
-    tables.gain[kSweepVswrRow][k] = vswr;
+    step.vswr = vswr;
   }
   return {rr, shuntNeeded, xm};
 }

@@ -11,9 +11,9 @@ struct VswrMatch {
   double matchingReactance;     // Xm, the shunt reactance at the centre (0 when no shunt is needed)
 };
 
-// From impedance rows 1..3 of steps 1..stepCount and the centre step: cancels the centre
-// reactance with a shunt reactance, rescales that shunt with frequency at every other step
-// and fills impedance rows 4 and 5 (Rp, Xp), gain row 4 (VSWR, exactly 1 at the centre)
+// From the frequency and impedance of the first stepCount steps and the centre step: cancels
+// the centre reactance with a shunt reactance, rescales that shunt with frequency at every
+// other step and fills each step's rParallel, xParallel and VSWR (exactly 1 at the centre)
 // and normalizedResistance. Raises EngineFault when no match can be made (a centre
 // resistance that is not positive) or a step has no finite VSWR.
 VswrMatch VswrStage(SweepTables& tables);

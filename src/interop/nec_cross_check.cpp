@@ -12,7 +12,7 @@ namespace {
 // nec2c prints frequencies to five significant digits.
 constexpr double kFrequencyMatch = 1e-4;
 
-std::string NecFiguresAt(const NecFrequencyResult& result, ModelFigures& figures) {
+std::string NecFiguresAt(const NecFrequencyResult& result, FeedPointFigures& figures) {
   const NecSourceImpedance* source = nullptr;
   for (const NecSourceImpedance& candidate : result.sources) {
     if (candidate.tag == kDrivenTag) source = &candidate;
@@ -23,14 +23,16 @@ std::string NecFiguresAt(const NecFrequencyResult& result, ModelFigures& figures
   const std::string where = " at " + PlainNumber(result.frequency) + " MHz";
   if (source == nullptr) return "no input parameters for the source on tag 2" + where;
   if (forward == nullptr || back == nullptr) return "no pattern gain forward and back along the boom" + where;
-  figures = {source->r, source->x, forward->totalGain, forward->totalGain - back->totalGain};
+  figures = {result.frequency, source->r, source->x, forward->totalGain, forward->totalGain - back->totalGain,
+             std::nullopt};
   return "";
 }
 
 }  // namespace
 
-ModelFigures CrossCheckRow::Difference() const {
-  return {nec.r - beamlab.r, nec.x - beamlab.x, nec.gain - beamlab.gain, nec.frontToBack - beamlab.frontToBack};
+FeedPointFigures CrossCheckRow::Difference() const {
+  return {frequency,         nec.r - beamlab.r, nec.x - beamlab.x, nec.gain - beamlab.gain,
+          nec.frontToBack - beamlab.frontToBack, std::nullopt};
 }
 
 CrossCheck CompareWithNec(const ModelChoice& model, const EngineGeometry& geometry, int maxElements,
@@ -59,8 +61,7 @@ CrossCheck CompareWithNec(const ModelChoice& model, const EngineGeometry& geomet
     CrossCheckRow row{frequency, {}, {}};
     check.error = NecFiguresAt(result, row.nec);
     if (!check.error.empty()) return check;
-    const StepAnalysis step = AnalyzeStep(model, geometry, frequency, engine, pattern);
-    row.beamlab = {step.r, step.x, step.gain, step.frontToBack};
+    row.beamlab = AnalyzeStep(model, geometry, frequency, engine, pattern);
     check.rows.push_back(row);
   }
   return check;

@@ -6,24 +6,18 @@
 #include <vector>
 
 #include "design/design.hpp"
+#include "engine/feed_point_figures.hpp"
 #include "interop/nec_deck.hpp"
 #include "interop/nec_output.hpp"
 #include "operations/analysis_pass.hpp"
 
 namespace beamlab {
 
-struct ModelFigures {
-  double r;            // feed-point impedance, ohms
-  double x;
-  double gain;         // forward gain, dBi
-  double frontToBack;  // dB
-};
-
 struct CrossCheckRow {
   double frequency;  // MHz
-  ModelFigures beamlab;
-  ModelFigures nec;
-  ModelFigures Difference() const;  // NEC-2 minus BEAMLAB
+  FeedPointFigures beamlab;
+  FeedPointFigures nec;
+  FeedPointFigures Difference() const;  // NEC-2 minus BEAMLAB, at the row's frequency
 };
 
 struct CrossCheck {

@@ -13,8 +13,12 @@ namespace {
 
 constexpr int kMinElements = 2;
 constexpr double kGeometryTolerance = 1e-5;  // of the deck's largest dimension
-constexpr double kLengthCellScale = 1e4;     // "####.####"
-constexpr double kDiameterCellScale = 1e5;   // "###.#####"
+// The element table's pictures: "####.####" for lengths and spacings, "###.#####" for
+// diameters; a value at or above the limit would show only as an overflow.
+constexpr double kLengthCellScale = 1e4;
+constexpr double kLengthCellLimit = 1e4;
+constexpr double kDiameterCellScale = 1e5;
+constexpr double kDiameterCellLimit = 1e3;
 
 using Vector = std::array<double, 3>;
 
@@ -37,7 +41,7 @@ std::string Where(const NecCard& card) { return "line " + PlainNumber(card.line)
 std::string WhereWire(const Wire& wire) { return Where(*wire.card) + " tag " + PlainNumber(wire.card->integers[0]); }
 
 // Rounded to the cell's decimals; + 0.0 turns a rounded -0 into 0.
-std::string CellNumber(double value, double scale) { return PlainNumber(std::round(value * scale) / scale + 0.0); }
+double CellValue(double value, double scale) { return std::round(value * scale) / scale + 0.0; }
 
 // The wires and the source of the deck, with GS applied to the wires before it.
 struct DeckGeometry {
@@ -225,11 +229,19 @@ std::string ImportNecDeck(const NecDeck& deck, char unitCode, Design& design) {
   for (int k = 1; k <= design.elementCount; ++k) {
     const size_t wire = order[static_cast<size_t>(k - 1)];
     const double spacing = places[wire] - places[order[0]];
-    SetCellText(design, k, kLengthColumn,
-                CellNumber(units->halfLength.FromMetres(wires[wire].Length() / 2), kLengthCellScale));
-    SetCellText(design, k, kSpacingColumn, CellNumber(units->position.FromMetres(spacing), kLengthCellScale));
-    SetCellText(design, k, kDiameterColumn,
-                CellNumber(units->radius.FromMetres(wires[wire].radius), kDiameterCellScale));
+    const double length = CellValue(units->halfLength.FromMetres(wires[wire].Length() / 2), kLengthCellScale);
+    const double position = CellValue(units->position.FromMetres(spacing), kLengthCellScale);
+    const double diameter = CellValue(units->radius.FromMetres(wires[wire].radius), kDiameterCellScale);
+    // What the table cannot show, no command can analyse: the design would be of no use.
+    if (length >= kLengthCellLimit || position >= kLengthCellLimit || diameter >= kDiameterCellLimit) {
+      ClearDesign(design);
+      return WhereWire(wires[wire]) + ": too large for the cells of " + units->menuText + " (at most " +
+             PlainNumber(kLengthCellLimit - 1 / kLengthCellScale) + " long and " +
+             PlainNumber(kDiameterCellLimit - 1 / kDiameterCellScale) + " thick)";
+    }
+    SetCellText(design, k, kLengthColumn, PlainNumber(length));
+    SetCellText(design, k, kSpacingColumn, PlainNumber(position));
+    SetCellText(design, k, kDiameterColumn, PlainNumber(diameter));
   }
   design.tableReady = true;
   const DesignCheck check = CheckDesign(design);

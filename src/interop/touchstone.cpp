@@ -19,25 +19,23 @@ Reflection ReflectionOf(double r, double x, double referenceResistance) {
 
 std::string TouchstoneText(const SweepTables& tables, const TouchstoneRequest& request) {
   const double z0 = request.matched ? tables.normalizedResistance : request.referenceResistance;
-  const int resistanceRow = request.matched ? kSweepParallelResistanceRow : kSweepResistanceRow;
-  const int reactanceRow = request.matched ? kSweepParallelReactanceRow : kSweepReactanceRow;
-  std::string text = "! " + std::string(kProductTag) + " (beamlab-cli sweep): " + PrintableText(request.designName) + "\n";
+  std::string text =
+      "! " + std::string(kProductTag) + " (beamlab-cli sweep): " + PrintableText(request.designName) + "\n";
   text += request.matched ? "! feed point with the matching shunt reactance of the centre step, against the "
                             "normalized radiation resistance\n"
                           : "! feed-point impedance, induced-EMF model, free space\n";
   text += "# MHZ S RI R " + ShortestNumber(z0) + "\n";
   std::vector<int> steps;
-  for (int k = 1; k <= request.rows; ++k) steps.push_back(k);
+  for (int k = 0; k < request.rows; ++k) steps.push_back(k);
   // Touchstone frequencies increase; a sweep with a negative increment is written backwards.
-  if (request.rows > 1 && tables.impedance[kSweepFrequencyRow][2] < tables.impedance[kSweepFrequencyRow][1]) {
+  if (request.rows > 1 && tables.Step(1).frequency < tables.Step(0).frequency) {
     std::reverse(steps.begin(), steps.end());
   }
   for (const int k : steps) {
-    const size_t s = static_cast<size_t>(k);
-    const Reflection reflection =
-        ReflectionOf(tables.impedance[static_cast<size_t>(resistanceRow)][s],
-                     tables.impedance[static_cast<size_t>(reactanceRow)][s], z0);
-    text += ShortestNumber(tables.impedance[kSweepFrequencyRow][s]) + " " + ShortestNumber(reflection.re) + " " +
+    const SweepStep& step = tables.Step(k);
+    const Reflection reflection = request.matched ? ReflectionOf(step.rParallel, step.xParallel, z0)
+                                                  : ReflectionOf(step.r, step.x, z0);
+    text += ShortestNumber(step.frequency) + " " + ShortestNumber(reflection.re) + " " +
             ShortestNumber(reflection.im) + "\n";
   }
   return text;

@@ -31,32 +31,27 @@ std::string ImpedanceText(double r, double x) {
   return HundredthsText(RoundToHundredths(r)) + (roundedX < 0 ? "-j" : "+j") + reactance;
 }
 
-StepAnalysis AnalyzeStep(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
-                         EngineTables& engine, PatternResults& pattern) {
-  StepAnalysis step;
-  step.frequencyText = NumberText(frequency);
-  step.frequency = NumericValue(step.frequencyText);
+FeedPointFigures AnalyzeStep(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
+                             EngineTables& engine, PatternResults& pattern) {
+  const double readBack = NumericValue(NumberText(frequency));
   RunModel(model, geometry, frequency, PatternSettings{}, engine, pattern);
-  step.r = engine.feedR;
-  step.x = engine.feedX;
-  step.gain = engine.forwardGain;
-  step.frontToBack = engine.frontToBack;
-  step.impedanceText = ImpedanceText(step.r, step.x);
-  return step;
+  return {readBack, engine.feedR, engine.feedX, engine.forwardGain, engine.frontToBack, std::nullopt};
 }
 
-void StoreStepImpedance(SweepTables& tables, int k, const StepAnalysis& step) {
-  tables.impedance[kSweepFrequencyRow][k] = step.frequency;
-  tables.impedance[kSweepResistanceRow][k] = step.r;
-  tables.impedance[kSweepReactanceRow][k] = step.x;
-  tables.impedanceText[k] = step.impedanceText;
+void StoreStepImpedance(SweepTables& tables, int k, const FeedPointFigures& figures) {
+  SweepStep& step = tables.Step(k);
+  step.frequency = figures.frequency;
+  step.r = figures.r;
+  step.x = figures.x;
+  step.impedanceText = ImpedanceText(figures.r, figures.x);
 }
 
-void StoreStepGain(SweepTables& tables, int k, const StepAnalysis& step) {
-  if (tables.gain[kSweepFrequencyRow][k] != 0) return;
-  tables.gain[kSweepFrequencyRow][k] = step.frequency;
-  tables.gain[kSweepGainRow][k] = step.gain;
-  tables.gain[kSweepFrontToBackRow][k] = step.frontToBack;
+void StoreStepGain(SweepTables& tables, int k, const FeedPointFigures& figures) {
+  SweepStep& step = tables.Step(k);
+  if (step.gainFrequency) return;
+  step.gainFrequency = figures.frequency;
+  step.gain = figures.gain;
+  step.frontToBack = figures.frontToBack;
 }
 
 }  // namespace beamlab

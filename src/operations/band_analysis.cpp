@@ -12,9 +12,9 @@ std::vector<BandAnalyzer::Slot> BandAnalyzer::SlotsFor(const BandPlan& plan, con
   std::vector<Slot> slots;
   for (const double frequency : BandFrequencies(plan)) slots.emplace_back(frequency, true);
   const double center = BandCenter(plan);
-  const auto centerPoint = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) { return s.frequency == center; });
+  const auto centerPoint = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) { return s.figures.frequency == center; });
   if (!reference.z0 && centerPoint == slots.end()) {
-    const auto above = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) { return s.frequency > center; });
+    const auto above = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) { return s.figures.frequency > center; });
     slots.insert(above, Slot(center, false));
   }
   return slots;
@@ -31,7 +31,7 @@ BandAnalyzer::BandAnalyzer(const ModelChoice& model, const BandPlan& plan, const
       done_(threadCount_) {
   const double center = BandCenter(plan);
   for (size_t s = 0; s < slots_.size(); ++s) {
-    if (slots_[s].frequency == center) centerSlot_ = static_cast<int>(s);
+    if (slots_[s].figures.frequency == center) centerSlot_ = static_cast<int>(s);
   }
   for (int w = 0; w < threadCount_; ++w) workers_.emplace_back(maxElements);
   for (int w = 1; w < threadCount_; ++w) threads_.emplace_back(&BandAnalyzer::WorkerLoop, this, w);
@@ -56,16 +56,17 @@ void BandAnalyzer::AnalyzeShare(int worker) {
   Worker& own = workers_[static_cast<size_t>(worker)];
   for (size_t s = static_cast<size_t>(worker); s < slots_.size(); s += static_cast<size_t>(threadCount_)) {
     Slot& slot = slots_[s];
+    FeedPointFigures& figures = slot.figures;
     slot.fault = nullptr;
     // A backward field of exactly zero keeps the last front-to-back of these tables: start
     // every point from the same value, whichever thread ran the point before.
     own.engine.frontToBack = 0;
     try {
-      RunModel(model_, *geometry_, slot.frequency, PatternSettings{}, own.engine, own.pattern);
-      slot.r = own.engine.feedR;
-      slot.x = own.engine.feedX;
-      slot.gain = own.engine.forwardGain;
-      slot.frontToBack = own.engine.frontToBack;
+      RunModel(model_, *geometry_, figures.frequency, PatternSettings{}, own.engine, own.pattern);
+      figures.r = own.engine.feedR;
+      figures.x = own.engine.feedX;
+      figures.gain = own.engine.forwardGain;
+      figures.frontToBack = own.engine.frontToBack;
     } catch (...) {
       slot.fault = std::current_exception();
     }
@@ -84,35 +85,33 @@ BandFigures BandAnalyzer::Analyze(const EngineGeometry& geometry) {
 }
 
 BandFigures BandAnalyzer::Combine() {
-  std::vector<double> vswr(slots_.size());
   if (reference_.z0) {
-    for (size_t s = 0; s < slots_.size(); ++s) vswr[s] = LineVswr(slots_[s].r, slots_[s].x, *reference_.z0);
+    for (Slot& slot : slots_) slot.figures.vswr = LineVswr(slot.figures.r, slot.figures.x, *reference_.z0);
   } else {
-    auto& z = matchTables_.impedance;
     for (size_t s = 0; s < slots_.size(); ++s) {
-      z[kSweepFrequencyRow][s + 1] = slots_[s].frequency;
-      z[kSweepResistanceRow][s + 1] = slots_[s].r;
-      z[kSweepReactanceRow][s + 1] = slots_[s].x;
+      SweepStep& step = matchTables_.steps[s];
+      step.frequency = slots_[s].figures.frequency;
+      step.r = slots_[s].figures.r;
+      step.x = slots_[s].figures.x;
     }
     matchTables_.stepCount = static_cast<int>(slots_.size());
-    matchTables_.centerStep = centerSlot_ + 1;
+    matchTables_.centerStep = centerSlot_;
     VswrStage(matchTables_);
-    for (size_t s = 0; s < slots_.size(); ++s) vswr[s] = matchTables_.gain[kSweepVswrRow][s + 1];
+    for (size_t s = 0; s < slots_.size(); ++s) slots_[s].figures.vswr = matchTables_.steps[s].vswr;
   }
   BandFigures figures;
-  for (size_t s = 0; s < slots_.size(); ++s) {
-    const Slot& slot = slots_[s];
-    if (slot.bandPoint) figures.points.push_back({slot.frequency, slot.r, slot.x, slot.gain, slot.frontToBack, vswr[s]});
+  for (const Slot& slot : slots_) {
+    if (slot.bandPoint) figures.points.push_back(slot.figures);
   }
-  const PointFigures& first = figures.points.front();
+  const FeedPointFigures& first = figures.points.front();
   figures.lowestGain = first.gain;
   figures.lowestFrontToBack = first.frontToBack;
-  figures.highestVswr = first.vswr;
+  figures.highestVswr = *first.vswr;
   figures.lowestResistance = first.r;
-  for (const PointFigures& point : figures.points) {
+  for (const FeedPointFigures& point : figures.points) {
     figures.lowestGain = std::min(figures.lowestGain, point.gain);
     figures.lowestFrontToBack = std::min(figures.lowestFrontToBack, point.frontToBack);
-    figures.highestVswr = std::max(figures.highestVswr, point.vswr);
+    figures.highestVswr = std::max(figures.highestVswr, *point.vswr);
     figures.lowestResistance = std::min(figures.lowestResistance, point.r);
   }
   return figures;
@@ -135,16 +134,17 @@ double LineVswr(double r, double x, double z0) {
 SweepTables BandTable(const BandFigures& figures) {
   SweepTables tables(static_cast<int>(figures.points.size()));
   tables.stepCount = static_cast<int>(figures.points.size());
-  for (size_t k = 1; k <= figures.points.size(); ++k) {
-    const PointFigures& point = figures.points[k - 1];
-    tables.impedance[kSweepFrequencyRow][k] = point.frequency;
-    tables.impedance[kSweepResistanceRow][k] = point.r;
-    tables.impedance[kSweepReactanceRow][k] = point.x;
-    tables.gain[kSweepFrequencyRow][k] = point.frequency;
-    tables.gain[kSweepGainRow][k] = point.gain;
-    tables.gain[kSweepFrontToBackRow][k] = point.frontToBack;
-    tables.gain[kSweepVswrRow][k] = point.vswr;
-    tables.impedanceText[k] = ImpedanceText(point.r, point.x);
+  for (size_t k = 0; k < figures.points.size(); ++k) {
+    const FeedPointFigures& point = figures.points[k];
+    SweepStep& step = tables.steps[k];
+    step.frequency = point.frequency;
+    step.r = point.r;
+    step.x = point.x;
+    step.gainFrequency = point.frequency;
+    step.gain = point.gain;
+    step.frontToBack = point.frontToBack;
+    step.vswr = *point.vswr;
+    step.impedanceText = ImpedanceText(point.r, point.x);
   }
   return tables;
 }

@@ -11,6 +11,7 @@
 #include "design/design.hpp"
 #include "engine/engine.hpp"
 #include "engine/engine_model.hpp"
+#include "engine/feed_point_figures.hpp"
 #include "engine/sweep_tables.hpp"
 
 namespace beamlab {
@@ -32,24 +33,15 @@ struct VswrReference {
   std::optional<double> z0;
 };
 
-struct PointFigures {
-  double frequency;    // MHz
-  double r;            // feed-point impedance, ohms
-  double x;
-  double gain;         // forward gain, dBi
-  double frontToBack;  // dB
-  double vswr;
-};
-
 struct BandFigures {
-  std::vector<PointFigures> points;  // in frequency order
+  std::vector<FeedPointFigures> points;  // in frequency order, each with its VSWR
   double lowestGain = 0;
   double lowestFrontToBack = 0;
   double highestVswr = 0;
   double lowestResistance = 0;  // feed-point resistance, ohms
 };
 
-// The points as the sweep's results table holds them (steps 1..points, with the VSWR row),
+// The points as the sweep's results table holds them (one step each, with the VSWR),
 // so that they print in the sweep's layout.
 SweepTables BandTable(const BandFigures& figures);
 
@@ -76,13 +68,9 @@ class BandAnalyzer {
 
  private:
   struct Slot {
-    Slot(double at, bool onBand) : frequency(at), bandPoint(onBand) {}
-    double frequency = 0;
+    Slot(double at, bool onBand) : bandPoint(onBand) { figures.frequency = at; }
+    FeedPointFigures figures;
     bool bandPoint = true;  // false: the band centre, analysed for the shunt match only
-    double r = 0;
-    double x = 0;
-    double gain = 0;
-    double frontToBack = 0;
     std::exception_ptr fault;
   };
   struct Worker {

@@ -23,8 +23,6 @@ constexpr double kFineLengthStep = 0.002;
 constexpr double kFineSpacingStep = 0.008;
 // Below any real gain or F/B, so that the first fine trial always counts as better.
 constexpr double kFineStartValue = -99;
-// Of a trial's three frequencies, the one the quantity is maximized at.
-constexpr int kMaximizingFrequency = 2;
 
 double StepSize(const MaximizeState& state) {
   if (state.dimension == kMaximizeLength) return state.fineSteps ? kFineLengthStep : kCoarseLengthStep;
@@ -68,8 +66,8 @@ void StartMaximize(MaximizeState& state, const MaximizeItem& item, int element) 
 IterationOutcome IterationStep(MaximizeState& state, const std::string& trialText, const TrialResult& trial) {
   IterationOutcome outcome;
   const double dimension = NumericValue(trialText);
-  state.maxValue = state.quantity == MaximizeQuantity::kGain ? trial.gain[kMaximizingFrequency]
-                                                   : trial.frontToBack[kMaximizingFrequency];
+  state.maxValue = state.quantity == MaximizeQuantity::kGain ? trial.gain[kMaximizingPoint]
+                                                   : trial.frontToBack[kMaximizingPoint];
   state.stop = MaximizeStop::kNone;
   SetStepFactor(state);
   const auto next = [&](double value) {

@@ -1,14 +1,12 @@
 #include "operations/maximize_run.hpp"
 
+#include "design/numbers.hpp"
 #include "engine/vswr_stage.hpp"
 #include "operations/analysis_pass.hpp"
 
 namespace beamlab {
 
 namespace {
-
-constexpr int kTrialSteps = 3;
-constexpr int kTrialCenterStep = 2;
 
 MaximizeEnd Iterate(MaximizeWork& work, MaximizeState& state, const MaximizeObserver& observer) {
   while (true) {
@@ -37,33 +35,35 @@ MaximizeEnd Iterate(MaximizeWork& work, MaximizeState& state, const MaximizeObse
 
 std::optional<TrialResult> EvaluateTrial(MaximizeWork& work, MaximizeState& state,
                                          const std::function<bool()>& stopRequested) {
-  std::array<double, 4>& band = work.settings.bandFreqs;
-  work.design.frequency = band[kLowerBandEdge];
-  work.tables.stepCount = kTrialSteps;
+  const std::array<double, 3> band = work.settings.band.InOrder();
+  work.design.frequency = band[0];
+  work.tables.stepCount = static_cast<int>(band.size());
   state.stop = MaximizeStop::kNone;
   BuildGeometry(work.design, work.geometry);
   TrialResult trial;
-  for (int k = 1; k <= kTrialSteps; ++k) {
+  for (size_t k = 0; k < band.size(); ++k) {
     work.design.frequency = band[k];
-    const StepAnalysis step = AnalyzeStep(work.model, work.geometry, work.design.frequency, work.engine, work.pattern);
-    work.settings.freqText = step.frequencyText;
-    StoreStepImpedance(work.tables, k, step);
+    const FeedPointFigures step =
+        AnalyzeStep(work.model, work.geometry, work.design.frequency, work.engine, work.pattern);
+    work.settings.freqText = NumberText(work.design.frequency);
+    StoreStepImpedance(work.tables, static_cast<int>(k), step);
     if (stopRequested && stopRequested()) return std::nullopt;
     trial.gain[k] = step.gain;
     trial.frontToBack[k] = step.frontToBack;
   }
-  work.tables.centerStep = kTrialCenterStep;
+  work.tables.centerStep = static_cast<int>(kMaximizingPoint);
   state.sameCenter = true;
   VswrStage(work.tables);
-  for (int k = 1; k <= kTrialSteps; ++k) {
-    trial.impedanceText[k] = work.tables.impedanceText[k];
-    trial.vswr[k] = work.tables.gain[kSweepVswrRow][k];
+  for (size_t k = 0; k < band.size(); ++k) {
+    const SweepStep& analysed = work.tables.Step(static_cast<int>(k));
+    trial.impedanceText[k] = analysed.impedanceText;
+    trial.vswr[k] = analysed.vswr;
   }
   return trial;
 }
 
 MaximizeEnd RunMaximize(MaximizeWork& work, MaximizeState& state, const MaximizeObserver& observer) {
-  work.settings.lastCenterFreq = work.settings.bandFreqs[kBandCenter];
+  work.settings.lastCenterFreq = work.settings.band.center;
   if (observer.started) observer.started();
   const std::string before = CellText(work.design, state.element, state.dimension);
   MaximizeEnd end;

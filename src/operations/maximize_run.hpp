@@ -43,7 +43,7 @@ enum class MaximizeEnd {
   kKept,           // the offer was declined: the starting text is back in the cell
 };
 
-// The lower, maximizing and upper frequency of bandFreqs analysed with the dimension now in
+// The lower, maximizing and upper frequency of the band analysed with the dimension now in
 // the cell, and the VSWR stage on those three steps (centre step 2); nothing when stopped.
 std::optional<TrialResult> EvaluateTrial(MaximizeWork& work, MaximizeState& state,
                                          const std::function<bool()>& stopRequested);

@@ -3,17 +3,22 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace beamlab {
 
-// One trial dimension evaluated at the lower VSWR, maximizing and upper VSWR frequency (1..3).
+// One trial dimension evaluated at the lower VSWR, maximizing and upper VSWR frequency, in
+// that order (MaximizeBand::InOrder).
 struct TrialResult {
-  std::array<double, 4> gain{};
-  std::array<double, 4> frontToBack{};
-  std::array<std::string, 4> impedanceText;
-  std::array<double, 4> vswr{};
+  std::array<double, 3> gain{};
+  std::array<double, 3> frontToBack{};
+  std::array<std::string, 3> impedanceText;
+  std::array<double, 3> vswr{};
 };
+
+// Of a trial's three frequencies, the one the quantity is maximized at.
+inline constexpr size_t kMaximizingPoint = 1;
 
 // What a maximize run maximizes; kNothing while none runs.
 enum class MaximizeQuantity { kNothing, kGain, kFrontToBack };

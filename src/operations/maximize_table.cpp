@@ -17,15 +17,15 @@ std::string MaximizeTitleLine(const std::string& title, double maximizingFrequen
   });
 }
 
-std::string MaximizeHeaderText(const std::array<double, 4>& bandFreqs) {
+std::string MaximizeHeaderText(const MaximizeBand& band) {
   return LineOfTexts({
       {3, "Dimension"},
       {15, "Gain (dBi)"},
       {27, "F/B (dB)"},
       {42, "Impedance"},
-      {56, FormatPicture(bandFreqs[1], "####.###")},
-      {64, FormatPicture(bandFreqs[2], "####.###")},
-      {72, FormatPicture(bandFreqs[3], "####.###")},
+      {56, FormatPicture(band.lower, "####.###")},
+      {64, FormatPicture(band.center, "####.###")},
+      {72, FormatPicture(band.upper, "####.###")},
   });
 }
 
@@ -33,12 +33,12 @@ std::string MaximizeRowText(const MaximizeRow& row) {
   const TrialResult& r = row.result;
   return LineOfTexts({
       {4, FormatPicture(row.dimension, "###.####")},
-      {15, FormatPicture(r.gain[2], "###.##")},
-      {27, FormatPicture(r.frontToBack[2], "###.##")},
-      {40, r.impedanceText[2]},
-      {58, FormatPicture(r.vswr[1], "###.##")},
-      {66, FormatPicture(r.vswr[2], "###.##")},
-      {74, FormatPicture(r.vswr[3], "###.##")},
+      {15, FormatPicture(r.gain[kMaximizingPoint], "###.##")},
+      {27, FormatPicture(r.frontToBack[kMaximizingPoint], "###.##")},
+      {40, r.impedanceText[kMaximizingPoint]},
+      {58, FormatPicture(r.vswr[0], "###.##")},
+      {66, FormatPicture(r.vswr[1], "###.##")},
+      {74, FormatPicture(r.vswr[2], "###.##")},
   });
 }
 
@@ -46,9 +46,9 @@ std::string MaximizeSummaryHeaderText() {
   return LineOfTexts({{2, "FREQ (mHz)"}, {15, "GAIN (dBi)"}, {29, "F/B (dB)"}, {47, "IMPEDANCE (ohms)"}, {76, "VSWR"}});
 }
 
-std::string MaximizeSummaryRowText(const std::array<double, 4>& bandFreqs, const TrialResult& best, int k) {
+std::string MaximizeSummaryRowText(const MaximizeBand& band, const TrialResult& best, size_t k) {
   return LineOfTexts({
-      {4, FormatPicture(bandFreqs[k], "###.###")},
+      {4, FormatPicture(band.InOrder()[k], "###.###")},
       {15, FormatPicture(best.gain[k], "###.##")},
       {27, FormatPicture(best.frontToBack[k], "###.##")},
       {47, best.impedanceText[k]},

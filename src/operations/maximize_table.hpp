@@ -2,10 +2,10 @@
 // the closing messages, shared by the screen and beamlab-cli.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "operations/maximize.hpp"
+#include "operations/sweep_settings.hpp"
 
 namespace beamlab {
 
@@ -22,15 +22,15 @@ inline constexpr const char* kVswrAtText = "VSWR at";
 std::string MaximizeTitleLine(const std::string& title, double maximizingFrequency);
 
 // Row 3: the column titles and the three frequencies.
-std::string MaximizeHeaderText(const std::array<double, 4>& bandFreqs);
+std::string MaximizeHeaderText(const MaximizeBand& band);
 
 // A trial's row: dimension, gain, F/B and impedance at the maximizing frequency, VSWR at
 // the three frequencies.
 std::string MaximizeRowText(const MaximizeRow& row);
 
-// The closing summary: its title row and one row per frequency k = 1..3 of the best trial.
+// The closing summary: its title row and one row per frequency k = 0..2 of the best trial.
 std::string MaximizeSummaryHeaderText();
-std::string MaximizeSummaryRowText(const std::array<double, 4>& bandFreqs, const TrialResult& best, int k);
+std::string MaximizeSummaryRowText(const MaximizeBand& band, const TrialResult& best, size_t k);
 
 // The question on the status line, from its column 20.
 inline constexpr int kOfferColumn = 20;

@@ -11,14 +11,21 @@ namespace {
 constexpr double kGoalBound = 1000;
 constexpr double kMissedLimitStep = 1e4;
 constexpr double kKeptLimitStep = 1e6;
-// Per dB of F/B short of its limit, or per unit of VSWR above its limit, up to a bound.
+// A shortfall (dB of F/B, VSWR above the limit, ohms of feed resistance) costs up to
+// kShortfallRange, growing with every bit of it however large, about kShortfallWeight per
+// unit while it is small: three missed limits stay below one lost kept limit.
 constexpr double kShortfallWeight = 100;
-constexpr double kShortfallBound = 1000;
+constexpr double kShortfallRange = 1e5;
+constexpr double kShortfallScale = kShortfallRange / kShortfallWeight;
+// Among designs that miss a limit the shortfall ranks them; the goal only parts equal ones.
+constexpr double kMissedGoalWeight = 1e-6;
 constexpr double kUnusableStep = 1e9;
+
+double ShortfallCost(double shortfall) { return kShortfallRange * shortfall / (shortfall + kShortfallScale); }
 
 double Penalty(bool met, bool kept, double shortfall) {
   if (met) return 0;
-  return (kept ? kKeptLimitStep : kMissedLimitStep) + kShortfallWeight * std::min(shortfall, kShortfallBound);
+  return (kept ? kKeptLimitStep : kMissedLimitStep) + ShortfallCost(std::max(shortfall, 0.0));
 }
 
 }  // namespace
@@ -47,7 +54,7 @@ double GoalValue(OptimizeGoal goal, const BandFigures& figures) {
 DesignScore ScoreDesign(const OptimizeGoals& goals, const LimitsMet& kept, const BandFigures& figures) {
   const double goal = GoalValue(goals.goal, figures);
   const LimitsMet met = CheckLimits(goals.limits, figures);
-  double value = std::clamp(goal, -kGoalBound, kGoalBound);
+  double value = std::clamp(goal, -kGoalBound, kGoalBound) * (met.All() ? 1 : kMissedGoalWeight);
   if (goals.limits.frontToBackMin) {
     value -= Penalty(met.frontToBack, kept.frontToBack, *goals.limits.frontToBackMin - figures.lowestFrontToBack);
   }

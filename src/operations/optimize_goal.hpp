@@ -53,10 +53,11 @@ LimitsMet CheckLimits(const OptimizeLimits& limits, const BandFigures& figures);
 
 double GoalValue(OptimizeGoal goal, const BandFigures& figures);
 
-// The goal less a penalty for each limit missed: a fixed step plus the shortfall (dB of F/B,
-// VSWR above the limit, ohms of feed resistance below it), so that among designs that miss a limit the nearer one ranks
-// higher. A limit in `kept` (one the start met) has a step so large that missing it ranks a
-// design below any that keeps it, whatever else it misses.
+// The goal less a penalty for each limit missed: a fixed step plus a cost that grows with the
+// whole shortfall (dB of F/B, VSWR above the limit, ohms of feed resistance below it), so
+// that among designs that miss a limit the nearer one ranks higher, whatever their goals. A
+// limit in `kept` (one the start met) has a step so large that missing it ranks a design
+// below any that keeps it, whatever else it misses.
 DesignScore ScoreDesign(const OptimizeGoals& goals, const LimitsMet& kept, const BandFigures& figures);
 
 // The score of a geometry that is not analysed (elements closer than allowed, an engine

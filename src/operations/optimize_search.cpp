@@ -6,6 +6,7 @@
 
 #include "design/numbers.hpp"
 #include "engine/engine.hpp"
+#include "operations/band_threads.hpp"
 
 namespace beamlab {
 
@@ -160,7 +161,7 @@ std::string CheckOptimizeRequest(const Design& design, const OptimizeRequest& re
   if (request.goals.vswr.z0 && !(*request.goals.vswr.z0 > 0)) return "line impedance: must be above 0 ohms";
   if (request.goals.limits.vswrMax && !(*request.goals.limits.vswrMax >= 1)) return "VSWR limit: must be at least 1";
   if (request.search.maxEvaluations < 1) return "evaluations: at least 1";
-  if (request.search.threads < 1) return "threads: at least 1";
+  if (request.search.threads < 0) return "threads: not negative";
   const double center = BandCenter(band);
   if (BuildSearchSpace(design, request.space, center).variables.empty()) {
     return "nothing to vary: the chosen elements have no length or free position to change";
@@ -173,9 +174,14 @@ OptimizeResult OptimizeDesign(const Design& start, const OptimizeRequest& reques
   EngineGeometry startGeometry(start.maxElements);
   BuildGeometry(startCopy, startGeometry);
   const SearchSpace space = BuildSearchSpace(start, request.space, BandCenter(request.band));
-  BandAnalyzer analyzer(request.model, request.band, request.goals.vswr, start.maxElements, request.search.threads);
+  const int threads = request.search.threads > 0
+                          ? request.search.threads
+                          : FastestBandThreads(request.model, request.band, request.goals.vswr, start.maxElements,
+                                               startGeometry);
+  BandAnalyzer analyzer(request.model, request.band, request.goals.vswr, start.maxElements, threads);
 
-  OptimizeResult result{startCopy, {}, {}, {}, {}, {}, {}, static_cast<int>(space.variables.size()), 0, false};
+  OptimizeResult result{startCopy, {}, {}, {}, {}, {}, {}, static_cast<int>(space.variables.size()),
+                        analyzer.ThreadCount(), 0, false};
   result.before = analyzer.Analyze(startGeometry);
   const LimitsMet kept = CheckLimits(request.goals.limits, result.before);
   result.startScore = ScoreDesign(request.goals, kept, result.before);

@@ -19,16 +19,9 @@ PatternFrequency NormalizePatternFrequency(double frequency) {
   return {NumericValue(text), text};
 }
 
-std::array<double, 9> PolarPlotHeights(const PatternSettings& settings) {
-  if (settings.groundOn) return settings.stackHeights;
-  std::array<double, 9> heights{};
-  heights[2] = settings.stackCount > 1 ? settings.stackSpacing : 0;
-  return heights;
-}
-
 void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
                     PatternSettings& settings, EngineTables& engine, PatternResults& pattern) {
-  settings.endAngle = kWholePlaneEndAngle;
+  settings.extent = PatternExtent::kWholePlane;
   pattern.max = kPatternStartMax;
   RunModel(model, geometry, frequency, settings, engine, pattern);
 }

@@ -2,7 +2,6 @@
 // of the engine over the whole plane for the chosen plane, stack and environment.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "design/design.hpp"
@@ -11,7 +10,6 @@
 
 namespace beamlab {
 
-inline constexpr double kWholePlaneEndAngle = 181;
 inline constexpr int kMaxStackCount = 8;
 // The segments the plots draw: the curve through the entries 0..180.
 inline constexpr int kPatternPlotSegments = 180;
@@ -28,11 +26,7 @@ struct PatternFrequency {
 // stays 14.175 (text " 14.175") and 7 becomes 7 (text " 7.000").
 PatternFrequency NormalizePatternFrequency(double frequency);
 
-// The heights the polar plot receives: over ground the antennas' heights; in free space all
-// 0 but entry 2, which holds the stack spacing (0 for one antenna).
-std::array<double, 9> PolarPlotHeights(const PatternSettings& settings);
-
-// Runs the chosen model over the whole plane at `frequency` with `settings` (end angle set
+// Runs the chosen model over the whole plane at `frequency` with `settings` (its extent set
 // to the whole plane), starting the maximum at -49 dBi.
 void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
                     PatternSettings& settings, EngineTables& engine, PatternResults& pattern);

@@ -98,17 +98,18 @@ std::string ReportPage(const Design& design, const SweepTables& tables, const st
   for (int element = 1; element <= design.elementCount; ++element) line(ElementLine(design, element));
   line(Rule());
   line("Normalized Radiation Resistance at " +
-       CentreFrequencyText(tables.impedance[kSweepFrequencyRow][tables.centerStep]) + " mHz is" +
+       CentreFrequencyText(tables.CenterFrequency()) + " mHz is" +
        FormatPicture(tables.normalizedResistance, "####.##") + " Ohms");
   line(Rule());
   line(LineOfTexts({{1, "FREQ (mHz)"}, {15, "GAIN (dBi)"}, {30, "F/B (dB)"}, {44, "IMPEDANCE (ohms)"}, {67, "VSWR"}}));
-  for (int k = 1; k <= tables.stepCount; ++k) {
+  for (int k = 0; k < tables.stepCount; ++k) {
+    const SweepStep& step = tables.Step(k);
     line(LineOfTexts({
-        {1, FormatPicture(tables.gain[kSweepFrequencyRow][k], "###.###")},
-        {15, FormatPicture(tables.gain[kSweepGainRow][k], "###.##")},
-        {30, FormatPicture(tables.gain[kSweepFrontToBackRow][k], "###.##")},
-        {44, tables.impedanceText[k]},
-        {66, FormatPicture(tables.gain[kSweepVswrRow][k], "##.##")},
+        {1, FormatPicture(step.ShownFrequency(), "###.###")},
+        {15, FormatPicture(step.gain, "###.##")},
+        {30, FormatPicture(step.frontToBack, "###.##")},
+        {44, step.impedanceText},
+        {66, FormatPicture(step.vswr, "##.##")},
     }));
   }
   page += Rule() + kFormFeed;

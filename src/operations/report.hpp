@@ -22,7 +22,7 @@ std::string CentreFrequencyText(double frequency);
 
 // The page as lines ending in "\n", the last line of minus signs followed by a form feed
 // (character 12) and nothing after it. `header` is printed when given. Needs an accepted
-// centre step (tables.centerStep > 0).
+// centre step (tables.centerStep set).
 std::string ReportPage(const Design& design, const SweepTables& tables, const std::optional<std::string>& header,
                        const std::tm& now);
 

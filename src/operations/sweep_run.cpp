@@ -15,8 +15,11 @@ namespace beamlab {
 namespace {
 
 void ClearSweepGain(SweepTables& tables) {
-  for (int row = kSweepFrequencyRow; row <= kSweepVswrRow; ++row) {
-    for (int k = 1; k <= tables.maxSteps; ++k) tables.gain[row][k] = 0;
+  for (SweepStep& step : tables.steps) {
+    step.gainFrequency.reset();
+    step.gain = 0;
+    step.frontToBack = 0;
+    step.vswr = 0;
   }
 }
 
@@ -40,17 +43,17 @@ SweepEnd RunSweep(const ModelChoice& model, Design& design, const EngineGeometry
   settings.sweepAborted = false;
   tables.stepCount = plan.steps;
   design.frequency = plan.start;
-  for (int k = 1; k <= tables.stepCount; ++k) {
-    settings.stepIndex = k;
-    if (k > 1) design.fullSweepDone = false;
-    const StepAnalysis step = AnalyzeStep(model, geometry, design.frequency, engine, pattern);
-    settings.freqText = step.frequencyText;
+  for (int k = 0; k < tables.stepCount; ++k) {
+    settings.stepIndex = k + 1;
+    if (k > 0) design.fullSweepDone = false;
+    const FeedPointFigures step = AnalyzeStep(model, geometry, design.frequency, engine, pattern);
+    settings.freqText = NumberText(design.frequency);
     StoreStepImpedance(tables, k, step);
     if (observer.stopRequested && observer.stopRequested()) {
       // The centre offered next lies about halfway through the rows computed.
-      settings.bandFreqs[kBandCenter] = (k / 2 - 1) * settings.freqStep + settings.startFreq;
+      settings.band.center = ((k + 1) / 2 - 1) * settings.freqStep + settings.startFreq;
       settings.sweepAborted = true;
-      tables.stepCount = k - 1;
+      tables.stepCount = k;
       break;
     }
     StoreStepGain(tables, k, step);
@@ -67,31 +70,31 @@ SweepEnd RunSweep(const ModelChoice& model, Design& design, const EngineGeometry
 }
 
 double DefaultCenterFrequency(SweepSettings& settings) {
-  double& center = settings.bandFreqs[kBandCenter];
+  double& center = settings.band.center;
   if (center == 0) center = settings.defaultSteps * settings.freqStep + settings.startFreq;
   return center;
 }
 
-int CenterStepFor(double center, const SweepSettings& settings, const SweepTables& tables) {
+std::optional<int> CenterStepFor(double center, const SweepSettings& settings, const SweepTables& tables) {
   const double last = (tables.stepCount - 1) * settings.freqStep + settings.startFreq;
   const auto centerKhz = WholeKilohertz(center);
   const auto startKhz = WholeKilohertz(settings.startFreq);
   const auto lastKhz = WholeKilohertz(last);
-  if (!centerKhz || !startKhz || !lastKhz) return 0;
+  if (!centerKhz || !startKhz || !lastKhz) return std::nullopt;
   // A negative increment sweeps downwards: the centre lies between the last step and the start.
   const auto [lowKhz, highKhz] = std::minmax(*startKhz, *lastKhz);
-  if (*centerKhz == 0 || *centerKhz < lowKhz || *centerKhz > highKhz) return 0;
-  int step = 0;
-  for (int k = 1; k <= tables.stepCount; ++k) {
-    if (WholeKilohertz(tables.impedance[kSweepFrequencyRow][k]) == centerKhz) step = k;
+  if (*centerKhz == 0 || *centerKhz < lowKhz || *centerKhz > highKhz) return std::nullopt;
+  std::optional<int> step;
+  for (int k = 0; k < tables.stepCount; ++k) {
+    if (WholeKilohertz(tables.Step(k).frequency) == centerKhz) step = k;
   }
   return step;
 }
 
 std::string CenterRefusal(const std::string& centerText, const SweepTables& tables) {
   return "centre " + centerText + " MHz is UNACCEPTABLE: it must equal one of the steps, " +
-         MhzText(tables.gain[kSweepFrequencyRow][1]) + " to " +
-         MhzText(tables.gain[kSweepFrequencyRow][tables.stepCount]) + " MHz, to the kHz";
+         MhzText(tables.Step(0).ShownFrequency()) + " to " +
+         MhzText(tables.stepCount > 0 ? tables.Step(tables.stepCount - 1).ShownFrequency() : 0) + " MHz, to the kHz";
 }
 
 }  // namespace beamlab

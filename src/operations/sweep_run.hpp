@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "design/design.hpp"
@@ -22,7 +23,7 @@ struct SweepPlan {
 struct SweepObserver {
   // Asked after each step is computed; true stops the sweep before that step's row.
   std::function<bool()> stopRequested;
-  // Step k's row is complete in the tables (frequency, gain, F/B, impedance text).
+  // Step k's (from 0) row is complete in the tables (frequency, gain, F/B, impedance text).
   std::function<void(int k)> rowReady;
 };
 
@@ -42,9 +43,9 @@ SweepEnd RunSweep(const ModelChoice& model, Design& design, const EngineGeometry
 // The centre VSWR frequency offered: band centre, or the default step count past the start.
 double DefaultCenterFrequency(SweepSettings& settings);
 
-// The step whose frequency equals `center` to the whole kHz (the highest such step), or 0
+// The step whose frequency equals `center` to the whole kHz (the last such step), or none
 // when the centre is 0, outside the computed frequencies or on no step.
-int CenterStepFor(double center, const SweepSettings& settings, const SweepTables& tables);
+std::optional<int> CenterStepFor(double center, const SweepSettings& settings, const SweepTables& tables);
 
 // Why a centre that CenterStepFor refused cannot be used, with the centre as `centerText`
 // gives it: "centre 14.180 MHz is UNACCEPTABLE: it must equal one of the steps, 14.000 to

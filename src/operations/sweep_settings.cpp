@@ -25,33 +25,33 @@ constexpr Band kBands[] = {
 
 void ClearSweepSettings(SweepSettings& settings) {
   settings.freqText.clear();
-  settings.bandFreqs = {};
+  settings.band = {};
   settings.lastCenterFreq = 0;
 }
 
 void SetBandEdges(SweepSettings& settings, double& frequency, const EngineGeometry& geometry) {
-  std::array<double, 4>& band = settings.bandFreqs;
+  MaximizeBand& band = settings.band;
   if (frequency == 0) {
     const double reflector = geometry.count > 0 ? geometry.halfLength[1] : 0;
     // Without a reflector there is nothing to guess from.
     settings.bandSelector = reflector != 0 ? std::floor(kReflectorMetresMhz / reflector) : 0;
     frequency = settings.bandSelector;
-  } else if (band[kLowerBandEdge] == 0 && std::nearbyint(band[kBandCenter]) != 0) {
-    settings.bandSelector = std::floor(band[kBandCenter]);
+  } else if (band.lower == 0 && std::nearbyint(band.center) != 0) {
+    settings.bandSelector = std::floor(band.center);
   }
   bool known = false;
   for (const Band& b : kBands) {
     if (settings.bandSelector >= b.lowSelector && settings.bandSelector <= b.highSelector) {
-      band[kLowerBandEdge] = b.lower;
-      band[kUpperBandEdge] = b.upper;
+      band.lower = b.lower;
+      band.upper = b.upper;
       known = true;
     }
   }
   if (!known && settings.freqStep == 0) {
-    band[kLowerBandEdge] = std::floor(band[kBandCenter]);
-    band[kUpperBandEdge] = band[kLowerBandEdge] + 1;
+    band.lower = std::floor(band.center);
+    band.upper = band.lower + 1;
   }
-  if (frequency == 0) frequency = band[kLowerBandEdge];
+  if (frequency == 0) frequency = band.lower;
 }
 
 void OfferDefaultIncrement(SweepSettings& settings, double frequency, int screenRows) {

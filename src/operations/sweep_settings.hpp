@@ -9,9 +9,16 @@
 
 namespace beamlab {
 
-inline constexpr int kLowerBandEdge = 1;
-inline constexpr int kBandCenter = 2;
-inline constexpr int kUpperBandEdge = 3;
+// The three frequencies a maximize analyses, in MHz; 0 = not set (the prompts offer it as 0).
+struct MaximizeBand {
+  double lower = 0;   // lower VSWR frequency
+  double center = 0;  // the centre: the maximizing frequency and the sweep's centre VSWR frequency
+  double upper = 0;   // upper VSWR frequency
+
+  // Lower, centre, upper: the order the maximize analyses them in.
+  std::array<double, 3> InOrder() const { return {lower, center, upper}; }
+  bool operator==(const MaximizeBand&) const = default;
+};
 
 struct SweepSettings {
   std::string freqText;            // the frequency last analysed, as number text
@@ -19,7 +26,7 @@ struct SweepSettings {
   double startFreq = 0;            // MHz: first step of the sweep
   double freqStep = 0;             // MHz between steps; 0 = none chosen yet
   int defaultSteps = 0;            // 10 or 20: where the default centre lies
-  std::array<double, 4> bandFreqs{};  // 1 lower VSWR, 2 centre, 3 upper VSWR frequency; 0 = not set
+  MaximizeBand band;
   double bandSelector = 0;         // whole MHz from which the band edges were last chosen
   bool sweepAborted = false;       // the last sweep was stopped with Esc
   int stepIndex = 1;               // 1-based step being computed

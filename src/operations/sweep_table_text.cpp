@@ -17,13 +17,12 @@ std::vector<ColumnText> SweepTitleTexts() {
   return {{2, "FREQ (mHz)"}, {15, "GAIN (dBi)"}, {29, "F/B (dB)"}, {47, "IMPEDANCE (ohms)"}};
 }
 
-std::vector<ColumnText> SweepRowTexts(const SweepTables& tables, int k) {
-  const size_t step = static_cast<size_t>(k);
+std::vector<ColumnText> SweepRowTexts(const SweepStep& step) {
   return {
-      {kFrequencyColumn, FormatPicture(tables.gain[kSweepFrequencyRow][step], "###.###")},
-      {kGainColumn, FormatPicture(tables.gain[kSweepGainRow][step], "###.##")},
-      {kFrontToBackColumn, FormatPicture(tables.gain[kSweepFrontToBackRow][step], "###.##")},
-      {kImpedanceColumn, tables.impedanceText[step]},
+      {kFrequencyColumn, FormatPicture(step.ShownFrequency(), "###.###")},
+      {kGainColumn, FormatPicture(step.gain, "###.##")},
+      {kFrontToBackColumn, FormatPicture(step.frontToBack, "###.##")},
+      {kImpedanceColumn, step.impedanceText},
   };
 }
 
@@ -36,9 +35,7 @@ std::string NormalizedResistanceLine(double centerFrequency, double normalizedRe
 
 ColumnText SweepVswrTitleText() { return {kSweepVswrColumn + 1, "VSWR"}; }
 
-ColumnText SweepVswrText(const SweepTables& tables, int k) {
-  return {kSweepVswrColumn, VswrText(tables.gain[kSweepVswrRow][static_cast<size_t>(k)])};
-}
+ColumnText SweepVswrText(const SweepStep& step) { return {kSweepVswrColumn, VswrText(step.vswr)}; }
 
 std::string LineOfTexts(const std::vector<ColumnText>& texts, bool separated) {
   std::string line;

@@ -21,9 +21,9 @@ inline constexpr int kNormalizedResistanceColumn = 3;
 // "FREQ (mHz)", "GAIN (dBi)", "F/B (dB)", "IMPEDANCE (ohms)" on the title row.
 std::vector<ColumnText> SweepTitleTexts();
 
-// Step k: frequency "###.###" at column 3, gain "###.##" at 15, front-to-back "###.##" at
-// 27 and the impedance text at 47.
-std::vector<ColumnText> SweepRowTexts(const SweepTables& tables, int k);
+// A step's row: frequency "###.###" at column 3, gain "###.##" at 15, front-to-back
+// "###.##" at 27 and the impedance text at 47.
+std::vector<ColumnText> SweepRowTexts(const SweepStep& step);
 
 // "VSWR" above the VSWR column.
 ColumnText SweepVswrTitleText();
@@ -34,8 +34,8 @@ std::string VswrText(double vswr);
 // "The Normalized Radiation Resistance at  14.100 mHz is =  94.8 Ohms"
 std::string NormalizedResistanceLine(double centerFrequency, double normalizedResistance);
 
-// Step k's VSWR ("##.##" below 100, "###.#" above) at column 68.
-ColumnText SweepVswrText(const SweepTables& tables, int k);
+// A step's VSWR ("##.##" below 100, "###.#" above) at column 68.
+ColumnText SweepVswrText(const SweepStep& step);
 
 // The texts put on one blank line in order, each at its column, without the blanks after the
 // last. A text never covers the ones before it: where they reach its column it starts one

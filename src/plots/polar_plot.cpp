@@ -42,7 +42,7 @@ struct PolarFrame {
 
 PolarFrame FrameOf(const PolarPlotInputs& inputs, const GraphicsModeLayout& layout) {
   const double ys = layout.verticalScale;
-  const bool free = inputs.heights[1] == 0;
+  const bool free = inputs.placement.groundHeights.empty();
   return {free, free ? 1.0 : 1.3333, free ? 0.0 : static_cast<double>(RoundedPixel(50 * ys)), free ? 2 : 1, ys,
           layout.labelNudge};
 }
@@ -62,12 +62,13 @@ void PrintStackTexts(GraphicsPage& page, const PolarPlotInputs& inputs, const Po
   if (!frame.free) {
     PrintAt(page, 2, 56, "AT ELEVATION " + FormatPicture(inputs.pattern.maxAngle, "###.#") + " DEG");
     PrintAt(page, 3, 68, "HEIGHT W/L");
+    const std::vector<double>& heights = inputs.placement.groundHeights;
     const long long count = RoundHalfEven(inputs.stackCount);
-    for (int b = 1; b <= count && b < static_cast<int>(inputs.heights.size()); ++b) {
-      PrintAt(page, 3 + b, 72, FormatPicture(inputs.heights[static_cast<size_t>(b)], "##.###"));
+    for (size_t b = 0; static_cast<long long>(b) < count && b < heights.size(); ++b) {
+      PrintAt(page, 4 + static_cast<int>(b), 72, FormatPicture(heights[b], "##.###"));
     }
-  } else if (inputs.heights[2] != 0) {
-    PrintAt(page, 2, 59, "SPACING (W/L) " + FormatPicture(inputs.heights[2], "##.##"));
+  } else if (inputs.placement.freeSpaceSpacing) {
+    PrintAt(page, 2, 59, "SPACING (W/L) " + FormatPicture(*inputs.placement.freeSpaceSpacing, "##.##"));
   }
 }
 
@@ -168,11 +169,22 @@ void DrawCurve(GraphicsPage& page, const PolarPlotInputs& inputs, const PolarFra
   }
 }
 
+PolarPlotPlacement PlacementOf(const PatternSettings& settings) {
+  PolarPlotPlacement placement;
+  if (settings.groundOn) {
+    const auto first = settings.stackHeights.begin() + 1;
+    placement.groundHeights.assign(first, first + settings.stackCount);
+  } else if (settings.stackCount > 1 && settings.stackSpacing != 0) {
+    placement.freeSpaceSpacing = settings.stackSpacing;
+  }
+  return placement;
+}
+
 }  // namespace
 
 PolarPlotInputs PolarPlotHandOver(const PatternSettings& settings, const PatternResults& pattern, int mode,
                                   int elementCount, std::string fileName, std::string freqText, const std::tm& now) {
-  return {pattern,   PolarPlotHeights(settings), static_cast<double>(settings.stackCount),
+  return {pattern,   PlacementOf(settings), static_cast<double>(settings.stackCount),
           mode,      kPatternPlotSegments,       elementCount,
           settings.plane, std::move(fileName), std::move(freqText), now};
 }

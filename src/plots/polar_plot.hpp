@@ -3,21 +3,27 @@
 // on the horizon over ground.
 #pragma once
 
-#include <array>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "graphics/graphics_page.hpp"
 
 namespace beamlab {
 
+// Where the plotted antennas stand: over ground each one's height; in free space none, and
+// the spacing of a stack of more than one. In wavelengths.
+struct PolarPlotPlacement {
+  std::vector<double> groundHeights;
+  std::optional<double> freeSpaceSpacing;
+};
+
 // What the pattern commands hand the polar plot.
 struct PolarPlotInputs {
   const PatternResults& pattern;  // angle and gain 0..points, max, maxAngle
-  // Over ground the antennas' heights 1..stackCount; in free space entry 1 is 0 and entry 2
-  // the stack spacing (0 for one antenna).
-  std::array<double, 9> heights;
+  PolarPlotPlacement placement;
   double stackCount;
   int mode;
   int points;  // segments of the curve: 180
@@ -29,7 +35,7 @@ struct PolarPlotInputs {
 };
 
 // What the pattern commands hand over after computing `pattern` with `settings`: over
-// ground the heights, in free space the spacing in entry 2.
+// ground the stack's heights, in free space its spacing.
 PolarPlotInputs PolarPlotHandOver(const PatternSettings& settings, const PatternResults& pattern, int mode,
                                   int elementCount, std::string fileName, std::string freqText, const std::tm& now);
 

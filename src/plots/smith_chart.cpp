@@ -153,16 +153,18 @@ void DrawCaptions(GraphicsPage& page, const SmithChartData& data, const SmithLay
   }
   page.Print(FormatPicture(SmithReferenceOhms(data), "###.#") + kOhmSign);
 
-  const std::vector<double>& frequency = data.tables.impedance[kSweepFrequencyRow];
+  const SweepTables& tables = data.tables;
   const struct {
     const char* text;
-    int step;
+    double frequency;
   } kFrequencyLines[] = {
-      {"START (O)  = ", 1}, {"END (X)    = ", data.tables.stepCount}, {"NORMALIZED = ", data.tables.centerStep}};
+      {"START (O)  = ", tables.Step(0).frequency},
+      {"END (X)    = ", tables.stepCount > 0 ? tables.Step(tables.stepCount - 1).frequency : 0},
+      {"NORMALIZED = ", tables.CenterFrequency()}};
   int row = 1;
   for (const auto& line : kFrequencyLines) {
     page.Locate(row++, 56);
-    page.Print(line.text + FormatPicture(frequency[static_cast<size_t>(line.step)], "###.###") + " MHZ");
+    page.Print(line.text + FormatPicture(line.frequency, "###.###") + " MHZ");
   }
 }
 
@@ -171,14 +173,13 @@ void DrawCaptions(GraphicsPage& page, const SmithChartData& data, const SmithLay
 void PlaceLocus(const SmithChartData& data, SmithChartState& state) {
   const SweepTables& tables = data.tables;
   const bool plain = data.variant == SmithVariant::kPlain;
-  const std::vector<double>& resistance = tables.impedance[plain ? kSweepResistanceRow : kSweepParallelResistanceRow];
-  const std::vector<double>& reactance = tables.impedance[plain ? kSweepReactanceRow : kSweepParallelReactanceRow];
   const double z0 = SmithReferenceOhms(data);
   const size_t count = static_cast<size_t>(tables.stepCount);
   state.locusX.assign(count + 1, 0);
   state.locusY.assign(count + 1, 0);
   for (size_t k = 1; k <= count; ++k) {
-    const double r = resistance[k], x = reactance[k];
+    const SweepStep& step = tables.steps[k - 1];
+    const double r = plain ? step.r : step.rParallel, x = plain ? step.x : step.xParallel;
     const double d = (r + z0) * (r + z0) + x * x;
     const double gammaReal = (r * r + x * x - z0 * z0) / d;
     const double gammaImaginary = 2 * x * z0 / d;
@@ -237,7 +238,7 @@ SmithChartState DrawSmithChart(GraphicsPage& page, const SmithChartData& data, c
   // Three pieces, so that the frequency can be printed again alone.
   page.Locate(kCursorRow, 60);
   page.Print("CURSOR =");
-  page.Print(FormatPicture(data.tables.gain[kSweepFrequencyRow][1], kFrequencyPicture));
+  page.Print(FormatPicture(data.tables.Step(0).ShownFrequency(), kFrequencyPicture));
   page.Print(" MHZ");
   DrawGrid(page, layout);
   DrawScaleLabels(page, layout);
@@ -264,7 +265,7 @@ void MoveSmithCursor(GraphicsPage& page, const SmithChartData& data, SmithChartS
   state.cursor = step;
   DrawCursorMarker(page, state, step, kMarkerColour);
   page.Locate(kCursorRow, kCursorFrequencyColumn);
-  page.Print(FormatPicture(data.tables.gain[kSweepFrequencyRow][static_cast<size_t>(step)], kFrequencyPicture));
+  page.Print(FormatPicture(data.tables.Step(step - 1).ShownFrequency(), kFrequencyPicture));
 }
 
 void ToggleVswrCircle(GraphicsPage& page, SmithChartState& state) {

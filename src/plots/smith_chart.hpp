@@ -29,10 +29,11 @@ struct SmithChartData {
 };
 
 // The chart while it is shown: every step's point, the cursor and the 2:1 circle's next colour.
+// Its steps are numbered 1..stepCount: number k is the sweep's step k - 1.
 struct SmithChartState {
-  std::vector<double> locusX;  // [step 1..stepCount] pixels
-  std::vector<double> locusY;  // [step 1..stepCount] layout units (pixel y = value x vertical scale)
-  int cursor = 1;              // the cursor's step; no marker until the first arrow key
+  std::vector<double> locusX;  // [step number 1..stepCount] pixels
+  std::vector<double> locusY;  // [step number 1..stepCount] layout units (pixel y = value x vertical scale)
+  int cursor = 1;              // the cursor's step number; no marker until the first arrow key
   int circleColour = 0;        // the colour the next "C" draws the 2:1 circle in
 };
 

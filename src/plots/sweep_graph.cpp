@@ -16,9 +16,9 @@ namespace beamlab {
 
 namespace {
 
-constexpr SweepGraphLayout kLayout200 = {19, 30, 40, 180, 11, 0};
-constexpr SweepGraphLayout kLayout350 = {37, 15, 72, 308, 21, 0};
-constexpr SweepGraphLayout kLayout480 = {37, 15, 100, 420, 21, 1};
+constexpr SweepGraphLayout kLayout200 = {19, 30, 40, 180, 10, 0};
+constexpr SweepGraphLayout kLayout350 = {37, 15, 72, 308, 20, 0};
+constexpr SweepGraphLayout kLayout480 = {37, 15, 100, 420, 20, 1};
 
 constexpr int kFrameLeft = 20;
 constexpr int kFrameRight = 560;
@@ -34,10 +34,10 @@ constexpr int kGainColour = 14;
 constexpr int kFrontToBackColour = 5;
 constexpr int kVswrColour = 10;
 
-// The largest value of gain row `row` over steps 1..steps.
-double HighestOf(const SweepTables& tables, int row, int steps) {
+// The largest `figure` of the first `steps` steps.
+double HighestOf(const SweepTables& tables, double SweepStep::*figure, int steps) {
   double highest = -std::numeric_limits<double>::infinity();
-  for (int k = 1; k <= steps; ++k) highest = std::max(highest, tables.gain[static_cast<size_t>(row)][static_cast<size_t>(k)]);
+  for (int k = 0; k < steps; ++k) highest = std::max(highest, tables.Step(k).*figure);
   return highest;
 }
 
@@ -71,14 +71,12 @@ struct CurveLevels {
   double gain, frontToBack, vswr;
 };
 
-CurveLevels LevelsAt(const SweepTables& tables, int k, const SweepGraphLayout& layout, int gainTop,
-                     int frontToBackTop) {
-  const size_t s = static_cast<size_t>(k);
+CurveLevels LevelsAt(const SweepStep& step, const SweepGraphLayout& layout, int gainTop, int frontToBackTop) {
   const double bottom = layout.bottom;
-  const double gain = kFrameTop + (gainTop - tables.gain[kSweepGainRow][s]) * layout.division;
-  const double frontToBack = kFrameTop + (frontToBackTop - tables.gain[kSweepFrontToBackRow][s]) * layout.division /
-                                             kFrontToBackPerDivision;
-  const double vswr = kFrameTop + (kTopVswr - tables.gain[kSweepVswrRow][s]) * layout.division;
+  const double gain = kFrameTop + (gainTop - step.gain) * layout.division;
+  const double frontToBack =
+      kFrameTop + (frontToBackTop - step.frontToBack) * layout.division / kFrontToBackPerDivision;
+  const double vswr = kFrameTop + (kTopVswr - step.vswr) * layout.division;
   return {std::min(gain, bottom), std::min(frontToBack, bottom), std::max(vswr, static_cast<double>(kFrameTop))};
 }
 
@@ -88,11 +86,11 @@ void DrawCurves(GraphicsPage& page, const SweepTables& tables, const SweepGraphL
   const ScopedRole curve(page, DrawnRole::kCurve);
   const double bottom = layout.bottom;
   const double top = kFrameTop;
-  CurveLevels previous = LevelsAt(tables, 1, layout, gainTop, frontToBackTop);
+  CurveLevels previous = LevelsAt(tables.Step(0), layout, gainTop, frontToBackTop);
   double previousX = kFrameLeft;
-  for (int k = 2; k <= steps; ++k) {
-    const CurveLevels level = LevelsAt(tables, k, layout, gainTop, frontToBackTop);
-    const double x = kFrameLeft + (k - 1) * layout.stepWidth;
+  for (int k = 1; k < steps; ++k) {
+    const CurveLevels level = LevelsAt(tables.Step(k), layout, gainTop, frontToBackTop);
+    const double x = kFrameLeft + k * layout.stepWidth;
     if (!(previous.gain == bottom && level.gain == bottom)) {
       page.Line(previousX, previous.gain, x, level.gain, kGainColour);
     }
@@ -110,9 +108,9 @@ void DrawFrequencyLabels(GraphicsPage& page, const SweepTables& tables, const Sw
   const int y = RoundedPixel((184 - 4 * layout.labelShift) * scale);
   const struct {
     int step, x;
-  } labels[] = {{1, 8}, {layout.centerLabelStep, 296}, {steps, 538}};
+  } labels[] = {{0, 8}, {layout.centerLabelStep, 296}, {steps - 1, 538}};
   for (const auto& label : labels) {
-    Label(page, FrequencyLabel(tables.gain[kSweepFrequencyRow][static_cast<size_t>(label.step)]), label.x, y);
+    Label(page, FrequencyLabel(tables.Step(label.step).ShownFrequency()), label.x, y);
   }
 }
 
@@ -143,12 +141,12 @@ const SweepGraphLayout& SweepGraphLayoutOf(int mode) {
 }
 
 int GainScaleTop(const SweepTables& tables, int steps) {
-  return static_cast<int>(std::floor(HighestOf(tables, kSweepGainRow, steps) + 1));
+  return static_cast<int>(std::floor(HighestOf(tables, &SweepStep::gain, steps) + 1));
 }
 
 int FrontToBackScaleTop(const SweepTables& tables, int steps) {
   return kFrontToBackPerDivision *
-         static_cast<int>(std::trunc(HighestOf(tables, kSweepFrontToBackRow, steps) / kFrontToBackPerDivision + 1));
+         static_cast<int>(std::trunc(HighestOf(tables, &SweepStep::frontToBack, steps) / kFrontToBackPerDivision + 1));
 }
 
 std::string FrequencyLabel(double mhz) {
@@ -165,7 +163,7 @@ std::string FrequencyLabel(double mhz) {
 void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::string& fileName) {
   const SweepGraphLayout& layout = SweepGraphLayoutOf(page.Mode());
   const double scale = page.Layout().verticalScale;
-  const int steps = std::min(layout.steps, tables.maxSteps);
+  const int steps = std::min(layout.steps, tables.MaxSteps());
   const int gainTop = GainScaleTop(tables, steps);
   const int frontToBackTop = FrontToBackScaleTop(tables, steps);
 

@@ -11,11 +11,11 @@ namespace beamlab {
 
 // The graph's layout in one graphics mode, in pixels.
 struct SweepGraphLayout {
-  int steps;            // N: steps 1..N are drawn
+  int steps;            // N: the first N steps are drawn
   int stepWidth;        // x distance between steps
   int division;         // D: height of one of the four divisions
   int bottom;           // B: the frame's bottom line, 20 + 4 D
-  int centerLabelStep;  // the step labelled under the centre line
+  int centerLabelStep;  // index of the step labelled under the centre line
   int labelShift;       // v: 1 moves the bottom labels in the 480-line modes
 };
 

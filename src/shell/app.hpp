@@ -40,7 +40,6 @@ struct App {
   PatternResults patternResults;
   MaximizeState maximize;
   double antennaDisplayFrequency = 0;  // MHz the antenna display was last scaled for; 0 = none yet
-  double scaleRatio = 0;  // old / new frequency of the last scaling this run; 0 = none yet
   std::vector<std::string> elementListNames;  // 1..maxElements, entry 0 empty
   std::vector<std::string> directoryList;     // 1..kDirectoryListSize
 };

@@ -8,6 +8,7 @@ namespace beamlab {
 namespace {
 
 constexpr int kAnswerYes = 1;  // buttons "YES", "NO"
+constexpr int kAnswerNo = 2;
 
 }  // namespace
 
@@ -16,7 +17,8 @@ bool DesignMayBeDiscarded(App& app) {
   if (design.elementCount == 0 || (design.fileName.empty() && !design.edited)) return true;
   Beep(app.console);
   StatusHint(app, kHintTab);
-  return app.kit.AlertBox(PrintMode::kCentre, "Discard this design?", {9, 25, 11, 55}, "YES", "NO", "") == kAnswerYes;
+  return app.kit.AlertBox(PrintMode::kCentre, "Discard this design?", {9, 25, 11, 55}, "YES", "NO", "",
+                          kAnswerNo) == kAnswerYes;
 }
 
 }  // namespace beamlab

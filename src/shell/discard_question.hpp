@@ -7,7 +7,7 @@
 namespace beamlab {
 
 // True when the design may go: it holds no work, or the user answered YES to "Discard this
-// design?". NO (or Esc) keeps it.
+// design?". NO (highlighted, so that a hurried Enter keeps the work) or Esc keeps it.
 bool DesignMayBeDiscarded(App& app);
 
 }  // namespace beamlab

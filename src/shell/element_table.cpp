@@ -30,7 +30,7 @@ void ResetForOpening(App& app) {
   settings.stackSpacing = 0;
   settings.groundOn = false;
   settings.plane = PatternPlane::kE;
-  settings.endAngle = 0;
+  settings.extent = PatternExtent::kForwardOnly;
   app.maximize.quantity = MaximizeQuantity::kNothing;
 }
 
@@ -67,6 +67,7 @@ void DrawRows(App& app) {
 // The user leaves the table: Esc (or a click below it) or moving past the last cell.
 struct Leaving {
   bool withEscape = false;
+  TableCell from{kFirstTableRow, kLengthColumn};  // the cell being edited when Esc came
 };
 
 // The design check on leaving. True when the table is done with (the design converted, or
@@ -114,6 +115,12 @@ void EditTable(App& app) {
   for (;;) {
     if (cell.row == LeftTableRow(count)) {
       if (Validate(app, leaving)) return;
+      // NO to discarding: editing goes on at the cell it left, as it went before.
+      if (leaving.withEscape) {
+        cell = leaving.from;
+        leaving = {};
+        continue;
+      }
       incomplete = true;
       cell = {kFirstTableRow, kLengthColumn};
       leaving = {};
@@ -129,16 +136,17 @@ void EditTable(App& app) {
       app.kit.ShowPointer();
       StatusHint(app, kHintAlt);
       screen.SetCursorVisible(false);
-      leaving.withEscape = true;
+      leaving = {true, cell};
       cell.row = LeftTableRow(count);
       continue;
     }
     if (edited.Is(FieldResultKind::kCellClicked)) {
       app.kit.ShowPointer();
+      const TableCell clickedFrom = cell;
       cell = ClickedCell(edited.row, edited.column, count);
       if (cell.row == LeftTableRow(count)) {
         StatusHint(app, kHintAlt);
-        leaving.withEscape = true;
+        leaving = {true, clickedFrom};
       }
       continue;
     }
@@ -178,10 +186,20 @@ void RedisplayCell(App& app, TableCell cell) {
   app.kit.ShowPointer();
 }
 
+void ShowElementTable(App& app) {
+  RedrawMainScreen(app);
+  if (app.design.elementCount > 0 && app.design.tableReady) {
+    DrawHeader(app);
+    DrawRows(app);
+  }
+  app.console.Screen().SetCursorVisible(false);
+  StatusHint(app, kHintAlt);
+}
+
 void ElementTableScreen(App& app) {
   Design& design = app.design;
   app.display.helpContext = kHelpElements;
-  if (!design.tableReady && app.scaleRatio == 0) {
+  if (!design.tableReady) {
     for (int element = 1; element <= design.elementCount; ++element) {
       SetCellText(design, element, kDiameterColumn, design.defaultDiameter);
     }

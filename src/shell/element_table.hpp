@@ -13,6 +13,10 @@ namespace beamlab {
 // with Esc. Returns to the menu loop.
 void ElementTableScreen(App& app);
 
+// The main screen with the design's table as leaving the table leaves it (nothing edited,
+// the text cursor hidden, the menu bar's hint); the main screen alone without a table.
+void ShowElementTable(App& app);
+
 // Shows the value of `cell` in its column's format over its 10-character field.
 void RedisplayCell(App& app, TableCell cell);
 

@@ -91,7 +91,9 @@ SaveOutcome SaveDesign(App& app, const std::string& name) {
     ErrorBox(app, outcome.error);
     return {outcome.result, false};
   }
-  return {outcome.result, outcome.result != FileResult::kOverwriteRefused};
+  const bool written = outcome.result != FileResult::kOverwriteRefused;
+  if (written) app.design.edited = false;
+  return {outcome.result, written};
 }
 
 bool LoadDialog(App& app) {
@@ -103,29 +105,30 @@ bool LoadDialog(App& app) {
   for (;;) {
     const int chosen = ChooseDesignFile(app, files);
     if (chosen == 0) return false;
-    if (ReadDesignFile(app, app.directoryList[static_cast<size_t>(chosen)])) return true;
+    const LoadResult result = ReadDesignFile(app, app.directoryList[static_cast<size_t>(chosen)]);
+    if (result != LoadResult::kNotRead) return result == LoadResult::kLoaded;
   }
 }
 
-bool ReadDesignFile(App& app, const std::string& file) {
+LoadResult ReadDesignFile(App& app, const std::string& file) {
   // The file is read beside the design in memory, which gives way only to a file read whole.
   Design loaded(app.design.maxElements);
   loaded.unitCode = app.design.unitCode;
   const FileOutcome outcome = ReadDesign(loaded, file);
   if (!outcome.error.empty()) {
     ErrorBox(app, outcome.error);
-    return false;
+    return LoadResult::kNotRead;
   }
+  if (!SaveBeforeReplacing(app)) return LoadResult::kKept;
   ClearDesign(app);
   app.design = std::move(loaded);
-  return true;
+  return LoadResult::kLoaded;
 }
 
 void OpenLoadedDesign(App& app, bool loaded) {
   if (!loaded) {
-    // A load that read nothing keeps the design as it was.
-    RedrawMainScreen(app);
-    StatusHint(app, kHintAlt);
+    // A load that read nothing keeps the design as it was, and shows it.
+    ShowElementTable(app);
     return;
   }
   app.display.helpContext = kHelpGeneral;
@@ -143,8 +146,7 @@ void SaveCommand(App& app) {
   app.display.helpContext = kHelpFiles;
   StatusHint(app, kHintEsc);
   SaveDesign(app, app.design.fileName);
-  RedrawMainScreen(app);
-  StatusHint(app, kHintAlt);
+  ShowElementTable(app);
 }
 
 void SaveAsDialog(App& app) {
@@ -175,7 +177,7 @@ void SaveAsDialog(App& app) {
     StatusHint(app, kHintAlt);
     app.kit.CloseWin(kDialogWindow);
     app.kit.ShowPointer();
-    RedrawMainScreen(app);
+    ShowElementTable(app);
     if (outcome.result != FileResult::kOverwriteRefused) return;
   }
 }
@@ -228,6 +230,11 @@ void ChangeDirectoryDialog(App& app) {
     ShowTextCursor(app);
     ErrorBox(app, message);
   }
+}
+
+bool SaveBeforeReplacing(App& app) {
+  if (app.design.elementCount == 0 || !app.design.edited) return true;
+  return SaveBeforeQuit(app);
 }
 
 bool SaveBeforeQuit(App& app) {

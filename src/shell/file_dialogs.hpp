@@ -14,9 +14,10 @@ namespace beamlab {
 // opens with it. When no file was read the design stays as it was.
 void LoadCommand(App& app);
 
-// Reads `file` beside the design, which it replaces only when read whole; a failure is shown
-// in the error box. True when the design was replaced.
-bool ReadDesignFile(App& app, const std::string& file);
+// Reads `file` beside the design, which it replaces only when read whole and the user lets
+// any unsaved edits go (SaveBeforeReplacing); a failure is shown in the error box.
+enum class LoadResult { kLoaded, kNotRead, kKept };
+LoadResult ReadDesignFile(App& app, const std::string& file);
 
 // After a load: the element table with the design read (`loaded`), else the main screen
 // with the design kept.
@@ -26,8 +27,9 @@ void OpenLoadedDesign(App& app, bool loaded);
 void SaveCommand(App& app);
 
 // Lists the design files of the current directory and reads the one the user picks; true
-// when a file was read, which then replaces the design (and the state kept for it). An
-// empty directory offers the change-directory dialog instead.
+// when a file was read, which then replaces the design (and the state kept for it). A file
+// that cannot be read brings the list back; keeping a design with unsaved edits ends the
+// dialog. An empty directory offers the change-directory dialog instead.
 bool LoadDialog(App& app);
 
 // Asks for a name (8 characters, ".INP" added) and saves the design under it; once saved,
@@ -51,5 +53,11 @@ SaveOutcome SaveDesign(App& app, const std::string& name);
 // NONAME.INP), leave without saving, or go on. True when the program is to end: after NO,
 // or after a save that was done; a refused overwrite or a failed save goes on.
 bool SaveBeforeQuit(App& app);
+
+// Before a design with unsaved edits gives way to another (a file loaded, a new design), the
+// same question as SaveBeforeQuit: true when it may go (after NO, or after a save that was
+// done), false to keep it (CANCEL, a refused overwrite, a failed save). A design without
+// unsaved edits goes without a question.
+bool SaveBeforeReplacing(App& app);
 
 }  // namespace beamlab

@@ -57,27 +57,27 @@ enum class Prompted { kDone, kEscape, kAgain };
 // The maximizing frequency: Enter keeps the one offered; a frequency that is not above 0 is
 // asked for again.
 Prompted AskMaximizingFrequency(App& app) {
-  std::array<double, 4>& band = app.sweepSettings.bandFreqs;
+  MaximizeBand& band = app.sweepSettings.band;
   StatusHint(app, kHintEsc);
   ShowTextCursor(app);
-  const FieldResult answer = PromptDialog(app, kMaximizingPrompt, "", NumberText(band[kBandCenter]));
+  const FieldResult answer = PromptDialog(app, kMaximizingPrompt, "", NumberText(band.center));
   app.kit.CloseWin(1);
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
-  if (!answer.Is(FieldResultKind::kUnchanged)) band[kBandCenter] = NumericValue(answer.text);
-  return band[kBandCenter] > 0 ? Prompted::kDone : Prompted::kAgain;
+  if (!answer.Is(FieldResultKind::kUnchanged)) band.center = NumericValue(answer.text);
+  return band.center > 0 ? Prompted::kDone : Prompted::kAgain;
 }
 
 // The lower VSWR frequency: one typed above the maximizing frequency, or not above 0, beeps
 // and is asked for again.
 Prompted AskLowerFrequency(App& app) {
-  std::array<double, 4>& band = app.sweepSettings.bandFreqs;
+  MaximizeBand& band = app.sweepSettings.band;
   WaitButtonRelease(app);
-  const FieldResult answer = PromptDialog(app, kLowerPrompt, "", NumberText(band[kLowerBandEdge]));
+  const FieldResult answer = PromptDialog(app, kLowerPrompt, "", NumberText(band.lower));
   app.kit.CloseWin(1);
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
   if (answer.Is(FieldResultKind::kUnchanged)) return Prompted::kDone;
-  band[kLowerBandEdge] = NumericValue(answer.text);
-  if (!LowerBandEdgeAccepted(band[kLowerBandEdge], band[kBandCenter])) {
+  band.lower = NumericValue(answer.text);
+  if (!LowerBandEdgeAccepted(band.lower, band.center)) {
     Beep(app.console);
     return Prompted::kAgain;
   }
@@ -87,15 +87,15 @@ Prompted AskLowerFrequency(App& app) {
 // The upper VSWR frequency: one typed below the maximizing frequency is asked for again,
 // offering 0.
 Prompted AskUpperFrequency(App& app) {
-  std::array<double, 4>& band = app.sweepSettings.bandFreqs;
+  MaximizeBand& band = app.sweepSettings.band;
   WaitButtonRelease(app);
-  const FieldResult answer = PromptDialog(app, kUpperPrompt, "", NumberText(band[kUpperBandEdge]));
+  const FieldResult answer = PromptDialog(app, kUpperPrompt, "", NumberText(band.upper));
   app.kit.CloseWin(1);
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
   if (answer.Is(FieldResultKind::kUnchanged)) return Prompted::kDone;
-  band[kUpperBandEdge] = NumericValue(answer.text);
-  if (!UpperBandEdgeAccepted(band[kUpperBandEdge], band[kBandCenter])) {
-    band[kUpperBandEdge] = 0;
+  band.upper = NumericValue(answer.text);
+  if (!UpperBandEdgeAccepted(band.upper, band.center)) {
+    band.upper = 0;
     return Prompted::kAgain;
   }
   return Prompted::kDone;
@@ -140,7 +140,7 @@ void StartTable(App& app, const std::string& title) {
   app.console.SetHelpTrapping(false);
   UseColours(app, ColourRole::kReverse);
   screen.Locate(kTitleRow, static_cast<int>(title.size()) + kMaximizeTitleColumn);
-  screen.Print(MaximizeFrequencyText(app.sweepSettings.bandFreqs[kBandCenter]));
+  screen.Print(MaximizeFrequencyText(app.sweepSettings.band.center));
   screen.Locate(kTitleRow, kVswrAtColumn);
   screen.Print(kVswrAtText);
   NormalColours(app);
@@ -151,7 +151,7 @@ void StartTable(App& app, const std::string& title) {
 void ShowJudged(App& app, MaximizeRows& rows, const MaximizeState& state, const IterationOutcome& outcome) {
   TextScreen& screen = app.console.Screen();
   const DisplayState& display = app.display;
-  const std::array<double, 4>& band = app.sweepSettings.bandFreqs;
+  const MaximizeBand& band = app.sweepSettings.band;
   if (outcome.header) {
     UseColours(app, ColourRole::kTableHeader);
     BlankRow(screen, kHeaderRow);
@@ -171,7 +171,7 @@ void ShowJudged(App& app, MaximizeRows& rows, const MaximizeState& state, const 
     NormalColours(app);
   } else if (outcome.close == MaximizeClose::kOffer) {
     rows.Print(MaximizeSummaryHeaderText(), ColourRole::kSummaryRow);
-    for (int k = 1; k <= 3; ++k) {
+    for (size_t k = 0; k < state.best.gain.size(); ++k) {
       rows.Print(MaximizeSummaryRowText(band, state.best, k), ColourRole::kNormal);
     }
     Beep(app.console);
@@ -213,7 +213,9 @@ void RunMaximizeScreen(App& app, const MaximizeItem& item, int element) {
   observer.stopRequested = [&app] { return app.console.ReadKey(false) == Key(1, kEscape); };
   observer.judged = [&](const IterationOutcome& outcome) { ShowJudged(app, rows, app.maximize, outcome); };
   observer.replace = [&app](const IterationOutcome& outcome) { return AskReplace(app, outcome); };
+  const std::string before = CellText(app.design, element, item.dimension);
   RunMaximize(work, app.maximize, observer);
+  app.design.edited = app.design.edited || CellText(app.design, element, item.dimension) != before;
   ElementTableScreen(app);
 }
 

@@ -4,6 +4,7 @@
 #include "shell/discard_question.hpp"
 #include "shell/element_table.hpp"
 #include "shell/field_editor.hpp"
+#include "shell/file_dialogs.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/prompt_dialog.hpp"
 
@@ -30,7 +31,8 @@ FieldResult AskNumber(App& app, const std::string& prompt, int width, int decima
   return FieldEditor(app.console, FieldMode::kField, width, NumericChars, "", decimals, app.display.colours);
 }
 
-// The number of elements; false when the user gave up with Esc.
+// The number of elements; false when the user gave up with Esc, or kept the design in
+// memory rather than let its unsaved edits go.
 bool AskElementCount(App& app) {
   for (;;) {
     RedrawMainScreen(app);
@@ -47,7 +49,13 @@ bool AskElementCount(App& app) {
     }
     const int count = NewElementCount(typed.text, app.maxElements);
     if (count != 0) {
-      // The design in memory gives way only now that the new one has its count.
+      // The design in memory gives way only now that the new one has its count, and its
+      // unsaved edits only once saved or let go.
+      if (!SaveBeforeReplacing(app)) {
+        app.kit.CloseWin(kDialogWindow);
+        ShowElementTable(app);
+        return false;
+      }
       ClearDesign(app);
       app.design.elementCount = count;
       return true;
@@ -118,11 +126,16 @@ void NewDesignCommand(App& app) {
                        {9, 20, 11, 60}, "OK", "CHANGE", "CANCEL");
   if (answer == kFirstButton) {
     NewDesign(app);
-  } else if (answer == kSecondButton && DesignMayBeDiscarded(app)) {
-    ClearDesign(app);
-    RedrawMainScreen(app);
+    StatusHint(app, kHintAlt);
+    return;
   }
-  StatusHint(app, kHintAlt);
+  // CHANGE empties the design for another unit system: unsaved edits are offered for saving
+  // first, a design read from a file goes only after "Discard this design?".
+  const bool emptied =
+      answer == kSecondButton && (app.design.edited ? SaveBeforeReplacing(app) : DesignMayBeDiscarded(app));
+  if (emptied) ClearDesign(app);
+  // The design kept is shown again.
+  ShowElementTable(app);
 }
 
 }  // namespace beamlab

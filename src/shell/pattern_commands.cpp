@@ -166,10 +166,7 @@ Step AskEnvironment(App& app) {
     switch (Ask(app, "Enviornment", "FREE SPACE", "GROUND PLANE")) {
       case Answer::kFirst:
         settings.groundOn = false;
-        if (settings.stackCount > 1) return Step::kSpacing;
-        settings.stackHeights[1] = 0;
-        settings.stackHeights[2] = 0;
-        return Step::kCompute;
+        return settings.stackCount > 1 ? Step::kSpacing : Step::kCompute;
       case Answer::kSecond:
         if (settings.plane == PatternPlane::kE) {
           ErrorBox(app, kGroundNeedsHPlaneMessage);
@@ -270,7 +267,7 @@ void ComputeAndPlot(App& app, PlotKind kind) {
 
 void PatternPlotCommand(App& app, PlotKind kind) {
   app.patternResults.max = -49;
-  app.patternSettings.endAngle = kWholePlaneEndAngle;
+  app.patternSettings.extent = PatternExtent::kWholePlane;
   Step step = Step::kFrequency;
   for (;;) {
     switch (step) {

@@ -11,12 +11,13 @@ namespace beamlab {
 int RunProgram(Console& console, StartOptions& options) {
   App app(console);
   app.start = options;
+  app.model = options.model;
   const bool started = StartUp(app);
   options.remembered = app.start.remembered;
   if (started) {
     if (!options.designFile.empty()) {
       app.display.helpContext = kHelpFiles;
-      OpenLoadedDesign(app, ReadDesignFile(app, options.designFile));
+      OpenLoadedDesign(app, ReadDesignFile(app, options.designFile) == LoadResult::kLoaded);
       app.display.helpContext = kHelpUsing;
     }
     MenuLoop(app);

@@ -54,7 +54,7 @@ void TellWherePrinted(App& app, const std::string& file) {
 }  // namespace
 
 void PrintResultsCommand(App& app) {
-  if (app.sweepTables.centerStep == 0) {
+  if (!app.sweepTables.centerStep) {
     ErrorBox(app, kNoCentreMessage);
   } else if (const HeaderAnswer answer = AskHeader(app); !answer.escaped) {
     const std::string page = ReportPage(app.design, app.sweepTables, answer.header, app.console.Now());

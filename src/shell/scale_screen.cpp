@@ -64,8 +64,10 @@ void ScaleDesignCommand(App& app) {
     request.scaleSpacings = answer == kYes;
     const ScaleOutcome outcome = ScaleDesign(app.design, request);
     if (outcome.done) {
-      app.scaleRatio = outcome.ratio;
       ForgetFrequencies(app.design, app.sweepSettings, app.maximize);
+      // Every cell is the scaling's now: the table's opening must not fill the diameters.
+      app.design.tableReady = true;
+      app.design.edited = true;
     } else {
       ErrorBox(app, outcome.refusal);
     }

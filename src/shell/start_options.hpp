@@ -1,8 +1,10 @@
 // What the program starts with beside the screen: the display answers given on the command
-// line, the answers remembered from the last run, and a design to load.
+// line, the answers remembered from the last run, a design to load and the engine to use.
 #pragma once
 
 #include <string>
+
+#include "engine/engine_model.hpp"
 
 namespace beamlab {
 
@@ -17,6 +19,7 @@ struct StartOptions {
   StartSettings given;       // answered on the command line: that question is not asked
   StartSettings remembered;  // the last run's answers: highlighted when a question is asked
   std::string designFile;    // loaded once the display is set up; "" = none
+  ModelChoice model;         // the engine of this run's computations; not remembered
 };
 
 }  // namespace beamlab

@@ -20,7 +20,7 @@ constexpr const char* kStartPrompt = "Starting Frequency (mHz) ? ";
 constexpr const char* kIncrementPrompt = "Increment (mHz)? ";
 constexpr const char* kCenterPrompt = "Center VSWR Frequency (mHz)";
 constexpr int kTitleRow = 2;
-constexpr int kFirstRow = 3;              // step k is on row k + 2
+constexpr int kFirstRow = 3;              // the first step's row; step k (from 0) is on row k + 3
 constexpr int kCenterPromptColumn = 3;
 constexpr int kFieldDecimals = 3;
 constexpr double kUnacceptableSeconds = 1;
@@ -88,7 +88,7 @@ bool AskStartAndIncrement(App& app) {
       settings.lastCenterFreq = design.frequency;
     } while (!(design.frequency > 0));
 
-    app.sweepTables.stepCount = app.sweepTables.maxSteps;
+    app.sweepTables.stepCount = app.sweepTables.MaxSteps();
     OfferDefaultIncrement(settings, design.frequency, app.display.screenRows);
     const FieldResult increment = PromptDialog(app, kIncrementPrompt, kSweepTitle, NumberText(settings.freqStep));
     app.kit.CloseWin(1);
@@ -112,8 +112,8 @@ SweepEnd ComputeRows(App& app) {
     return app.console.ReadKey(false) == Key(1, kEscape);
   };
   observer.rowReady = [&](int k) {
-    if (k == 1) DrawTableTitle(app);
-    PrintTexts(screen, k + 2, SweepRowTexts(tables, k));
+    if (k == 0) DrawTableTitle(app);
+    PrintTexts(screen, k + kFirstRow, SweepRowTexts(tables.Step(k)));
     app.console.Present();
   };
   const SweepPlan plan{app.sweepSettings.startFreq, app.sweepSettings.freqStep, tables.stepCount};
@@ -131,7 +131,7 @@ bool AskCenterFrequency(App& app) {
   for (;;) {
     const double offered = DefaultCenterFrequency(settings);
     StatusHint(app, kHintNone);
-    tables.centerStep = 0;
+    tables.centerStep.reset();
     NormalColours(app);
     screen.Locate(row, kCenterPromptColumn);
     screen.Print(kCenterPrompt);
@@ -140,10 +140,10 @@ bool AskCenterFrequency(App& app) {
     if (answer.Is(FieldResultKind::kEscape)) return false;
     const double center = answer.Is(FieldResultKind::kUnchanged) ? offered : NumericValue(answer.text);
     settings.lastCenterFreq = center;
-    if (center != settings.bandFreqs[kBandCenter]) app.maximize.sameCenter = false;
-    settings.bandFreqs[kBandCenter] = center;
+    if (center != settings.band.center) app.maximize.sameCenter = false;
+    settings.band.center = center;
     tables.centerStep = CenterStepFor(center, settings, tables);
-    if (tables.centerStep != 0) return true;
+    if (tables.centerStep) return true;
     Beep(app.console);
     ShowUnacceptable(app);
     screen.Locate(row, kCenterPromptColumn);
@@ -156,14 +156,13 @@ void ShowVswr(App& app) {
   const SweepTables& tables = app.sweepTables;
   NormalColours(app);
   screen.Locate(tables.stepCount + kFirstRow, kNormalizedResistanceColumn);
-  const double center = tables.impedance[kSweepFrequencyRow][static_cast<size_t>(tables.centerStep)];
-  screen.Print(NormalizedResistanceLine(center, tables.normalizedResistance));
+  screen.Print(NormalizedResistanceLine(tables.CenterFrequency(), tables.normalizedResistance));
   ReverseColours(app);
   PrintTexts(screen, kTitleRow, {SweepVswrTitleText()});
   NormalColours(app);
-  for (int k = 1; k <= tables.stepCount; ++k) {
-    const ColumnText vswr = SweepVswrText(tables, k);
-    screen.Locate(k + 2, vswr.column);
+  for (int k = 0; k < tables.stepCount; ++k) {
+    const ColumnText vswr = SweepVswrText(tables.Step(k));
+    screen.Locate(k + kFirstRow, vswr.column);
     screen.PrintLine(vswr.text);
   }
 }

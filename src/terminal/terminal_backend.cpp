@@ -49,6 +49,9 @@ constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CL
 // every terminal can send. The way out restores both.
 constexpr std::string_view kModesEnter = "\x1b[?1034;1036s\x1b[?1036h";
 constexpr std::string_view kModesLeave = "\x1b[?1034;1036r";
+// xterm's title stack: the window's title kept, then set (OSC 2); the way out takes it back.
+constexpr std::string_view kTitlePush = "\x1b[22;0t";
+constexpr std::string_view kTitlePop = "\x1b[23;0t";
 // Mouse reporting off in every xterm mode ncurses may have switched on.
 constexpr std::string_view kMouseLeave = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 constexpr int kAssumedCellWidth = 10;
@@ -93,7 +96,7 @@ bool TerminalHungUp() {
 
 }  // namespace
 
-TerminalBackend::TerminalBackend() {
+TerminalBackend::TerminalBackend(std::string_view windowTitle) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw std::runtime_error("this program needs a terminal: its input and output must both be a terminal");
   }
@@ -128,7 +131,13 @@ TerminalBackend::TerminalBackend() {
                              "\" is not in this system's terminal database (set TERM to the terminal in use)");
   }
   set_term(terminal_);
-  WriteToTerminal(kModesEnter);
+  std::string modesEnter(kModesEnter);
+  std::string modesLeave(kModesLeave);
+  if (!windowTitle.empty()) {
+    modesEnter += std::string(kTitlePush) + "\x1b]2;" + std::string(windowTitle) + "\a";
+    modesLeave += kTitlePop;
+  }
+  WriteToTerminal(modesEnter);
   raw();     // Ctrl-C and Ctrl-X arrive as keys
   noecho();
   nonl();    // Enter arrives as 13
@@ -143,7 +152,7 @@ TerminalBackend::TerminalBackend() {
   const std::string screenLeave = ScreenLeaveSequence();
   const std::string sizeLeave = ResizeRequest(LINES, COLS);
   leave.screenLeave = screenLeave;
-  leave.modesLeave = kModesLeave;
+  leave.modesLeave = modesLeave;
   leave.sizeLeave = sizeLeave;
   ArmTerminalGuard(leave);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui_kit/backend.hpp"
@@ -18,9 +19,10 @@ namespace beamlab {
 
 class TerminalBackend : public Backend {
  public:
-  // Takes the terminal over. Throws std::runtime_error saying why when it cannot: input or
+  // Takes the terminal over, with `windowTitle` as the window's title while the program runs
+  // when it is not empty. Throws std::runtime_error saying why when it cannot: input or
   // output is not a terminal, or the terminal type is unknown.
-  TerminalBackend();
+  explicit TerminalBackend(std::string_view windowTitle = {});
   // Gives the terminal back as it was.
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;

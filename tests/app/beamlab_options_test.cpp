@@ -31,6 +31,16 @@ TEST(BeamlabOptions, AnswersAndTheDesignFileAreRead) {
   }
 }
 
+TEST(BeamlabOptions, TheModelIsChosenForThisRun) {
+  EXPECT_EQ(ParseBeamlabArgs({}).start.model.model, EngineModel::kInducedEmf);
+  const BeamlabCommandLine mom = ParseBeamlabArgs({"--model", "mom", "--segments", "7", kSample});
+  EXPECT_EQ(mom.error, "");
+  EXPECT_EQ(mom.start.model.model, EngineModel::kMomentMethod);
+  EXPECT_EQ(mom.start.model.segments, 7);
+  EXPECT_EQ(mom.start.designFile, kSample);
+  EXPECT_NE(BeamlabHelpText().find("--model emf|mom"), std::string::npos);
+}
+
 TEST(BeamlabOptions, HelpAndVersionAreAskedFor) {
   EXPECT_TRUE(ParseBeamlabArgs({"--help"}).help);
   EXPECT_TRUE(ParseBeamlabArgs({"-h"}).help);
@@ -57,6 +67,8 @@ TEST(BeamlabOptions, ABadCommandLineSaysWhatIsWrong) {
       {{"--rows", "25"}, "unknown option --rows"},
       {{kSample, kSample}, "one design file at most (" + kSample + ")"},
       {{"NOFILE.INP"}, "NOFILE.INP: no such file"},
+      {{"--model", "nec"}, "--model nec: must be emf or mom"},
+      {{"--segments", "9"}, "--segments needs --model mom: the induced-EMF model has one current per element"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseBeamlabArgs(c.arguments).error, c.error);
 }

@@ -306,8 +306,8 @@ TEST_F(InteropCli, ImportReadsEveryLineEnd) {
 // and move the later columns right (the cross-check of 3EL20M at .01 MHz).
 TEST(CrossCheckTable, WideValuesNeverRunIntoTheNextColumn) {
   CrossCheck check;
-  check.rows.push_back({.01, {0, -558226.98, 1.75, 0.0}, {0, -593840, -12.51, 0}});
-  check.rows.push_back({14, {42.62, -10.28, 7.34, 21.68}, {42.67, -13.62, 7.47, 22.93}});
+  check.rows.push_back({.01, {.01, 0, -558226.98, 1.75, 0.0, {}}, {.01, 0, -593840, -12.51, 0, {}}});
+  check.rows.push_back({14, {14, 42.62, -10.28, 7.34, 21.68, {}}, {14, 42.67, -13.62, 7.47, 22.93, {}}});
   const std::vector<std::string> lines = Lines(CrossCheckText(check));
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[2], "    0.010    0.00-j558226.98  0.00-j593840.00  0.00-j35613.02   1.75 -12.51 -14.26"

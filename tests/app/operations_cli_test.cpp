@@ -41,9 +41,9 @@ TEST_F(OperationsCli, MaximizePrintsTheRowsOfTheSearch) {
   LoadedDesign loaded = Load();
   SweepSettings settings;
   SetBandEdges(settings, loaded.design.frequency, loaded.geometry);
-  settings.bandFreqs[kBandCenter] = 14.175;
+  settings.band.center = 14.175;
   SetBandEdges(settings, loaded.design.frequency, loaded.geometry);
-  EXPECT_EQ(settings.bandFreqs, (std::array<double, 4>{0, 14, 14.175, 14.35}));
+  EXPECT_EQ(settings.band, (MaximizeBand{14, 14.175, 14.35}));
   SweepTables tables(46);
   EngineTables engine(46);
   PatternResults pattern(361);
@@ -52,7 +52,7 @@ TEST_F(OperationsCli, MaximizePrintsTheRowsOfTheSearch) {
   MaximizeState state;
   StartMaximize(state, MaximizeItemFor(1), 2);
   std::vector<std::string> expected = {MaximizeTitleLine("Maximizing Driver element for Forward Gain", 14.175),
-                                       MaximizeHeaderText(settings.bandFreqs)};
+                                       MaximizeHeaderText(settings.band)};
   double offered = 0;
   MaximizeObserver observer;
   observer.judged = [&](const IterationOutcome& outcome) {
@@ -61,7 +61,7 @@ TEST_F(OperationsCli, MaximizePrintsTheRowsOfTheSearch) {
   };
   ASSERT_EQ(RunMaximize(work, state, observer), MaximizeEnd::kKept);
   expected.push_back(MaximizeSummaryHeaderText());
-  for (int k = 1; k <= 3; ++k) expected.push_back(MaximizeSummaryRowText(settings.bandFreqs, state.best, k));
+  for (size_t k = 0; k < 3; ++k) expected.push_back(MaximizeSummaryRowText(settings.band, state.best, k));
   expected.push_back(OfferedDimensionText(offered));
   EXPECT_EQ(Lines(run.out), expected);
   EXPECT_EQ(expected[2].substr(0, 11), "    10.1700");
@@ -97,9 +97,9 @@ TEST_F(OperationsCli, MaximizeJsonAndCsvCarryTheRows) {
 TEST(MaximizeOutput, NoImprovementHasNothingOffered) {
   MaximizeResult result;
   result.title = "Maximizing Reflector element for F/B";
-  result.settings.bandFreqs = {0, 14, 14.175, 14.35};
+  result.settings.band = {14, 14.175, 14.35};
   TrialResult trial;
-  trial.impedanceText = {"", " 1.00+j1.00", " 2.00+j2.00", " 3.00+j3.00"};
+  trial.impedanceText = {" 1.00+j1.00", " 2.00+j2.00", " 3.00+j3.00"};
   result.rows = {{10.5, trial}, {10.395, trial}};
   result.close.close = MaximizeClose::kNoImprovement;
   const std::vector<std::string> lines = Lines(MaximizeTableText(result));
@@ -256,7 +256,7 @@ TEST_F(OperationsCli, ReportPrintsThePageOfTheReportOperation) {
   PatternResults pattern(361);
   RunSweep(ModelChoice{}, loaded.design, loaded.geometry, {14, .025, 46}, settings, tables, engine, pattern, {});
   tables.centerStep = CenterStepFor(14.175, settings, tables);
-  ASSERT_EQ(tables.centerStep, 8);
+  ASSERT_EQ(tables.centerStep, 7);
   VswrStage(tables);
   std::tm now{};
   std::vector<std::string> expected = Lines(ReportPage(loaded.design, tables, std::string("TRI BAND TEST"), now));

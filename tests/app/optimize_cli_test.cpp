@@ -84,6 +84,30 @@ TEST_F(OptimizeCli, WritesTheBestDesignInTheInputsUnitsAndNeverOverTheInput) {
   EXPECT_NE(Read(reference_), before);
 }
 
+TEST_F(OptimizeCli, AnOutputThatCannotBeMadeIsRefusedBeforeTheSearch) {
+  const fs::path missing = dir_ / "missing" / "OUT.INP";
+  const CliRun run = Optimize({"--max-evals", "10000000", "-o", missing.string()});
+  EXPECT_EQ(run.code, kExitUsage);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "beamlab-cli: optimize: " + missing.string() + ": the folder " + (dir_ / "missing").string() +
+                         " does not exist\n");
+  const fs::path file = dir_ / "FILE";
+  Write("FILE", "");
+  const CliRun underFile = Optimize({"-o", (file / "OUT.INP").string(), "--force"});
+  EXPECT_EQ(underFile.code, kExitUsage);
+  EXPECT_NE(underFile.err.find("the folder " + file.string() + " does not exist"), std::string::npos) << underFile.err;
+}
+
+// Handing the 2 m example's five points to other threads costs more than their few
+// microseconds of work each: one thread is the faster default.
+TEST_F(OptimizeCli, TheDefaultThreadsAreTheFasterForTheDesign) {
+  const CliRun run = Run({"optimize", (fs::path(BEAMLAB_SOURCE_DIR) / "examples" / "12EL2M.INP").string(), "--band",
+                          "144:146", "--max-evals", "100", "--model", "emf", "--json"});
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  EXPECT_EQ(ParsedJson(run.out)["threads"], 1);
+  EXPECT_EQ(ParsedJson(Optimize({"--threads", "3", "--json"}).out)["threads"], 3);
+}
+
 TEST_F(OptimizeCli, SaysPlainlyWhenALimitCannotBeMet) {
   const CliRun run = Optimize({"--fb-min", "90"});
   EXPECT_EQ(run.code, kExitFailure);

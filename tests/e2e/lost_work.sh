@@ -94,7 +94,7 @@ e2e_wait_for "Discard this design?"
 e2e_keys n
 e2e_wait_for "SPAC. TO REF. (ft.)"
 still_running "after NO to the discard question"
-e2e_keys 3 5 Enter
+e2e_keys Home 3 5 Enter Escape
 e2e_wait_for "Hit <ALT>"
 e2e_screen_has "File: 3EL20M.INP" || e2e_fail "the design is gone after NO to the discard question"
 

@@ -25,7 +25,7 @@ class ThreeElementEngine : public ::testing::Test {
   PatternSettings settings;
 
   void RunPattern() {
-    settings.endAngle = 181;
+    settings.extent = PatternExtent::kWholePlane;
     pattern.max = -49;
     RunEngine(geometry, kThreeElementFrequency, settings, tables, pattern);
   }
@@ -142,7 +142,7 @@ TEST_F(ThreeElementEngine, TwoStackedOverGround) {
 
 TEST_F(ThreeElementEngine, PatternMaxIsOnlyRaised) {
   settings.plane = PatternPlane::kH;
-  settings.endAngle = 181;
+  settings.extent = PatternExtent::kWholePlane;
   pattern.max = 50;
   RunEngine(geometry, kThreeElementFrequency, settings, tables, pattern);
   EXPECT_EQ(pattern.max, 50);
@@ -184,16 +184,16 @@ TEST_F(ThreeElementEngine, HalfDegreeAnglesCountOnlyForTheMaximum) {
   PatternSettings single = settings;
   PatternResults check(361);
   for (int n : {0, 7, 90, 133, 180}) {
-    single.endAngle = 0;
+    single.extent = PatternExtent::kForwardOnly;
     double angle = n == 0 ? 0 : n + kZeroAngle;
-    EvaluateDirection(angle, geometry, single, 1, tables);
+    EvaluateDirection(angle, geometry, single, 1, InducedEmfFields(geometry, tables), tables);
     EXPECT_DOUBLE_EQ(pattern.gain[n], tables.forwardGain) << n;
   }
   double best = -49;
   double bestAngle = 0;
   for (int half = 0; half <= 362; ++half) {
     double angle = half == 0 ? 0 : half * 0.5 + kZeroAngle;
-    EvaluateDirection(angle, geometry, single, 1, tables);
+    EvaluateDirection(angle, geometry, single, 1, InducedEmfFields(geometry, tables), tables);
     if (tables.forwardGain > best) {
       best = tables.forwardGain;
       bestAngle = angle;

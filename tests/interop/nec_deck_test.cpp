@@ -118,7 +118,7 @@ TEST_P(ExampleDeckInNec2c, RunsCleanlyAndPairsWithBeamlab) {
   ASSERT_EQ(check.error, "");
   ASSERT_EQ(check.rows.size(), 1u);
   // The two models are different but must see the same antenna: forward is forward.
-  const ModelFigures difference = check.rows[0].Difference();
+  const FeedPointFigures difference = check.rows[0].Difference();
   EXPECT_LT(std::fabs(difference.gain), 1.0);
   EXPECT_LT(std::fabs(difference.r), 10.0);
   EXPECT_GT(check.rows[0].nec.frontToBack, 5.0);

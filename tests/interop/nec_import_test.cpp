@@ -172,6 +172,25 @@ TEST(NecImport, UnitsConvertTheCellsAndSmallCellsAreRefused) {
   EXPECT_EQ(Cells(design, kDiameterColumn), (std::vector<std::string>{"1", "1"}));
   ASSERT_EQ(Import(deck, 'C', design), "");
   EXPECT_EQ(Cells(design, kLengthColumn), (std::vector<std::string>{"1066.8", "1014.984"}));
+  // A length, a spacing or a diameter the cells cannot show makes no design.
+  const char* const tooLarge[] = {
+      "GW 1 11 0 -15000 0 0 15000 0 .01\nGW 2 11 2 -5 0 2 5 0 .01\nGE\nEX 0 2 6 0 1 0\nEN\n",
+      "GW 1 11 0 -5 0 0 5 0 .01\nGW 2 11 20000 -5 0 20000 5 0 .01\nGE\nEX 0 2 6 0 1 0\nEN\n",
+      "GW 1 11 0 -5 0 0 5 0 .01\nGW 2 11 2 -5 0 2 5 0 1e3\nGE\nEX 0 2 6 0 1 0\nEN\n",
+  };
+  for (const char* const deckText : tooLarge) {
+    SCOPED_TRACE(deckText);
+    const std::string error = Import(deckText, 'M', design);
+    EXPECT_NE(error.find(": too large for the cells of Meters / Cm. (at most 9999.9999 long and 999.99999 thick)"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(design.elementCount, 0);
+  }
+  // The largest that fit, 9999.9999 m long at 9999.9999 m.
+  EXPECT_EQ(Import("GW 1 11 0 -4999.99995 0 0 4999.99995 0 .01\nGW 2 11 9999.9999 -5 0 9999.9999 5 0 .01\nGE\n"
+                   "EX 0 2 6 0 1 0\nEN\n",
+                   'M', design),
+            "");
   // A 0.01 micrometre radius is no diameter at five decimals of a centimetre.
   EXPECT_EQ(Import("GW 1 11 0 -5 0 0 5 0 1e-8\nGW 2 11 2 -5 0 2 5 0 .01\nGE\nEX 0 2 6 0 1 0\nEN\n", 'M', design),
             "line 1: GW tag 1: too small to show in the cells of Meters / Cm.");

@@ -34,16 +34,17 @@ TEST(Touchstone, ReflectionCoefficientGivesTheImpedanceBack) {
 // 100 + j100 ohms against a normalized resistance of 100.
 SweepTables ThreeSteps(double firstFrequency, double step) {
   SweepTables tables(3);
-  const double r[] = {0, 30, 50, 50};
-  const double x[] = {0, -60, 0, 50};
-  const double rp[] = {0, 300, 100, 100};
-  const double xp[] = {0, 0, 0, 100};
-  for (size_t k = 1; k <= 3; ++k) {
-    tables.impedance[kSweepFrequencyRow][k] = firstFrequency + static_cast<double>(k - 1) * step;
-    tables.impedance[kSweepResistanceRow][k] = r[k];
-    tables.impedance[kSweepReactanceRow][k] = x[k];
-    tables.impedance[kSweepParallelResistanceRow][k] = rp[k];
-    tables.impedance[kSweepParallelReactanceRow][k] = xp[k];
+  const double r[] = {30, 50, 50};
+  const double x[] = {-60, 0, 50};
+  const double rp[] = {300, 100, 100};
+  const double xp[] = {0, 0, 100};
+  for (size_t k = 0; k < 3; ++k) {
+    SweepStep& at = tables.steps[k];
+    at.frequency = firstFrequency + static_cast<double>(k) * step;
+    at.r = r[k];
+    at.x = x[k];
+    at.rParallel = rp[k];
+    at.xParallel = xp[k];
   }
   tables.normalizedResistance = 100;
   return tables;

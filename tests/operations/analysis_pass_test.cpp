@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../common/quoted_value.hpp"
+#include "design/numbers.hpp"
 
 namespace beamlab {
 namespace {
@@ -24,30 +25,30 @@ TEST(AnalyzeStep, ThreeElementDesign) {
   const EngineGeometry geometry = testing::ThreeElementYagi();
   EngineTables engine(46);
   PatternResults pattern(361);
-  const StepAnalysis step = AnalyzeStep(ModelChoice{}, geometry, testing::kThreeElementFrequency, engine, pattern);
-  EXPECT_EQ(step.frequencyText, " 14.175");
+  const FeedPointFigures step = AnalyzeStep(ModelChoice{}, geometry, testing::kThreeElementFrequency, engine, pattern);
+  EXPECT_EQ(NumberText(step.frequency), " 14.175");
   EXPECT_EQ(step.frequency, 14.175);
   // The engine's three-element figures, rederived by Cramer's rule (solver_test) and by hand (run_engine_test).
   EXPECT_ROUNDS_TO(step.r, "26.21");
   EXPECT_ROUNDS_TO(step.x, "-2.68");
   EXPECT_ROUNDS_TO(step.gain, "7.52");
   EXPECT_ROUNDS_TO(step.frontToBack, "29.66");
-  EXPECT_EQ(step.impedanceText, " 26.21-j2.68");
+  EXPECT_EQ(ImpedanceText(step.r, step.x), " 26.21-j2.68");
 
   SweepTables tables(21);
   StoreStepImpedance(tables, 3, step);
   StoreStepGain(tables, 3, step);
-  EXPECT_EQ(tables.impedance[kSweepFrequencyRow][3], 14.175);
-  EXPECT_EQ(tables.impedance[kSweepResistanceRow][3], step.r);
-  EXPECT_EQ(tables.impedance[kSweepReactanceRow][3], step.x);
-  EXPECT_EQ(tables.impedanceText[3], " 26.21-j2.68");
-  EXPECT_EQ(tables.gain[kSweepGainRow][3], step.gain);
-  EXPECT_EQ(tables.gain[kSweepFrontToBackRow][3], step.frontToBack);
-  // A step that already holds a frequency keeps its gain.
-  StepAnalysis other = step;
+  EXPECT_EQ(tables.Step(3).frequency, 14.175);
+  EXPECT_EQ(tables.Step(3).r, step.r);
+  EXPECT_EQ(tables.Step(3).x, step.x);
+  EXPECT_EQ(tables.Step(3).impedanceText, " 26.21-j2.68");
+  EXPECT_EQ(tables.Step(3).gain, step.gain);
+  EXPECT_EQ(tables.Step(3).frontToBack, step.frontToBack);
+  // A step that already has a gain keeps it.
+  FeedPointFigures other = step;
   other.gain = 1;
   StoreStepGain(tables, 3, other);
-  EXPECT_EQ(tables.gain[kSweepGainRow][3], step.gain);
+  EXPECT_EQ(tables.Step(3).gain, step.gain);
 }
 
 TEST(AnalyzeStep, AnalysesOneAntennaInFreeSpaceWhateverThePatternLeft) {
@@ -55,13 +56,13 @@ TEST(AnalyzeStep, AnalysesOneAntennaInFreeSpaceWhateverThePatternLeft) {
   EngineTables engine(46);
   PatternResults pattern(361);
   PatternSettings ground;
-  ground.endAngle = 181;
+  ground.extent = PatternExtent::kWholePlane;
   ground.plane = PatternPlane::kH;
   ground.groundOn = true;
   ground.stackCount = 2;
   ground.stackHeights = {0, 1, 1.5};
   RunEngine(geometry, 14.175, ground, engine, pattern);
-  const StepAnalysis step = AnalyzeStep(ModelChoice{}, geometry, 14.175, engine, pattern);
+  const FeedPointFigures step = AnalyzeStep(ModelChoice{}, geometry, 14.175, engine, pattern);
   EXPECT_ROUNDS_TO(step.gain, "7.52");
 }
 

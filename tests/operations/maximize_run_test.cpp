@@ -19,7 +19,7 @@ struct Fixture {
     for (int i = 1; i <= 3; ++i) {
       for (int column = 1; column <= 3; ++column) SetCellText(design, i, column, cells[i - 1][column - 1]);
     }
-    settings.bandFreqs = {0, 14, 14.175, 14.35};
+    settings.band = {14, 14.175, 14.35};
   }
   ModelChoice model;
   MaximizeWork Work() { return {model, design, geometry, settings, tables, engine, pattern}; }
@@ -50,17 +50,17 @@ TEST(RunMaximize, JudgesEachTrialAtTheThreeFrequenciesAndOffersTheBest) {
   EXPECT_TRUE(judged[0].header);
   ASSERT_TRUE(judged[0].row);
   EXPECT_EQ(judged[0].row->dimension, 10.17);
-  EXPECT_EQ(judged[0].row->result.vswr[2], 1);
+  EXPECT_EQ(judged[0].row->result.vswr[kMaximizingPoint], 1);
   EXPECT_EQ(f.settings.lastCenterFreq, 14.175);
   EXPECT_TRUE(f.state.sameCenter);
   EXPECT_EQ(f.state.quantity, MaximizeQuantity::kNothing);
   EXPECT_EQ(f.tables.stepCount, 3);
-  EXPECT_EQ(f.tables.centerStep, 2);
+  EXPECT_EQ(f.tables.centerStep, 1);
   EXPECT_EQ(f.settings.freqText, " 14.35");
   ASSERT_EQ(end, MaximizeEnd::kReplaced);
   ASSERT_EQ(judged.back().close, MaximizeClose::kOffer);
   EXPECT_EQ(CellText(f.design, 2, kLengthColumn), NumberText(judged.back().offeredDimension));
-  EXPECT_GT(f.state.best.gain[2], judged[0].row->result.gain[2]);
+  EXPECT_GT(f.state.best.gain[kMaximizingPoint], judged[0].row->result.gain[kMaximizingPoint]);
 }
 
 TEST(RunMaximize, AStopLeavesTheTrialDimensionInTheCell) {
@@ -73,7 +73,7 @@ TEST(RunMaximize, AStopLeavesTheTrialDimensionInTheCell) {
   EXPECT_EQ(RunMaximize(work, f.state, observer), MaximizeEnd::kStopped);
   EXPECT_EQ(CellText(f.design, 2, kLengthColumn), NumberText(10.17 * 0.99));
   EXPECT_EQ(f.state.quantity, MaximizeQuantity::kNothing);
-  EXPECT_EQ(f.settings.bandFreqs[kBandCenter], 14.175);
+  EXPECT_EQ(f.settings.band.center, 14.175);
 }
 
 TEST(RunMaximize, AnEngineFaultPutsTheStartingTextBack) {

@@ -18,13 +18,14 @@ using Objective = std::function<double(double)>;
 
 TrialResult TrialOf(double gain) {
   TrialResult trial;
-  for (int k = 1; k <= 3; ++k) {
-    trial.gain[k] = gain - k;
-    trial.frontToBack[k] = 20 + k;
+  for (size_t k = 0; k < 3; ++k) {
+    const double n = static_cast<double>(k + 1);  // the frequency's number, 1 to 3
+    trial.gain[k] = gain - n;
+    trial.frontToBack[k] = 20 + n;
     trial.impedanceText[k] = " 25.00-j1.00";
-    trial.vswr[k] = k == 2 ? 1 : 1.5;
+    trial.vswr[k] = k == kMaximizingPoint ? 1 : 1.5;
   }
-  trial.gain[2] = gain;
+  trial.gain[kMaximizingPoint] = gain;
   return trial;
 }
 
@@ -47,7 +48,7 @@ Search Simulate(const std::string& startText, const Objective& gainOf, int item 
     const double value = gainOf(NumericValue(cell));
     const bool frontToBack = MaximizeItemFor(item).quantity == MaximizeQuantity::kFrontToBack;
     TrialResult trial = TrialOf(frontToBack ? 0 : value);
-    if (frontToBack) trial.frontToBack[2] = value;
+    if (frontToBack) trial.frontToBack[kMaximizingPoint] = value;
     run.last = IterationStep(run.state, cell, trial);
     if (run.last.row) run.rows.push_back(run.last.row->dimension);
     if (run.last.close != MaximizeClose::kNone) return run;
@@ -160,7 +161,7 @@ TEST(MaximizeIteration, AFirstTrialAsGoodAsTheStartClosesOnTheStart) {
 
 TEST(MaximizeIteration, TheBestRowIsTheTrialBeforeTheClose) {
   const Search run = Simulate("10", [](double d) { return d > 9.95 ? 10 : 10.5 + (9.95 - d) * 0.001; });
-  EXPECT_DOUBLE_EQ(run.state.best.gain[2], 10.5 + (9.95 - 9.9) * 0.001);
+  EXPECT_DOUBLE_EQ(run.state.best.gain[kMaximizingPoint], 10.5 + (9.95 - 9.9) * 0.001);
 }
 
 TEST(MaximizeIteration, FrontToBackItemsJudgeTheFrontToBack) {

@@ -42,21 +42,23 @@ TEST(BandAnalyzer, GivesTheSweepsFiguresAndVswrAtEveryPoint) {
 
   SweepTables tables(5);
   tables.stepCount = 5;
-  tables.centerStep = 3;
+  tables.centerStep = 2;
   EngineTables engine(46);
   PatternResults pattern;
-  for (int k = 1; k <= 5; ++k) StoreStepImpedance(tables, k, AnalyzeStep(ModelChoice{}, geometry, 143.5 + 0.5 * k, engine, pattern));
+  for (int k = 0; k < 5; ++k) {
+    StoreStepImpedance(tables, k, AnalyzeStep(ModelChoice{}, geometry, 144 + 0.5 * k, engine, pattern));
+  }
   VswrStage(tables);
-  for (size_t k = 1; k <= 5; ++k) {
-    const PointFigures& point = figures.points[k - 1];
-    EXPECT_DOUBLE_EQ(point.frequency, 143.5 + 0.5 * static_cast<double>(k));
-    EXPECT_EQ(point.r, tables.impedance[kSweepResistanceRow][k]);
-    EXPECT_EQ(point.x, tables.impedance[kSweepReactanceRow][k]);
-    EXPECT_EQ(point.vswr, tables.gain[kSweepVswrRow][k]);
+  for (size_t k = 0; k < 5; ++k) {
+    const FeedPointFigures& point = figures.points[k];
+    EXPECT_DOUBLE_EQ(point.frequency, 144 + 0.5 * static_cast<double>(k));
+    EXPECT_EQ(point.r, tables.steps[k].r);
+    EXPECT_EQ(point.x, tables.steps[k].x);
+    EXPECT_EQ(point.vswr, tables.steps[k].vswr);
   }
   EXPECT_EQ(figures.points[2].vswr, 1);
   double lowest = figures.points[0].gain;
-  for (const PointFigures& point : figures.points) lowest = std::min(lowest, point.gain);
+  for (const FeedPointFigures& point : figures.points) lowest = std::min(lowest, point.gain);
   EXPECT_EQ(figures.lowestGain, lowest);
 }
 
@@ -65,11 +67,12 @@ TEST(BandAnalyzer, EvenPointsMatchAtTheCentreAndALineNeedsNoMatch) {
   BandAnalyzer matched(ModelChoice{}, {144, 146, 4}, {}, 46, 2);
   const BandFigures figures = matched.Analyze(geometry);
   ASSERT_EQ(figures.points.size(), 4u);
-  for (const PointFigures& point : figures.points) EXPECT_GT(point.vswr, 1) << point.frequency;
+  for (const FeedPointFigures& point : figures.points) EXPECT_GT(point.vswr, 1) << point.frequency;
+
 
   BandAnalyzer line(ModelChoice{}, {144, 146, 4}, {50.0}, 46, 2);
-  for (const PointFigures& point : line.Analyze(geometry).points) {
-    EXPECT_DOUBLE_EQ(point.vswr, LineVswr(point.r, point.x, 50));
+  for (const FeedPointFigures& point : line.Analyze(geometry).points) {
+    EXPECT_DOUBLE_EQ(*point.vswr, LineVswr(point.r, point.x, 50));
   }
   EXPECT_DOUBLE_EQ(LineVswr(50, 0, 50), 1);
   EXPECT_DOUBLE_EQ(LineVswr(100, 0, 50), 2);
@@ -123,6 +126,30 @@ TEST(ScoreDesign, AMetLimitOutranksAnyGoalAndAKeptLimitOutranksTheOthers) {
   }
   EXPECT_GT(ScoreDesign(goals, kept, Figures(-900, -900, 1e9, -100)).value, UnusableScore(0).value);
   EXPECT_GT(UnusableScore(0.1).value, UnusableScore(0.2).value);
+}
+
+// A floor far above what any design reaches: the whole shortfall ranks the designs, never the
+// gain of a supergain design that has almost none of the resistance asked for.
+TEST(ScoreDesign, AFloorNothingReachesRanksByTheWholeShortfall) {
+  OptimizeGoals goals;
+  goals.limits.resistanceMin = 2000;
+  goals.limits.vswrMax = 1.5;
+  const LimitsMet kept{true, false, false};
+  struct Case {
+    const char* what;
+    BandFigures better;
+    BandFigures worse;
+  } cases[] = {
+      {"more resistance beats 81 dB more gain", Figures(10, 20, 1.2, 40), Figures(91, 20, 1.2, 0.001)},
+      {"a VSWR miss of 1e9 beats one of 1e10", Figures(5, 20, 1e9, 40), Figures(90, 20, 1e10, 40)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_GT(ScoreDesign(goals, kept, c.better).value, ScoreDesign(goals, kept, c.worse).value) << c.what;
+  }
+  // Three limits missed as far as can be still rank above a lost kept limit.
+  goals.limits.frontToBackMin = 20;
+  EXPECT_GT(ScoreDesign(goals, {false, false, false}, Figures(0, -1e12, 1e12, -1e12)).value,
+            ScoreDesign(goals, {true, false, false}, Figures(0, 19.99, 1.5, 2000)).value);
 }
 
 TEST(GoalValue, BalancedWeighsFrontToBackUpToItsCap) {
@@ -239,6 +266,15 @@ TEST(OptimizeDesign, AFrontToBackLimitAboveTheStartIsMetOrReportedMissed) {
     EXPECT_EQ(result.bestScore.met.frontToBack, result.after.lowestFrontToBack >= *request.goals.limits.frontToBackMin);
     EXPECT_EQ(result.bestScore.met.frontToBack, above < 1) << above;
   }
+}
+
+TEST(OptimizeDesign, AFloorNothingReachesLeadsTowardsIt) {
+  const Design design = Example("3EL20M.INP");
+  OptimizeRequest request = QuickRequest(14, 14.35);
+  request.goals.limits.resistanceMin = 2000;
+  const OptimizeResult result = OptimizeDesign(design, request, {});
+  EXPECT_FALSE(result.bestScore.met.resistance);
+  EXPECT_GT(result.after.lowestResistance, result.before.lowestResistance);
 }
 
 TEST(OptimizeDesign, TheSameSeedAndAnyThreadCountGiveTheSameDesign) {

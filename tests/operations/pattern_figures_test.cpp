@@ -84,7 +84,7 @@ double PeakOnFineCut(const EngineGeometry& geometry, const PatternSettings& sett
   double best = -1e9, bestAngle = 0;
   for (int tenth = 1; tenth < 900; ++tenth) {
     double angle = tenth / 10.0;
-    EvaluateDirection(angle, geometry, settings, setup.verticalCount, engine);
+    EvaluateDirection(angle, geometry, settings, setup.verticalCount, InducedEmfFields(geometry, engine), engine);
     if (engine.forwardGain > best) {
       best = engine.forwardGain;
       bestAngle = angle;

@@ -39,7 +39,7 @@ TEST(ComputePattern, WholePlaneFromAFreshMaximum) {
   PatternSettings settings;
   settings.plane = PatternPlane::kH;
   ComputePattern(ModelChoice{}, geometry, testing::kThreeElementFrequency, settings, engine, pattern);
-  EXPECT_EQ(settings.endAngle, kWholePlaneEndAngle);
+  EXPECT_EQ(settings.extent, PatternExtent::kWholePlane);
   // The three-element H-plane and ground figures, rederived by hand in run_engine_test.
   EXPECT_ROUNDS_TO(pattern.gain[0], "7.52");
   EXPECT_ROUNDS_TO(pattern.gain[90], "-1.13");

@@ -30,14 +30,20 @@ Design ThreeElements() {
 SweepTables TwoSteps() {
   SweepTables tables(21);
   tables.stepCount = 2;
-  tables.centerStep = 2;
-  const double rows[][5] = {{14.1, 7.2, 21.35, 1.4}, {14.2, 7.3, 22.5, 1}};
-  for (int k = 1; k <= 2; ++k) {
-    tables.impedance[kSweepFrequencyRow][k] = rows[k - 1][0];
-    for (int row = 1; row <= 4; ++row) tables.gain[row][k] = rows[k - 1][row - 1];
+  tables.centerStep = 1;
+  // Frequency, gain, F/B and VSWR of each step.
+  const double rows[][4] = {{14.1, 7.2, 21.35, 1.4}, {14.2, 7.3, 22.5, 1}};
+  for (int k = 0; k < 2; ++k) {
+    SweepStep& step = tables.Step(k);
+    const double* row = rows[k];
+    step.frequency = row[0];
+    step.gainFrequency = row[0];
+    step.gain = row[1];
+    step.frontToBack = row[2];
+    step.vswr = row[3];
   }
-  tables.impedanceText[1] = " 30.12-j12.34";
-  tables.impedanceText[2] = " 38.58+j2.00";
+  tables.Step(0).impedanceText = " 30.12-j12.34";
+  tables.Step(1).impedanceText = " 38.58+j2.00";
   tables.normalizedResistance = 38.68381;
   return tables;
 }
@@ -135,7 +141,7 @@ TEST(ReportPage, TwoElementsWithTheSecondBehindPrintDirector) {
 TEST(ReportPage, OnlyTheRowsOfTheSweep) {
   SweepTables tables = TwoSteps();
   tables.stepCount = 1;
-  tables.centerStep = 1;
+  tables.centerStep = 0;
   const std::vector<std::string> lines = Lines(ReportPage(ThreeElements(), tables, std::nullopt, ReportTime()));
   EXPECT_EQ(lines[lines.size() - 2].substr(0, 7), " 14.100");
   EXPECT_EQ(lines.back(), kRule + "\f");

@@ -94,7 +94,7 @@ TEST(ScaleDesign, ForgetsTheRememberedFrequencies) {
   SweepSettings settings;
   settings.freqText = " 14.1";
   settings.lastCenterFreq = 14.2;
-  settings.bandFreqs = {0, 14, 14.2, 14.35};
+  settings.band = {14, 14.2, 14.35};
   settings.freqStep = 0.02;
   MaximizeState maximize;
   maximize.sameCenter = true;
@@ -103,7 +103,7 @@ TEST(ScaleDesign, ForgetsTheRememberedFrequencies) {
   EXPECT_EQ(design.defaultDiameter, "");
   EXPECT_EQ(settings.freqText, "");
   EXPECT_EQ(settings.lastCenterFreq, 0);
-  EXPECT_EQ(settings.bandFreqs, (std::array<double, 4>{}));
+  EXPECT_EQ(settings.band, MaximizeBand{});
   EXPECT_EQ(settings.freqStep, 0.02);
   EXPECT_FALSE(maximize.sameCenter);
 }

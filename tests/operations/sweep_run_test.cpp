@@ -19,7 +19,7 @@ class Sweep : public ::testing::Test {
   EngineTables engine{46};
   PatternResults pattern{361};
   std::vector<int> rows;
-  int stopAt = 0;  // step at which Esc is seen; 0 = never
+  int stopAt = 0;  // the count of steps computed at which Esc is seen; 0 = never
   int computed = 0;
 
   SweepEnd Run(double start, double step, int steps) {
@@ -40,35 +40,35 @@ TEST_F(Sweep, FullTableOnA25RowScreen) {
   EXPECT_EQ(RunFirstSweep(), SweepEnd::kCompleted);
   EXPECT_EQ(tables.stepCount, 21);
   EXPECT_EQ(rows.size(), 21u);
-  EXPECT_EQ(FormatPicture(tables.gain[kSweepFrequencyRow][1], "###.###"), " 14.100");
-  EXPECT_EQ(FormatPicture(tables.gain[kSweepFrequencyRow][21], "###.###"), " 14.500");
+  EXPECT_EQ(FormatPicture(tables.Step(0).ShownFrequency(), "###.###"), " 14.100");
+  EXPECT_EQ(FormatPicture(tables.Step(20).ShownFrequency(), "###.###"), " 14.500");
   EXPECT_TRUE(design.fullSweepDone);
   EXPECT_EQ(design.frequency, 14.1);
   EXPECT_EQ(settings.freqText, " 14.1");
   EXPECT_FALSE(settings.sweepAborted);
   // Each step is the previous one read back from its text, plus the increment.
-  for (int k = 2; k <= 21; ++k) {
-    const double previous = NumericValue(NumberText(tables.impedance[kSweepFrequencyRow][k - 1]));
-    EXPECT_EQ(tables.impedance[kSweepFrequencyRow][k], NumericValue(NumberText(previous + settings.freqStep)));
+  for (int k = 1; k < 21; ++k) {
+    const double previous = NumericValue(NumberText(tables.Step(k - 1).frequency));
+    EXPECT_EQ(tables.Step(k).frequency, NumericValue(NumberText(previous + settings.freqStep)));
   }
   const double center = DefaultCenterFrequency(settings);
   EXPECT_EQ(FormatPicture(center, "###.###"), " 14.300");
-  EXPECT_EQ(CenterStepFor(center, settings, tables), 11);
+  EXPECT_EQ(CenterStepFor(center, settings, tables), 10);
 }
 
 TEST_F(Sweep, RowsHoldTheEnginesFiguresAndTheVswrFollows) {
   RunFirstSweep();
-  // Step 5 runs at step 4's frequency as read back from its text, plus the increment.
+  // The fifth step runs at the fourth's frequency as read back from its text, plus the increment.
   EngineTables single(46);
-  const double runFrequency = tables.impedance[kSweepFrequencyRow][4] + settings.freqStep;
+  const double runFrequency = tables.Step(3).frequency + settings.freqStep;
   RunEngine(geometry, runFrequency, PatternSettings{}, single, pattern);
-  EXPECT_EQ(tables.gain[kSweepGainRow][5], single.forwardGain);
-  EXPECT_EQ(tables.gain[kSweepFrontToBackRow][5], single.frontToBack);
-  EXPECT_EQ(tables.impedance[kSweepResistanceRow][5], single.feedR);
+  EXPECT_EQ(tables.Step(4).gain, single.forwardGain);
+  EXPECT_EQ(tables.Step(4).frontToBack, single.frontToBack);
+  EXPECT_EQ(tables.Step(4).r, single.feedR);
   tables.centerStep = CenterStepFor(DefaultCenterFrequency(settings), settings, tables);
   VswrStage(tables);
-  EXPECT_EQ(tables.gain[kSweepVswrRow][11], 1);
-  for (int k = 1; k <= 21; ++k) EXPECT_GE(tables.gain[kSweepVswrRow][k], 1) << k;
+  EXPECT_EQ(tables.Step(10).vswr, 1);
+  for (int k = 0; k < 21; ++k) EXPECT_GE(tables.Step(k).vswr, 1) << k;
 }
 
 TEST_F(Sweep, TallScreenAbove25Mhz) {
@@ -78,7 +78,7 @@ TEST_F(Sweep, TallScreenAbove25Mhz) {
   EXPECT_EQ(tables.stepCount, 46);
   const double center = DefaultCenterFrequency(settings);
   EXPECT_EQ(FormatPicture(center, "###.###"), " 28.800");
-  EXPECT_EQ(CenterStepFor(center, settings, tables), 21);
+  EXPECT_EQ(CenterStepFor(center, settings, tables), 20);
 }
 
 TEST_F(Sweep, EscDuringStepSevenKeepsSixRows) {
@@ -89,11 +89,11 @@ TEST_F(Sweep, EscDuringStepSevenKeepsSixRows) {
   EXPECT_EQ(rows.size(), 6u);
   EXPECT_TRUE(settings.sweepAborted);
   EXPECT_FALSE(design.fullSweepDone);
-  EXPECT_EQ(settings.bandFreqs[kBandCenter], 14.1 + 2 * settings.freqStep);
+  EXPECT_EQ(settings.band.center, 14.1 + 2 * settings.freqStep);
   EXPECT_EQ(DefaultCenterFrequency(settings), 14.1 + 2 * settings.freqStep);
-  // Step 7 was computed but has no row.
-  EXPECT_NE(tables.impedance[kSweepFrequencyRow][7], 0);
-  EXPECT_EQ(tables.gain[kSweepFrequencyRow][7], 0);
+  // The seventh step was computed but has no row.
+  EXPECT_NE(tables.Step(6).frequency, 0);
+  EXPECT_EQ(tables.Step(6).ShownFrequency(), 0);
   EXPECT_EQ(design.frequency, 14.1);
 }
 
@@ -104,43 +104,45 @@ TEST_F(Sweep, EscDuringTheFirstStepLeavesAnEmptyTable) {
   EXPECT_EQ(tables.stepCount, 0);
   EXPECT_TRUE(rows.empty());
   EXPECT_TRUE(design.fullSweepDone);
-  for (double center : {14.1, 14.08, 14.12, 0.0}) EXPECT_EQ(CenterStepFor(center, settings, tables), 0) << center;
+  for (double center : {14.1, 14.08, 14.12, 0.0}) {
+    EXPECT_EQ(CenterStepFor(center, settings, tables), std::nullopt) << center;
+  }
 }
 
 TEST_F(Sweep, ZeroIncrementComputesOneRow) {
   design.fullSweepDone = true;
   EXPECT_EQ(Run(14.1, 0, 21), SweepEnd::kSingleRow);
-  EXPECT_EQ(rows, std::vector<int>{1});
+  EXPECT_EQ(rows, std::vector<int>{0});
   EXPECT_TRUE(design.fullSweepDone);
   EXPECT_EQ(design.frequency, 14.1);
 }
 
 TEST_F(Sweep, NegativeIncrementFindsEveryStepAsItsCentre) {
   EXPECT_EQ(Run(14.3, -static_cast<double>(0.02f), 21), SweepEnd::kCompleted);
-  EXPECT_EQ(FormatPicture(tables.gain[kSweepFrequencyRow][21], "###.###"), " 13.900");
-  for (int k = 1; k <= 21; ++k) {
-    EXPECT_EQ(CenterStepFor(tables.impedance[kSweepFrequencyRow][k], settings, tables), k) << k;
+  EXPECT_EQ(FormatPicture(tables.Step(20).ShownFrequency(), "###.###"), " 13.900");
+  for (int k = 0; k < 21; ++k) {
+    EXPECT_EQ(CenterStepFor(tables.Step(k).frequency, settings, tables), k) << k;
   }
-  EXPECT_EQ(CenterStepFor(13.89, settings, tables), 0) << "below the last step";
-  EXPECT_EQ(CenterStepFor(14.31, settings, tables), 0) << "above the start";
+  EXPECT_EQ(CenterStepFor(13.89, settings, tables), std::nullopt) << "below the last step";
+  EXPECT_EQ(CenterStepFor(14.31, settings, tables), std::nullopt) << "above the start";
 }
 
 TEST_F(Sweep, CentreComparedInWholeKilohertz) {
   RunFirstSweep();
-  EXPECT_EQ(CenterStepFor(14.2004, settings, tables), 6);
-  EXPECT_EQ(CenterStepFor(14.2006, settings, tables), 0);
-  EXPECT_EQ(CenterStepFor(14.1, settings, tables), 1);
-  EXPECT_EQ(CenterStepFor(14.5, settings, tables), 21);
-  EXPECT_EQ(CenterStepFor(14.51, settings, tables), 0);
-  EXPECT_EQ(CenterStepFor(14.09, settings, tables), 0);
-  EXPECT_EQ(CenterStepFor(1e12, settings, tables), 0);
+  EXPECT_EQ(CenterStepFor(14.2004, settings, tables), 5);
+  EXPECT_EQ(CenterStepFor(14.2006, settings, tables), std::nullopt);
+  EXPECT_EQ(CenterStepFor(14.1, settings, tables), 0);
+  EXPECT_EQ(CenterStepFor(14.5, settings, tables), 20);
+  EXPECT_EQ(CenterStepFor(14.51, settings, tables), std::nullopt);
+  EXPECT_EQ(CenterStepFor(14.09, settings, tables), std::nullopt);
+  EXPECT_EQ(CenterStepFor(1e12, settings, tables), std::nullopt);
 }
 
 TEST_F(Sweep, HighestOfSeveralStepsInTheSameKilohertz) {
   EXPECT_EQ(Run(14.1, 0.0002, 5), SweepEnd::kCompleted);
   // 14.1000, 14.1002, 14.1004 are 14100 kHz; 14.1006 and 14.1008 are 14101.
-  EXPECT_EQ(CenterStepFor(14.1, settings, tables), 3);
-  EXPECT_EQ(CenterStepFor(14.101, settings, tables), 5);
+  EXPECT_EQ(CenterStepFor(14.1, settings, tables), 2);
+  EXPECT_EQ(CenterStepFor(14.101, settings, tables), 4);
 }
 
 TEST_F(Sweep, EngineFaultAbandonsTheSweep) {

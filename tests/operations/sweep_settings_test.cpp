@@ -20,8 +20,8 @@ TEST(SetBandEdges, GuessesTheBandFromTheReflector) {
   SetBandEdges(settings, frequency, WithReflector(5.3));
   EXPECT_EQ(frequency, 14);
   EXPECT_EQ(settings.bandSelector, 14);
-  EXPECT_EQ(settings.bandFreqs[kLowerBandEdge], 14);
-  EXPECT_EQ(settings.bandFreqs[kUpperBandEdge], 14.35);
+  EXPECT_EQ(settings.band.lower, 14);
+  EXPECT_EQ(settings.band.upper, 14.35);
 }
 
 TEST(SetBandEdges, KnownBandsByTheirSelector) {
@@ -36,50 +36,50 @@ TEST(SetBandEdges, KnownBandsByTheirSelector) {
     SweepSettings settings;
     double frequency = 0;
     SetBandEdges(settings, frequency, WithReflector(c.halfLength));
-    EXPECT_EQ(settings.bandFreqs[kLowerBandEdge], c.lower) << c.halfLength;
-    EXPECT_EQ(settings.bandFreqs[kUpperBandEdge], c.upper) << c.halfLength;
+    EXPECT_EQ(settings.band.lower, c.lower) << c.halfLength;
+    EXPECT_EQ(settings.band.upper, c.upper) << c.halfLength;
   }
 }
 
 TEST(SetBandEdges, FollowsTheCentreFrequencyOnceChosen) {
   SweepSettings settings;
-  settings.bandFreqs[kBandCenter] = 28.3;
+  settings.band.center = 28.3;
   double frequency = 14.1;
   SetBandEdges(settings, frequency, WithReflector(5.3));
   EXPECT_EQ(frequency, 14.1);
   EXPECT_EQ(settings.bandSelector, 28);
-  EXPECT_EQ(settings.bandFreqs[kLowerBandEdge], 28);
-  EXPECT_EQ(settings.bandFreqs[kUpperBandEdge], 28.8);
+  EXPECT_EQ(settings.band.lower, 28);
+  EXPECT_EQ(settings.band.upper, 28.8);
   // With the lower edge set the selector stays.
-  settings.bandFreqs[kBandCenter] = 50.1;
+  settings.band.center = 50.1;
   SetBandEdges(settings, frequency, WithReflector(5.3));
   EXPECT_EQ(settings.bandSelector, 28);
 }
 
 TEST(SetBandEdges, OtherBandsSpanTheCentresMegahertzUntilAnIncrementIsChosen) {
   SweepSettings settings;
-  settings.bandFreqs[kBandCenter] = 10.12;
+  settings.band.center = 10.12;
   double frequency = 10.12;
   SetBandEdges(settings, frequency, WithReflector(5.3));
-  EXPECT_EQ(settings.bandFreqs[kLowerBandEdge], 10);
-  EXPECT_EQ(settings.bandFreqs[kUpperBandEdge], 11);
+  EXPECT_EQ(settings.band.lower, 10);
+  EXPECT_EQ(settings.band.upper, 11);
 
   SweepSettings stepped;
   stepped.freqStep = 0.01;
-  stepped.bandFreqs = {0, 0, 10.12, 3};
+  stepped.band = {0, 10.12, 3};
   SetBandEdges(stepped, frequency, WithReflector(5.3));
-  EXPECT_EQ(stepped.bandFreqs[kLowerBandEdge], 0);
-  EXPECT_EQ(stepped.bandFreqs[kUpperBandEdge], 3);
+  EXPECT_EQ(stepped.band.lower, 0);
+  EXPECT_EQ(stepped.band.upper, 3);
 }
 
 TEST(SetBandEdges, ALongReflectorGivesNoGuessAndTheLowerEdgeIsTaken) {
   SweepSettings settings;
-  settings.bandFreqs[kBandCenter] = 3.7;
+  settings.band.center = 3.7;
   double frequency = 0;
   SetBandEdges(settings, frequency, WithReflector(80));
   EXPECT_EQ(settings.bandSelector, 0);
   EXPECT_EQ(frequency, 3);
-  EXPECT_EQ(settings.bandFreqs[kUpperBandEdge], 4);
+  EXPECT_EQ(settings.band.upper, 4);
 }
 
 TEST(DisplaySize, RowsGiveTheLargestDesignAndSweep) {
@@ -121,12 +121,12 @@ TEST(DefaultIncrement, ByFrequencyAndScreen) {
 TEST(ClearSweepSettings, ForgetsBandAndCentreButNotTheIncrement) {
   SweepSettings settings;
   settings.freqText = " 14.1";
-  settings.bandFreqs = {0, 14, 14.1, 14.35};
+  settings.band = {14, 14.1, 14.35};
   settings.lastCenterFreq = 14.1;
   settings.freqStep = 0.02;
   ClearSweepSettings(settings);
   EXPECT_EQ(settings.freqText, "");
-  EXPECT_EQ(settings.bandFreqs[kBandCenter], 0);
+  EXPECT_EQ(settings.band.center, 0);
   EXPECT_EQ(settings.lastCenterFreq, 0);
   EXPECT_EQ(settings.freqStep, 0.02);
 }

@@ -5,15 +5,15 @@
 namespace beamlab {
 namespace {
 
-// Step 1 of a table filled by hand: 14.1 MHz, 7.52 dBi, 29.66 dB, 38.58 - j46.59 ohms.
+// The first step of a table filled by hand: 14.1 MHz, 7.52 dBi, 29.66 dB, 38.58 - j46.59 ohms.
 SweepTables OneStep(double vswr) {
   SweepTables tables(21);
   tables.stepCount = 1;
-  tables.gain[kSweepFrequencyRow][1] = 14.1;
-  tables.gain[kSweepGainRow][1] = 7.52;
-  tables.gain[kSweepFrontToBackRow][1] = 29.66;
-  tables.gain[kSweepVswrRow][1] = vswr;
-  tables.impedanceText[1] = " 38.58-j46.59";
+  tables.Step(0).gainFrequency = 14.1;
+  tables.Step(0).gain = 7.52;
+  tables.Step(0).frontToBack = 29.66;
+  tables.Step(0).vswr = vswr;
+  tables.Step(0).impedanceText = " 38.58-j46.59";
   return tables;
 }
 
@@ -30,25 +30,25 @@ TEST(SweepTableText, TitleRowAtItsColumns) {
 
 TEST(SweepTableText, RowAsTheScreenShowsIt) {
   const SweepTables tables = OneStep(1.59);
-  std::vector<ColumnText> row = SweepRowTexts(tables, 1);
+  std::vector<ColumnText> row = SweepRowTexts(tables.Step(0));
   EXPECT_EQ(LineOfTexts(row), "   14.100       7.52       29.66               38.58-j46.59");
-  row.push_back(SweepVswrText(tables, 1));
+  row.push_back(SweepVswrText(tables.Step(0)));
   EXPECT_EQ(LineOfTexts(row), "   14.100       7.52       29.66               38.58-j46.59         1.59");
 }
 
 TEST(SweepTableText, AValueTooWideIsPrintedWholeAndTheColumnsAfterItMoveRight) {
   SweepTables tables = OneStep(1.59);
-  tables.gain[kSweepGainRow][1] = 1e20;
-  std::vector<ColumnText> row = SweepRowTexts(tables, 1);
-  row.push_back(SweepVswrText(tables, 1));
+  tables.Step(0).gain = 1e20;
+  std::vector<ColumnText> row = SweepRowTexts(tables.Step(0));
+  row.push_back(SweepVswrText(tables.Step(0)));
   EXPECT_EQ(LineOfTexts(row),
             "   14.100     %100000000000000000000.00  29.66               38.58-j46.59         1.59");
 }
 
 TEST(SweepTableText, VswrFormatChangesAtOneHundred) {
-  EXPECT_EQ(SweepVswrText(OneStep(123.4), 1).text, "123.4");
-  EXPECT_EQ(SweepVswrText(OneStep(99.5), 1).text, "99.50");
-  EXPECT_EQ(SweepVswrText(OneStep(1), 1).column, 68);
+  EXPECT_EQ(SweepVswrText(OneStep(123.4).Step(0)).text, "123.4");
+  EXPECT_EQ(SweepVswrText(OneStep(99.5).Step(0)).text, "99.50");
+  EXPECT_EQ(SweepVswrText(OneStep(1).Step(0)).column, 68);
 }
 
 TEST(SweepTableText, TextsNeverCoverEachOther) {

@@ -30,8 +30,7 @@ PolarPlotInputs FreeSpace(const PatternResults& pattern, int mode = 12) {
 PolarPlotInputs OverGround(const PatternResults& pattern, std::initializer_list<double> heights, int mode = 12) {
   PolarPlotInputs inputs{pattern, {}, static_cast<double>(heights.size()), mode, 180, 3, PatternPlane::kH,
                          "3EL20M.INP", " 14.175", test::PlotTime()};
-  int j = 1;
-  for (const double height : heights) inputs.heights[static_cast<size_t>(j++)] = height;
+  inputs.placement.groundHeights = heights;
   return inputs;
 }
 
@@ -163,7 +162,7 @@ TEST(PolarPlot, TextsInFreeSpace) {
   PolarPlotInputs stack = FreeSpace(pattern, 9);
   stack.stackCount = 2;
   stack.elementCount = 6;
-  stack.heights[2] = 0.4;
+  stack.placement.freeSpaceSpacing = 0.4;
   const GraphicsPage two = Drawn(stack);
   EXPECT_EQ(TextAtCell(two, 1, 1), "FREE SPACE E-PLANE PLOT OF 2 STACKED 6 EL YAGIS");
   EXPECT_EQ(TextAtCell(two, 2, 59), "SPACING (W/L)  0.40");

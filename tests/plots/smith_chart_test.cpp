@@ -22,31 +22,32 @@ struct StepImpedance {
   double rp, xp;  // with the match across it
 };
 
-// A sweep from 14.0 MHz, 0.05 apart, of the given impedances, matched at `centerStep` to
-// `normalizedResistance`.
-SweepTables Sweep(std::initializer_list<StepImpedance> steps, int centerStep = 1, double normalizedResistance = 50) {
+// A sweep from 14.0 MHz, 0.05 apart, of the given impedances, matched at step index
+// `centerStep` to `normalizedResistance`.
+SweepTables Sweep(std::initializer_list<StepImpedance> steps, int centerStep = 0, double normalizedResistance = 50) {
   SweepTables tables(46);
   tables.stepCount = static_cast<int>(steps.size());
   tables.centerStep = centerStep;
   tables.normalizedResistance = normalizedResistance;
-  size_t k = 1;
+  size_t k = 0;
   for (const StepImpedance& step : steps) {
-    const double frequency = 14.0 + 0.05 * static_cast<double>(k - 1);
-    tables.impedance[kSweepFrequencyRow][k] = tables.gain[kSweepFrequencyRow][k] = frequency;
-    tables.impedance[kSweepResistanceRow][k] = step.r;
-    tables.impedance[kSweepReactanceRow][k] = step.x;
-    tables.impedance[kSweepParallelResistanceRow][k] = step.rp;
-    tables.impedance[kSweepParallelReactanceRow][k] = step.xp;
+    SweepStep& at = tables.steps[k];
+    at.frequency = 14.0 + 0.05 * static_cast<double>(k);
+    at.gainFrequency = at.frequency;
+    at.r = step.r;
+    at.x = step.x;
+    at.rParallel = step.rp;
+    at.xParallel = step.xp;
     ++k;
   }
   return tables;
 }
 
-// A locus of six steps that curls through the chart, matched at step 4 to 37 ohms.
+// A locus of six steps that curls through the chart, matched at the fourth to 37 ohms.
 SweepTables Curl() {
   return Sweep({{20, -30, 25, -20}, {25, -15, 30, -10}, {30, 0, 34, -4}, {33, 10, 37, 0}, {40, 25, 45, 12},
                 {60, 40, 70, 30}},
-               4, 37);
+               3, 37);
 }
 
 std::tm Now() { return FixedTime(2024, 5, 7, 9, 5); }

@@ -16,16 +16,17 @@ struct StepValues {
   double gain, frontToBack, vswr;
 };
 
-// A complete sweep of `steps` steps from 14.0 MHz, 0.02 apart, with the values `at` gives.
+// A complete sweep of `steps` steps from 14.0 MHz, 0.02 apart, with the values `at` gives
+// each step by its number k, counted from 1.
 SweepTables Sweep(int steps, const std::function<StepValues(int k)>& at) {
   SweepTables tables(steps);
   for (int k = 1; k <= steps; ++k) {
-    const size_t s = static_cast<size_t>(k);
+    SweepStep& step = tables.Step(k - 1);
     const StepValues values = at(k);
-    tables.gain[kSweepFrequencyRow][s] = 14.0 + 0.02 * (k - 1);
-    tables.gain[kSweepGainRow][s] = values.gain;
-    tables.gain[kSweepFrontToBackRow][s] = values.frontToBack;
-    tables.gain[kSweepVswrRow][s] = values.vswr;
+    step.gainFrequency = 14.0 + 0.02 * (k - 1);
+    step.gain = values.gain;
+    step.frontToBack = values.frontToBack;
+    step.vswr = values.vswr;
   }
   return tables;
 }

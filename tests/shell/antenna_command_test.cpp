@@ -35,7 +35,7 @@ TEST_F(AntennaCommand, DrawsForTheBandWithTheHelpKeyOffThenOpensTheTable) {
   const int boomRow = static_cast<int>(RoundHalfEven(240 * page.Layout().ellipseAspect));
   EXPECT_NE(page.PixelAt(253, boomRow), 0);
   EXPECT_EQ(page.PixelAt(250, boomRow), 0);
-  EXPECT_NE(app.sweepSettings.bandFreqs[kLowerBandEdge], 0);
+  EXPECT_NE(app.sweepSettings.band.lower, 0);
 
   EXPECT_FALSE(console.GraphicsShown());
   EXPECT_TRUE(console.HelpTrapping());

@@ -18,7 +18,7 @@ TEST_F(ShellTest, ClearDesignEmptiesTheDesignAndItsOperationState) {
   design.frequency = 14.1;
   design.diameterChanged = design.tableReady = design.resultsReady = design.fullSweepDone = true;
   app.sweepSettings.freqText = " 14.1";
-  app.sweepSettings.bandFreqs = {0, 14, 14.1, 14.35};
+  app.sweepSettings.band = {14, 14.1, 14.35};
   app.sweepSettings.lastCenterFreq = 14.1;
   app.maximize.quantity = MaximizeQuantity::kFrontToBack;
   app.maximize.iteration = 7;
@@ -34,7 +34,7 @@ TEST_F(ShellTest, ClearDesignEmptiesTheDesignAndItsOperationState) {
   EXPECT_EQ(design.frequency, 0);
   EXPECT_FALSE(design.diameterChanged || design.tableReady || design.resultsReady || design.fullSweepDone);
   EXPECT_EQ(app.sweepSettings.freqText, "");
-  EXPECT_EQ(app.sweepSettings.bandFreqs, (std::array<double, 4>{}));
+  EXPECT_EQ(app.sweepSettings.band, MaximizeBand{});
   EXPECT_EQ(app.sweepSettings.lastCenterFreq, 0);
   EXPECT_EQ(app.maximize.quantity, MaximizeQuantity::kNothing);
   EXPECT_EQ(app.maximize.iteration, 0);
@@ -56,7 +56,7 @@ TEST_F(ShellTest, AllocateTablesKeepsTheUnitSystem) {
   EXPECT_EQ(app.design.maxElements, 39);
   EXPECT_EQ(app.geometry.halfLength.size(), 40u);
   EXPECT_EQ(app.tables.currentRe.size(), 40u);
-  EXPECT_EQ(app.sweepTables.maxSteps, 39);
+  EXPECT_EQ(app.sweepTables.MaxSteps(), 39);
   EXPECT_EQ(app.patternResults.gain.size(), 362u);
   EXPECT_EQ(app.directoryList.size(), 81u);
   ASSERT_EQ(app.elementListNames.size(), 40u);

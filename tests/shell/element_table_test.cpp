@@ -198,16 +198,48 @@ TEST_F(ElementTable, EscWithAnIncompleteTableAsksBeforeDiscardingWork) {
 TEST_F(ElementTable, NoToTheDiscardQuestionKeepsEveryCell) {
   SetDesign({{"17.6", "0", ".875"}, {"16.9", "4.2", ".875"}});
   app.design.fileName = "OLD.INP";
-  Press(scan::kDelete);  // element 1's length emptied
+  Press(scan::kDelete);  // element 1's length emptied; on to its diameter
   Escape();
-  Type("n");             // keep it: editing goes on at the first cell
+  Type("n");             // keep it: editing goes on at element 1's diameter
+  Type(".5\r");          // and Enter moves on, to element 2's length
+  Type("16.8\r");
+  Press(scan::kHome);
   Type("17.5\r");
+  Escape();
   ElementTableScreen(app);
   EXPECT_TRUE(backend.ScriptDone());
   EXPECT_EQ(app.design.elementCount, 2);
   EXPECT_EQ(CellText(app.design, 1, kLengthColumn), "17.5");
+  EXPECT_EQ(CellText(app.design, 1, kDiameterColumn), ".5");
+  EXPECT_EQ(CellText(app.design, 2, kLengthColumn), "16.8");
   EXPECT_EQ(CellText(app.design, 2, kDiameterColumn), ".875");
   EXPECT_EQ(app.design.fileName, "OLD.INP");
+}
+
+// NO is the highlighted answer to "Discard this design?", and after it the table goes on at
+// the cell being edited, where Enter moves on as before.
+TEST_F(ElementTable, NoToDiscardingGoesOnAtTheCellBeingEdited) {
+  Enter();       // Use Dimensions in Feet / Inches: OK
+  Type("3\r");   // elements
+  Enter();       // default diameter: OK
+  Type("17\r");  // the Reflector's length; on to its diameter
+  Escape();
+  Type("n");     // "Discard this design?": NO
+  Enter();       // the Reflector's diameter unchanged; on to the Driven length
+  Type("16\r6\r\r");
+  Escape();
+  Enter();       // "Discard this design?" again: Enter takes the highlighted NO
+  Type("15\r9\r\r");
+  RunCommand(app, 1, 2);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(TimesShown("Discard this design?"), 2);
+  const Design& design = app.design;
+  ASSERT_EQ(design.elementCount, 3);
+  const char* expected[3][3] = {{"17", "0", "0.875"}, {"16", "6", "0.875"}, {"15", "9", "0.875"}};
+  for (int k = 1; k <= 3; ++k) {
+    for (int column = 1; column <= 3; ++column) EXPECT_EQ(CellText(design, k, column), expected[k - 1][column - 1]);
+  }
+  EXPECT_EQ(app.geometry.count, 3);
 }
 
 TEST_F(ElementTable, EscWithACompleteTableKeepsAndConvertsIt) {
@@ -266,7 +298,7 @@ TEST_F(ElementTable, EachOpeningResetsTheAnalysisSettings) {
   app.patternSettings.groundOn = true;
   app.patternSettings.stackSpacing = 1.5;
   app.patternSettings.plane = PatternPlane::kH;
-  app.patternSettings.endAngle = 181;
+  app.patternSettings.extent = PatternExtent::kWholePlane;
   app.maximize.quantity = MaximizeQuantity::kFrontToBack;
   Escape();
   ElementTableScreen(app);
@@ -274,12 +306,12 @@ TEST_F(ElementTable, EachOpeningResetsTheAnalysisSettings) {
   EXPECT_FALSE(app.patternSettings.groundOn);
   EXPECT_EQ(app.patternSettings.stackSpacing, 0);
   EXPECT_EQ(app.patternSettings.plane, PatternPlane::kE);
-  EXPECT_EQ(app.patternSettings.endAngle, 0);
+  EXPECT_EQ(app.patternSettings.extent, PatternExtent::kForwardOnly);
   EXPECT_EQ(app.maximize.quantity, MaximizeQuantity::kNothing);
   EXPECT_EQ(app.display.helpContext, kHelpElements);
 }
 
-TEST_F(ElementTable, DiametersAreFilledOnceUnlessADesignWasScaled) {
+TEST_F(ElementTable, DiametersAreFilledWhenTheTableFirstOpens) {
   SetDesign({{"17.6", "0", ""}, {"16.9", "4.2", ""}});
   app.design.tableReady = false;
   Escape();
@@ -287,12 +319,11 @@ TEST_F(ElementTable, DiametersAreFilledOnceUnlessADesignWasScaled) {
   EXPECT_EQ(CellText(app.design, 2, kDiameterColumn), "0.875");
   EXPECT_TRUE(app.design.tableReady);
 
-  SetDesign({{"17.6", "0", ""}, {"16.9", "4.2", ""}});
-  app.design.tableReady = false;
-  app.scaleRatio = 0.5;
+  // Once open, the table keeps the diameters it holds.
+  SetCellText(app.design, 2, kDiameterColumn, "1.5");
   Escape();
   ElementTableScreen(app);
-  EXPECT_EQ(app.design.elementCount, 0);  // left incomplete with Esc
+  EXPECT_EQ(CellText(app.design, 2, kDiameterColumn), "1.5");
 }
 
 TEST_F(ElementTable, RedisplayCellShowsTheValueInItsField) {

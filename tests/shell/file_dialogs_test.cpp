@@ -297,6 +297,74 @@ TEST_F(FileDialogs, AFileThatCannotBeLoadedShowsWhyAndKeepsTheDesign) {
   }
 }
 
+// A design with unsaved edits gives way to a file picked only after the question Quit asks:
+// YES saves it and loads, NO loads, CANCEL keeps it (and shows it).
+TEST_F(FileDialogs, LoadOverUnsavedEditsAsksToSaveThemFirst) {
+  const struct {
+    const char* answer;
+    bool loaded;
+    bool saved;
+  } cases[] = {{"y", true, true}, {"n", true, false}, {"\x1b", false, false}};
+  for (const auto& c : cases) {
+    std::filesystem::remove(scratch / "OLD.INP");
+    WriteFile(scratch / "NEW.INP", kThreeElementFile);
+    SetDesign({{"17.6", "0", ".875"}, {"16.9", "4.2", ".875"}});
+    app.design.fileName = "OLD.INP";
+    app.design.edited = true;
+    Enter();  // the list: NEW.INP
+    Type(c.answer);  // "Save OLD.INP"
+    if (c.loaded) Escape();  // the new design's table
+    RunCommand(app, kFilesMenu, kLoadItem);
+    EXPECT_TRUE(backend.ScriptDone()) << c.answer;
+    EXPECT_TRUE(EverShown("Save OLD.INP")) << c.answer;
+    EXPECT_EQ(app.design.elementCount, c.loaded ? 3 : 2) << c.answer;
+    EXPECT_EQ(app.design.fileName, c.loaded ? "NEW.INP" : "OLD.INP") << c.answer;
+    EXPECT_EQ(std::filesystem::exists(scratch / "OLD.INP"), c.saved) << c.answer;
+    // The design is on the screen either way.
+    EXPECT_EQ(Row(4, 3, 8), "Driven") << c.answer;
+  }
+  // A design saved since its edits, or never edited, goes without a question.
+  SetDesign({{"17.6", "0", ".875"}, {"16.9", "4.2", ".875"}});
+  app.design.fileName = "OLD.INP";
+  app.design.edited = true;
+  Type("\r");  // Save: a new file, no question
+  RunCommand(app, kFilesMenu, kSaveItem);
+  EXPECT_FALSE(app.design.edited);
+  backend.shown.clear();
+  Enter();
+  Escape();
+  RunCommand(app, kFilesMenu, kLoadItem);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_FALSE(EverShown("Save OLD.INP"));
+  EXPECT_EQ(app.design.fileName, "NEW.INP");
+}
+
+// After a cancelled load and after a save the design kept is shown, as leaving its table
+// leaves it, not a blank screen.
+TEST_F(FileDialogs, TheDesignKeptIsShownAfterACancelledLoadAndASave) {
+  WriteFile(scratch / "A.INP", kThreeElementFile);
+  const struct {
+    const char* what;
+    std::function<void()> command;
+  } cases[] = {
+      {"load cancelled", [&] { Escape(); RunCommand(app, kFilesMenu, kLoadItem); }},
+      {"save as", [&] { Type("b\r"); SaveAsDialog(app); }},
+      {"save", [&] { Type("y"); RunCommand(app, kFilesMenu, kSaveItem); }},
+  };
+  for (const auto& c : cases) {
+    SetThreeElements();
+    app.design.fileName = "A.INP";
+    RedrawMainScreen(app);
+    c.command();
+    EXPECT_TRUE(backend.ScriptDone()) << c.what;
+    EXPECT_EQ(Row(2, 3, 9), "ELEMENT") << c.what;
+    EXPECT_EQ(Row(5, 3, 13), "Director  1") << c.what;
+    EXPECT_EQ(Row(5, 22, 30), "  15.8000") << c.what;
+    EXPECT_EQ(Row(app.display.screenRows, 37, 45), "Hit <ALT>") << c.what;
+    EXPECT_FALSE(console.Screen().CursorVisible()) << c.what;
+  }
+}
+
 TEST_F(FileDialogs, ChangeDirectoryStartsFromTheCurrentOneAndShowsTheNewOne) {
   std::filesystem::create_directory(scratch / "sub");
   Type("/sub\r");  // appended to the current directory shown in the field

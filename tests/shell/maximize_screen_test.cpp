@@ -57,7 +57,7 @@ TEST_F(MaximizeScreen, GainAgainstTheDriversLengthRunsToTheOfferAndNoKeepsTheTex
   EXPECT_EQ(ShownRow(offer, 2), MaximizeTitleLine("Maximizing Driver element for Forward Gain", 14.175) +
                                     std::string(80 - MaximizeTitleLine("Maximizing Driver element for Forward Gain",
                                                                        14.175).size(), ' '));
-  const std::string header = MaximizeHeaderText({0, 14, 14.175, 14.35});
+  const std::string header = MaximizeHeaderText({14, 14.175, 14.35});
   EXPECT_EQ(ShownRow(offer, 3).substr(0, header.size()), header);
   EXPECT_EQ(ShownRow(offer, 4).substr(0, 11), "    10.1700");
   EXPECT_EQ(ShownRow(offer, 5).substr(0, 11), "    10.0683");
@@ -118,7 +118,7 @@ TEST_F(MaximizeScreen, EscDuringTheTrialsLeavesTheTrialDimension) {
   RunCommand(app, 4, 1);
   EXPECT_TRUE(backend.ScriptDone());
   EXPECT_EQ(CellText(app.design, 2, kLengthColumn), NumberText(10.17 * 0.99));
-  EXPECT_EQ(app.sweepSettings.bandFreqs[kBandCenter], 14.175);
+  EXPECT_EQ(app.sweepSettings.band.center, 14.175);
   EXPECT_EQ(backend.FindShown("Replace old dimension"), -1);
 }
 
@@ -139,7 +139,7 @@ TEST_F(MaximizeScreen, PromptRules) {
   Escape();
   RunCommand(app, 4, 1);
   EXPECT_TRUE(backend.ScriptDone());
-  EXPECT_EQ(app.sweepSettings.bandFreqs, (std::array<double, 4>{0, 14, 14.175, 14.3}));
+  EXPECT_EQ(app.sweepSettings.band, (MaximizeBand{14, 14.175, 14.3}));
   EXPECT_EQ(Beeps(), 2);  // the refused lower frequency, the offer
 }
 
@@ -157,7 +157,7 @@ TEST_F(MaximizeScreen, ASecondMaximizeOffersTheFirstOnesFrequency) {
   EXPECT_TRUE(backend.ScriptDone());
   const int second = LastShown("Maximizing Frequency (mHz) ");
   EXPECT_EQ(ShownRow(second, 12).substr(53, 9), "   14.200");
-  EXPECT_EQ(app.sweepSettings.bandFreqs, (std::array<double, 4>{0, 14, 14.2, 14.35}));
+  EXPECT_EQ(app.sweepSettings.band, (MaximizeBand{14, 14.2, 14.35}));
 }
 
 TEST_F(MaximizeScreen, NoImprovementPutsTheStartBackWithItsMessage) {

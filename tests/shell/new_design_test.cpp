@@ -64,6 +64,60 @@ TEST_F(NewDesignTest, ChangeAsksBeforeItDiscardsADesignFromAFile) {
   }
 }
 
+// A scaling earlier in the run leaves later new designs their diameters: the default one
+// (OK) or the one typed (NO).
+TEST_F(NewDesignTest, ANewDesignAfterAScalingHasTheChosenDiameter) {
+  for (const char* diameter : {"", "1.25"}) {
+    SetThreeElements();
+    Type("14.175\r28.35\r1.27\rN");  // Scale Design, spacings kept
+    Escape();                          // the scaled table
+    RunCommand(app, 2, 4);
+    ASSERT_EQ(CellText(app.design, 1, kDiameterColumn), " 1.27");
+    Enter();                           // Use Dimensions in: OK
+    Type("2\r");
+    Type("n");                         // "Save NONAME.INP": the scaled design is not saved
+    if (*diameter == 0) {
+      Enter();                         // Use Default Element Diameter: OK
+    } else {
+      Tab();
+      Enter();                         // NO: a diameter of the user's own
+      Type(std::string(diameter) + "\r");
+    }
+    Type("17.6\r\r16.9\r4.2\r\r");
+    RunCommand(app, kFilesMenu, kNewDesignItem);
+    EXPECT_TRUE(backend.ScriptDone()) << diameter;
+    ASSERT_EQ(app.design.elementCount, 2) << diameter;
+    const std::string expected = *diameter == 0 ? "0.875" : diameter;
+    for (int k = 1; k <= 2; ++k) EXPECT_EQ(CellText(app.design, k, kDiameterColumn), expected) << diameter;
+  }
+}
+
+// New Design over unsaved edits asks as Quit does once the count is given; CANCEL keeps the
+// design, and CHANGE asks the same.
+TEST_F(NewDesignTest, UnsavedEditsAreOfferedForSavingBeforeANewDesign) {
+  SetThreeElements();
+  app.design.edited = true;
+  Enter();          // Use Dimensions in: OK
+  Type("2\r");
+  Escape();         // "Save NONAME.INP": CANCEL
+  RunCommand(app, kFilesMenu, kNewDesignItem);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_TRUE(EverShown("Save NONAME.INP"));
+  EXPECT_EQ(app.design.elementCount, 3);
+  EXPECT_EQ(Row(5, 22, 30), "  15.8000");
+
+  backend.shown.clear();
+  Tab();
+  Enter();          // CHANGE
+  Type("y");        // "Save NONAME.INP": YES
+  RunCommand(app, kFilesMenu, kNewDesignItem);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_TRUE(EverShown("Save NONAME.INP"));
+  EXPECT_FALSE(EverShown("Discard this design?"));
+  EXPECT_EQ(app.design.elementCount, 0);
+  EXPECT_TRUE(std::filesystem::exists(scratch / "NONAME.INP"));
+}
+
 TEST_F(NewDesignTest, TheQuestionsNameTheUnitSystem) {
   app.design.unitCode = "M";
   ApplyUnits(app.design);

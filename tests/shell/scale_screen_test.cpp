@@ -21,7 +21,7 @@ std::vector<std::string> Cells(const Design& design) {
 }
 
 TEST_F(ScaleScreen, HalfTheFrequencyKeepingTheSpacings) {
-  app.sweepSettings.bandFreqs = {0, 14, 14.175, 14.35};
+  app.sweepSettings.band = {14, 14.175, 14.35};
   app.sweepSettings.freqText = " 14.175";
   app.maximize.sameCenter = true;
   app.design.defaultDiameter = "2.2225";
@@ -35,8 +35,8 @@ TEST_F(ScaleScreen, HalfTheFrequencyKeepingTheSpacings) {
 
   EXPECT_EQ(Cells(app.design), Cells(expected));
   EXPECT_EQ(CellText(app.design, 3, kSpacingColumn), "5.18");
-  EXPECT_EQ(app.scaleRatio, 0.5);
-  EXPECT_EQ(app.sweepSettings.bandFreqs, (std::array<double, 4>{}));
+  EXPECT_TRUE(app.design.edited);
+  EXPECT_EQ(app.sweepSettings.band, MaximizeBand{});
   EXPECT_EQ(app.sweepSettings.lastCenterFreq, 0);
   EXPECT_EQ(app.sweepSettings.freqText, "");
   EXPECT_FALSE(app.maximize.sameCenter);
@@ -75,7 +75,7 @@ TEST_F(ScaleScreen, YesScalesTheSpacingsAndEnterTakesTheKeptFrequency) {
 
 TEST_F(ScaleScreen, EscAndRefusedValuesGoBackAndCancelChangesNothing) {
   app.sweepSettings.lastCenterFreq = 14.175;
-  app.sweepSettings.bandFreqs = {0, 14, 14.175, 14.35};
+  app.sweepSettings.band = {14, 14.175, 14.35};
   const std::vector<std::string> before = Cells(app.design);
   Type("0\r");        // current 0: starts over
   Enter();            // current: 14.175
@@ -92,8 +92,7 @@ TEST_F(ScaleScreen, EscAndRefusedValuesGoBackAndCancelChangesNothing) {
   EXPECT_TRUE(backend.ScriptDone());
   EXPECT_EQ(Cells(app.design), before);
   EXPECT_EQ(app.sweepSettings.lastCenterFreq, 14.175);
-  EXPECT_EQ(app.sweepSettings.bandFreqs[kBandCenter], 14.175);
-  EXPECT_EQ(app.scaleRatio, 0);
+  EXPECT_EQ(app.sweepSettings.band.center, 14.175);
 }
 
 TEST_F(ScaleScreen, EscAtTheCurrentFrequencyLeaves) {

@@ -74,7 +74,7 @@ TEST_P(DisplaySetUp, SizesEverythingFromTheMonitor) {
   EXPECT_EQ(app.maxElements, c.maxElements);
   EXPECT_EQ(app.design.maxElements, c.maxElements);
   EXPECT_EQ(static_cast<int>(app.design.elements.size()), c.maxElements + 1);
-  EXPECT_EQ(app.sweepTables.maxSteps, c.rows - 4);
+  EXPECT_EQ(app.sweepTables.MaxSteps(), c.rows - 4);
   EXPECT_EQ(static_cast<int>(app.patternResults.gain.size()), c.patternArraySize + 1);
   EXPECT_EQ(app.display.patternArraySize, c.patternArraySize);
   EXPECT_EQ(app.display.graphicsMode, c.graphicsMode);

@@ -51,10 +51,10 @@ TEST_F(SweepScreen, FirstSweepFromTypedStartOffersTheIncrementAndComputesEveryRo
   EXPECT_EQ(Cell(2, 1).back, 15);
   EXPECT_EQ(Row(3, 1, 9), "   14.100");
   EXPECT_EQ(Row(23, 1, 9), "   14.500");
-  EXPECT_EQ(Row(3, 47, 58), tables.impedanceText[1]);
+  EXPECT_EQ(Row(3, 47, 58), tables.Step(0).impedanceText);
   EXPECT_EQ(Row(2, 69, 72), "VSWR");
   EXPECT_EQ(Cell(2, 69).back, 15);
-  EXPECT_EQ(tables.centerStep, 11);
+  EXPECT_EQ(tables.centerStep, 10);
   EXPECT_EQ(Row(13, 68, 72), " 1.00");
   EXPECT_EQ(Row(24, 3, 57), "The Normalized Radiation Resistance at  14.300 mHz is =");
   EXPECT_TRUE(app.design.resultsReady);
@@ -92,9 +92,9 @@ TEST_F(SweepScreen, EscDuringStepSevenLeavesSixRowsAndOffersACentreTwoStepsIn) {
   EXPECT_FALSE(app.design.resultsReady);
   EXPECT_EQ(Row(8, 1, 9), "   14.200");
   EXPECT_EQ(Row(9, 3, 29), "Center VSWR Frequency (mHz)");
-  EXPECT_EQ(app.sweepSettings.bandFreqs[kBandCenter], 2 * app.sweepSettings.freqStep + 14.1);
+  EXPECT_EQ(app.sweepSettings.band.center, 2 * app.sweepSettings.freqStep + 14.1);
   EXPECT_EQ(Row(9, 30, 38), "   14.140");
-  EXPECT_EQ(tables.centerStep, 0);
+  EXPECT_EQ(tables.centerStep, std::nullopt);
 }
 
 TEST_F(SweepScreen, CentreMustBeOnAStepToTheKilohertz) {
@@ -107,7 +107,7 @@ TEST_F(SweepScreen, CentreMustBeOnAStepToTheKilohertz) {
   EXPECT_EQ(ShownRow(refused, 25).substr(25, 29), kUnacceptableText);
   EXPECT_EQ(ShownRow(refused, 25).substr(0, 25), std::string(25, ' '));
   EXPECT_EQ(Beeps(), 2);  // the end of the rows, the refusal
-  EXPECT_EQ(app.sweepTables.centerStep, 6);
+  EXPECT_EQ(app.sweepTables.centerStep, 5);
   EXPECT_EQ(app.sweepSettings.lastCenterFreq, 14.2004);
   EXPECT_NE(Row(25, 2, 33).find("BEAMLAB 3.01"), std::string::npos);
 }
@@ -118,10 +118,10 @@ TEST_F(SweepScreen, ANegativeIncrementSweepsDownwardsWithItsCentreAndVswr) {
   ASSERT_TRUE(FrequencySweep(app));
   EXPECT_TRUE(backend.ScriptDone());
   EXPECT_EQ(Row(23, 1, 9), "   13.700");
-  EXPECT_EQ(app.sweepTables.centerStep, 11);
+  EXPECT_EQ(app.sweepTables.centerStep, 10);
   EXPECT_EQ(backend.FindShown(kUnacceptableText), -1);
-  EXPECT_EQ(app.sweepTables.gain[kSweepVswrRow][11], 1);
-  EXPECT_GT(app.sweepTables.gain[kSweepVswrRow][1], 1);
+  EXPECT_EQ(app.sweepTables.Step(10).vswr, 1);
+  EXPECT_GT(app.sweepTables.Step(0).vswr, 1);
   EXPECT_TRUE(app.design.resultsReady);
 }
 
@@ -142,7 +142,7 @@ TEST_F(SweepScreen, EscAtTheStartPromptGoesStraightToTheElementTable) {
   Escape();  // leaves the element table
   RunCommand(app, 2, 1);
   EXPECT_TRUE(backend.ScriptDone());
-  EXPECT_EQ(app.sweepTables.gain[kSweepFrequencyRow][1], 0);
+  EXPECT_EQ(app.sweepTables.Step(0).ShownFrequency(), 0);
   EXPECT_GE(backend.FindShown("SPAC. TO REF."), 0);
 }
 
@@ -155,7 +155,13 @@ TEST_F(SweepScreen, BackingOutAtTheStartPromptKeepsTheLastTableForTheGraph) {
   RunCommand(app, 2, 1);
   EXPECT_TRUE(backend.ScriptDone());
   EXPECT_TRUE(app.design.fullSweepDone);
-  EXPECT_EQ(app.sweepTables.gain, before.gain);
+  for (int k = 0; k < before.MaxSteps(); ++k) {
+    const SweepStep& kept = app.sweepTables.Step(k);
+    EXPECT_EQ(kept.gainFrequency, before.Step(k).gainFrequency) << k;
+    EXPECT_EQ(kept.gain, before.Step(k).gain) << k;
+    EXPECT_EQ(kept.frontToBack, before.Step(k).frontToBack) << k;
+    EXPECT_EQ(kept.vswr, before.Step(k).vswr) << k;
+  }
 }
 
 TEST_F(SweepScreen, EscAtTheIncrementAsksForTheStartAgain) {

@@ -19,21 +19,21 @@ CliStatus RunAnalyzeCommand(const CliRequest& request) {
 
   EngineTables engine(request.loaded.design.maxElements);
   PatternResults pattern(PatternArraySizeFor(request.screenRows));
-  const StepAnalysis step = AnalyzeStep(model, request.loaded.geometry, frequency, engine, pattern);
+  const FeedPointFigures step = AnalyzeStep(model, request.loaded.geometry, frequency, engine, pattern);
   return PrintOutput(request, {[&] { return AnalyzeText(step); }, [&] { return AnalyzeJson(step, model); },
                                [&] { return AnalyzeCsv(step); }});
 }
 
 }  // namespace
 
-std::string AnalyzeText(const StepAnalysis& step) {
+std::string AnalyzeText(const FeedPointFigures& step) {
   return "Frequency (mHz)      " + FormatPicture(step.frequency, "####.###") + "\n" +
-         "Impedance (ohms)     " + step.impedanceText + "\n" +
+         "Impedance (ohms)     " + ImpedanceText(step.r, step.x) + "\n" +
          "Forward gain (dBi)   " + FormatPicture(step.gain, "####.##") + "\n" +
          "Front-to-back (dB)   " + FormatPicture(step.frontToBack, "####.##") + "\n";
 }
 
-std::string AnalyzeJson(const StepAnalysis& step, const ModelChoice& model) {
+std::string AnalyzeJson(const FeedPointFigures& step, const ModelChoice& model) {
   JsonObject impedance;
   impedance.Number("r", step.r).Number("x", step.x);
   JsonObject json;
@@ -44,9 +44,9 @@ std::string AnalyzeJson(const StepAnalysis& step, const ModelChoice& model) {
   return ModelJson(json, model).Text();
 }
 
-std::string AnalyzeCsv(const StepAnalysis& step) {
+std::string AnalyzeCsv(const FeedPointFigures& step) {
   return "frequency,r,x,impedance_text,forward_gain,front_to_back\n" + JsonNumber(step.frequency) + ',' +
-         JsonNumber(step.r) + ',' + JsonNumber(step.x) + ',' + CsvField(step.impedanceText) + ',' +
+         JsonNumber(step.r) + ',' + JsonNumber(step.x) + ',' + CsvField(ImpedanceText(step.r, step.x)) + ',' +
          JsonNumber(step.gain) + ',' + JsonNumber(step.frontToBack) + '\n';
 }
 

@@ -11,8 +11,8 @@ namespace beamlab {
 
 const CliCommand& AnalyzeCommand();
 
-std::string AnalyzeText(const StepAnalysis& step);
-std::string AnalyzeJson(const StepAnalysis& step, const ModelChoice& model);
-std::string AnalyzeCsv(const StepAnalysis& step);
+std::string AnalyzeText(const FeedPointFigures& step);
+std::string AnalyzeJson(const FeedPointFigures& step, const ModelChoice& model);
+std::string AnalyzeCsv(const FeedPointFigures& step);
 
 }  // namespace beamlab

@@ -31,22 +31,22 @@ std::string ReadBand(const CliArgs& args, Design& design, const EngineGeometry& 
   }
   if (!center) return "--freq is needed";
   if (std::string range = FrequencyRangeError("freq", *center); !range.empty()) return range;
-  std::array<double, 4>& band = settings.bandFreqs;
+  MaximizeBand& band = settings.band;
   design.frequency = 0;
   SetBandEdges(settings, design.frequency, geometry);
-  band[kBandCenter] = *center;
+  band.center = *center;
   SetBandEdges(settings, design.frequency, geometry);
   if (lower) {
     if (std::string range = FrequencyRangeError("lower", *lower); !range.empty()) return range;
     if (!LowerBandEdgeAccepted(*lower, *center)) return "--lower " + UnsignedNumberText(*lower) + ": must not be above --freq";
-    band[kLowerBandEdge] = *lower;
+    band.lower = *lower;
   }
   if (upper) {
     if (!UpperBandEdgeAccepted(*upper, *center)) {
       return "--upper " + UnsignedNumberText(*upper) + ": must not be below --freq";
     }
     if (std::string range = FrequencyRangeError("upper", *upper); !range.empty()) return range;
-    band[kUpperBandEdge] = *upper;
+    band.upper = *upper;
   }
   return "";
 }
@@ -94,12 +94,12 @@ std::string OfferedDimensionText(double offeredDimension) {
 }
 
 std::string MaximizeTableText(const MaximizeResult& result) {
-  const std::array<double, 4>& band = result.settings.bandFreqs;
-  std::string text = MaximizeTitleLine(result.title, band[kBandCenter]) + '\n' + MaximizeHeaderText(band) + '\n';
+  const MaximizeBand& band = result.settings.band;
+  std::string text = MaximizeTitleLine(result.title, band.center) + '\n' + MaximizeHeaderText(band) + '\n';
   for (const MaximizeRow& row : result.rows) text += MaximizeRowText(row) + '\n';
   if (!Improved(result)) return text + kNoImprovementText + '\n';
   text += MaximizeSummaryHeaderText() + '\n';
-  for (int k = 1; k <= 3; ++k) text += MaximizeSummaryRowText(band, result.best, k) + '\n';
+  for (size_t k = 0; k < result.best.gain.size(); ++k) text += MaximizeSummaryRowText(band, result.best, k) + '\n';
   return text + OfferedDimensionText(result.close.offeredDimension) + '\n';
 }
 
@@ -109,10 +109,10 @@ std::string MaximizeJson(const MaximizeResult& result) {
     const TrialResult& r = row.result;
     JsonObject json;
     json.Number("dimension", row.dimension)
-        .Number("forward_gain", r.gain[2])
-        .Number("front_to_back", r.frontToBack[2])
-        .String("impedance_text", r.impedanceText[2])
-        .Numbers("vswr", {r.vswr[1], r.vswr[2], r.vswr[3]});
+        .Number("forward_gain", r.gain[kMaximizingPoint])
+        .Number("front_to_back", r.frontToBack[kMaximizingPoint])
+        .String("impedance_text", r.impedanceText[kMaximizingPoint])
+        .Numbers("vswr", {r.vswr[0], r.vswr[1], r.vswr[2]});
     rows.push_back(json);
   }
   JsonObject json;
@@ -128,9 +128,9 @@ std::string MaximizeCsv(const MaximizeResult& result) {
   std::string text = "dimension,forward_gain,front_to_back,impedance_text,vswr_lower,vswr_center,vswr_upper\n";
   for (const MaximizeRow& row : result.rows) {
     const TrialResult& r = row.result;
-    text += JsonNumber(row.dimension) + ',' + JsonNumber(r.gain[2]) + ',' + JsonNumber(r.frontToBack[2]) + ',' +
-            CsvField(r.impedanceText[2]) + ',' + JsonNumber(r.vswr[1]) + ',' + JsonNumber(r.vswr[2]) + ',' +
-            JsonNumber(r.vswr[3]) + '\n';
+    text += JsonNumber(row.dimension) + ',' + JsonNumber(r.gain[kMaximizingPoint]) + ',' +
+            JsonNumber(r.frontToBack[kMaximizingPoint]) + ',' + CsvField(r.impedanceText[kMaximizingPoint]) + ',' +
+            JsonNumber(r.vswr[0]) + ',' + JsonNumber(r.vswr[1]) + ',' + JsonNumber(r.vswr[2]) + '\n';
   }
   return text;
 }

@@ -146,20 +146,20 @@ CliStatus RunNecCommand(const CliRequest& request) {
                                [&] { return CrossCheckCsv(check); }});
 }
 
-JsonObject FiguresJson(const ModelFigures& figures) {
+JsonObject FiguresJson(const FeedPointFigures& figures) {
   JsonObject json;
   json.Number("r", figures.r).Number("x", figures.x).Number("forward_gain", figures.gain).Number(
       "front_to_back", figures.frontToBack);
   return json;
 }
 
-std::string FiguresCsv(const ModelFigures& figures) {
+std::string FiguresCsv(const FeedPointFigures& figures) {
   return ',' + JsonNumber(figures.r) + ',' + JsonNumber(figures.x) + ',' + JsonNumber(figures.gain) + ',' +
          JsonNumber(figures.frontToBack);
 }
 
 // The impedance as the sweep table shows it, for a difference too.
-std::string Impedance(const ModelFigures& figures) { return ImpedanceText(figures.r, figures.x); }
+std::string Impedance(const FeedPointFigures& figures) { return ImpedanceText(figures.r, figures.x); }
 
 }  // namespace
 
@@ -169,7 +169,7 @@ std::string CrossCheckText(const CrossCheck& check) {
                        {59, "BEAMLAB"}, {67, "NEC-2"}, {74, "DIFF"}, {82, "BEAMLAB"}, {90, "NEC-2"}, {97, "DIFF"}}) +
           '\n';
   for (const CrossCheckRow& row : check.rows) {
-    const ModelFigures difference = row.Difference();
+    const FeedPointFigures difference = row.Difference();
     text += LineOfTexts({{2, FormatPicture(row.frequency, "####.###")},
                          {13, Impedance(row.beamlab)},
                          {28, Impedance(row.nec)},

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <limits>
 #include <iostream>
-#include <thread>
 #include <vector>
 
 #include "app/cli/cli_model.hpp"
 #include "app/cli/cli_values.hpp"
 #include "app/cli/interrupt_flag.hpp"
 #include "app/cli/json_writer.hpp"
+#include "app/cli/output_file.hpp"
 #include "app/cli/progress_line.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
@@ -113,7 +113,7 @@ std::string ReadNumbers(const CliArgs& args, OptimizeRequest& request) {
 
 std::string ReadRequest(const CliArgs& args, const Design& design, OptimizeRequest& request) {
   request.band.points = kDefaultPoints;
-  request.search.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  request.search.threads = 0;  // the faster of one thread and one per frequency
   int seed = static_cast<int>(request.search.seed);
   std::string error = ReadBand(args, request.band);
   if (error.empty()) error = ReadOptionalWhole(args, "points", 2, kMostBandPoints, request.band.points);
@@ -142,10 +142,13 @@ std::string ReadRequest(const CliArgs& args, const Design& design, OptimizeReque
   return CheckOptimizeRequest(design, request);
 }
 
-// Refuses an output that exists (the input design above all) unless --force is given.
+// Refuses, before the search, an output that cannot be made, and one that exists (the input
+// design above all) unless --force is given.
 std::string CheckOutput(const CliArgs& args, const std::string& input) {
   const std::string* output = args.Value("output");
-  if (output == nullptr || args.Has("force")) return "";
+  if (output == nullptr) return "";
+  if (std::string folder = CheckOutputFolder(*output); !folder.empty()) return folder;
+  if (args.Has("force")) return "";
   std::error_code error;
   if (std::filesystem::equivalent(*output, input, error)) {
     return *output + ": is the input design; give --force to overwrite it";
@@ -192,9 +195,9 @@ std::string BandTableText(const std::string& title, const BandFigures& figures) 
   std::vector<ColumnText> header = SweepTitleTexts();
   header.push_back(SweepVswrTitleText());
   std::string text = title + "\n" + LineOfTexts(header) + '\n';
-  for (int k = 1; k <= tables.stepCount; ++k) {
-    std::vector<ColumnText> row = SweepRowTexts(tables, k);
-    row.push_back(SweepVswrText(tables, k));
+  for (int k = 0; k < tables.stepCount; ++k) {
+    std::vector<ColumnText> row = SweepRowTexts(tables.Step(k));
+    row.push_back(SweepVswrText(tables.Step(k)));
     text += LineOfTexts(row) + '\n';
   }
   return text;
@@ -204,7 +207,7 @@ const char* ColumnName(int column) { return column == kLengthColumn ? "length" :
 
 JsonObject FiguresJson(const BandFigures& figures, const DesignScore& score) {
   std::vector<JsonObject> points;
-  for (const PointFigures& point : figures.points) {
+  for (const FeedPointFigures& point : figures.points) {
     JsonObject json;
     json.Number("frequency", point.frequency)
         .Number("forward_gain", point.gain)
@@ -212,7 +215,7 @@ JsonObject FiguresJson(const BandFigures& figures, const DesignScore& score) {
         .Number("r", point.r)
         .Number("x", point.x)
         .String("impedance_text", ImpedanceText(point.r, point.x))
-        .Number("vswr", point.vswr);
+        .Number("vswr", *point.vswr);
     points.push_back(json);
   }
   JsonObject json;
@@ -227,12 +230,25 @@ JsonObject FiguresJson(const BandFigures& figures, const DesignScore& score) {
 
 std::string FiguresCsv(const std::string& design, const BandFigures& figures) {
   std::string text;
-  for (const PointFigures& point : figures.points) {
+  for (const FeedPointFigures& point : figures.points) {
     text += design + ',' + JsonNumber(point.frequency) + ',' + JsonNumber(point.gain) + ',' +
             JsonNumber(point.frontToBack) + ',' + JsonNumber(point.r) + ',' + JsonNumber(point.x) + ',' +
-            CsvField(ImpedanceText(point.r, point.x)) + ',' + JsonNumber(point.vswr) + '\n';
+            CsvField(ImpedanceText(point.r, point.x)) + ',' + JsonNumber(*point.vswr) + '\n';
   }
   return text;
+}
+
+// Saves the result to -o's file. Returns "" or the line to show, starting with the file.
+std::string SaveResult(const CliArgs& args, OptimizeReport& report) {
+  const std::string* output = args.Value("output");
+  if (output == nullptr) return "";
+  const bool force = args.Has("force");
+  const FileOutcome written =
+      WriteDesign(report.result.design, *output, LocalNow(), [force](const std::string&) { return force; });
+  if (written.result == FileResult::kOverwriteRefused) return *output + ": the file exists and is left as it is";
+  if (!written.error.empty()) return *output + ": " + written.error;
+  report.written = *output;
+  return "";
 }
 
 CliStatus RunOptimizeCommand(const CliRequest& request) {
@@ -242,8 +258,10 @@ CliStatus RunOptimizeCommand(const CliRequest& request) {
   if (error.empty()) error = CheckOutput(request.args, request.fileName);
   if (!error.empty()) return UsageError("optimize: " + error);
 
+  // Every stop request, a second Ctrl-C and SIGTERM as well, ends the search; the result is
+  // saved and printed whatever comes while that is done.
+  const InterruptFlag interrupt;
   {
-    const InterruptFlag interrupt;
     ProgressLine progress(request.err, &request.err == &std::cerr && ::isatty(STDERR_FILENO) != 0);
     OptimizeObserver observer;
     observer.stop = &interrupt.Raised();
@@ -251,17 +269,12 @@ CliStatus RunOptimizeCommand(const CliRequest& request) {
     report.result = OptimizeDesign(design, report.request, observer);
     progress.Finish();
   }
+  if (report.result.stopped) report.stopSignal = interrupt.Signal();
 
-  if (const std::string* output = request.args.Value("output")) {
-    const bool force = request.args.Has("force");
-    const FileOutcome written =
-        WriteDesign(report.result.design, *output, LocalNow(), [force](const std::string&) { return force; });
-    if (written.result == FileResult::kOverwriteRefused) return Failure(*output + ": the file exists and is left as it is");
-    if (!written.error.empty()) return Failure(*output + ": " + written.error);
-    report.written = *output;
-  }
+  const std::string saveError = SaveResult(request.args, report);
   PrintOutput(request, {[&] { return OptimizeText(report); }, [&] { return OptimizeJson(report); },
                         [&] { return OptimizeCsv(report); }});
+  if (!saveError.empty()) return Failure(saveError);
   const std::string missed = MissedLimitsText(report);
   if (!missed.empty()) return Failure("optimize: " + missed);
   return {};
@@ -313,7 +326,8 @@ std::string OptimizeText(const OptimizeReport& report) {
   }
   text += "Search: " + std::to_string(result.variables) + " dimensions, " +
           (request.search.global ? "global search then local polish, " : "local search, ") +
-          std::to_string(result.evaluations) + " evaluations" + (result.stopped ? ", stopped by Ctrl-C" : "") + "\n\n";
+          std::to_string(result.evaluations) + " evaluations" +
+          (result.stopped ? std::string(", stopped by ") + SignalName(report.stopSignal) : "") + "\n\n";
   text += BandTableText("Before", result.before) + "\n" + BandTableText("After", result.after) + "\n";
   const UnitSystem& units = CurrentUnits(result.design);
   if (result.changes.empty()) {
@@ -356,6 +370,7 @@ std::string OptimizeJson(const OptimizeReport& report) {
       .Object("after", FiguresJson(result.after, result.bestScore))
       .Objects("changes", changes)
       .Integer("variables", result.variables)
+      .Integer("threads", result.threads)
       .Integer("evaluations", result.evaluations)
       .Boolean("stopped", result.stopped);
   if (report.written) json.String("written", *report.written);
@@ -401,7 +416,7 @@ const CliCommand& OptimizeCommand() {
           {"global", "", "a global search over the bounds first, then the local polish"},
           {"max-evals", "N", "the most designs analysed; default 20000"},
           {"seed", "N", "seed of the searches' random numbers; default 1"},
-          {"threads", "N", "threads analysing the band's frequencies; default: the machine's cores"},
+          {"threads", "N", "threads analysing the band's frequencies; default: 1 or 1 per frequency, the faster"},
       },
                        kDefaultOptimizeModel),
       RunOptimizeCommand,

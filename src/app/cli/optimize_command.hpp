@@ -14,6 +14,7 @@ struct OptimizeReport {
   OptimizeRequest request;
   OptimizeResult result;
   std::optional<std::string> written;  // the file the design was saved to
+  int stopSignal = 0;                  // the signal that stopped the search; 0 = none
 };
 
 const CliCommand& OptimizeCommand();

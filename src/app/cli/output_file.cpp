@@ -1,5 +1,7 @@
 #include "app/cli/output_file.hpp"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -7,6 +9,16 @@
 #include "files/text_file.hpp"
 
 namespace beamlab {
+
+std::string CheckOutputFolder(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path parent = fs::path(path).parent_path();
+  const fs::path folder = parent.empty() ? fs::path(".") : parent;
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return path + ": the folder " + folder.string() + " does not exist";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return path + ": " + FileErrorMessage(errno);
+  return "";
+}
 
 std::string WriteOutputFile(const std::string& path, const std::string& text, bool force) {
   namespace fs = std::filesystem;

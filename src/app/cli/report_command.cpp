@@ -60,7 +60,7 @@ CliStatus RunReportCommand(const CliRequest& request) {
            {start, step ? *step : settings.freqStep, maxSteps}, settings, tables, engine, pattern, {});
   const double centerFrequency = center ? *center : DefaultCenterFrequency(settings);
   tables.centerStep = CenterStepFor(centerFrequency, settings, tables);
-  if (tables.centerStep == 0) {
+  if (!tables.centerStep) {
     return Failure(request.fileName + ": " + CenterRefusal(MhzText(centerFrequency), tables));
   }
   VswrStage(tables);

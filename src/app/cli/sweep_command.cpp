@@ -100,7 +100,7 @@ CliStatus RunCliSweep(const CliRequest& request, std::string_view commandName, i
   if (end == SweepEnd::kSingleRow) return {};
   const double centerFrequency = center ? *center : DefaultCenterFrequency(settings);
   tables.centerStep = CenterStepFor(centerFrequency, settings, tables);
-  if (tables.centerStep == 0) {
+  if (!tables.centerStep) {
     const std::string refusal =
         CenterRefusal(center ? UnsignedNumberText(centerFrequency) : MhzText(centerFrequency), tables);
     if (center) return Failure(request.fileName + ": " + refusal);
@@ -118,15 +118,14 @@ std::string SweepTableText(const SweepResult& result) {
   std::vector<ColumnText> title = SweepTitleTexts();
   if (result.vswr) title.push_back(SweepVswrTitleText());
   std::string text = LineOfTexts(title) + '\n';
-  for (int k = 1; k <= result.rows; ++k) {
-    std::vector<ColumnText> row = SweepRowTexts(tables, k);
-    if (result.vswr) row.push_back(SweepVswrText(tables, k));
+  for (int k = 0; k < result.rows; ++k) {
+    std::vector<ColumnText> row = SweepRowTexts(tables.Step(k));
+    if (result.vswr) row.push_back(SweepVswrText(tables.Step(k)));
     text += LineOfTexts(row) + '\n';
   }
   if (result.vswr) {
-    const double centerFrequency = tables.impedance[kSweepFrequencyRow][static_cast<size_t>(tables.centerStep)];
     text += LineOfTexts({{kNormalizedResistanceColumn,
-                          NormalizedResistanceLine(centerFrequency, tables.normalizedResistance)}}) +
+                          NormalizedResistanceLine(tables.CenterFrequency(), tables.normalizedResistance)}}) +
             '\n';
   }
   return text;
@@ -135,22 +134,23 @@ std::string SweepTableText(const SweepResult& result) {
 std::string SweepJson(const SweepResult& result) {
   const SweepTables& tables = result.tables;
   std::vector<JsonObject> steps;
-  for (int k = 1; k <= result.rows; ++k) {
-    const size_t s = static_cast<size_t>(k);
+  for (int k = 0; k < result.rows; ++k) {
+    const SweepStep& row = tables.Step(k);
     JsonObject step;
-    step.Number("frequency", tables.gain[kSweepFrequencyRow][s])
-        .Number("forward_gain", tables.gain[kSweepGainRow][s])
-        .Number("front_to_back", tables.gain[kSweepFrontToBackRow][s])
-        .Number("r", tables.impedance[kSweepResistanceRow][s])
-        .Number("x", tables.impedance[kSweepReactanceRow][s])
-        .String("impedance_text", tables.impedanceText[s]);
-    if (result.vswr) step.Number("vswr", tables.gain[kSweepVswrRow][s]);
+    step.Number("frequency", row.ShownFrequency())
+        .Number("forward_gain", row.gain)
+        .Number("front_to_back", row.frontToBack)
+        .Number("r", row.r)
+        .Number("x", row.x)
+        .String("impedance_text", row.impedanceText);
+    if (result.vswr) step.Number("vswr", row.vswr);
     steps.push_back(step);
   }
   JsonObject json;
   json.Objects("steps", steps);
   if (result.vswr) {
-    json.Integer("center_step", tables.centerStep).Number("normalized_resistance", tables.normalizedResistance);
+    // Steps are numbered from 1 in the output.
+    json.Integer("center_step", *tables.centerStep + 1).Number("normalized_resistance", tables.normalizedResistance);
   }
   return ModelJson(json, result.model).Text();
 }
@@ -159,13 +159,11 @@ std::string SweepCsv(const SweepResult& result) {
   const SweepTables& tables = result.tables;
   std::string text = "frequency,forward_gain,front_to_back,r,x,impedance_text";
   text += result.vswr ? ",vswr\n" : "\n";
-  for (int k = 1; k <= result.rows; ++k) {
-    const size_t s = static_cast<size_t>(k);
-    text += JsonNumber(tables.gain[kSweepFrequencyRow][s]) + ',' + JsonNumber(tables.gain[kSweepGainRow][s]) + ',' +
-            JsonNumber(tables.gain[kSweepFrontToBackRow][s]) + ',' +
-            JsonNumber(tables.impedance[kSweepResistanceRow][s]) + ',' +
-            JsonNumber(tables.impedance[kSweepReactanceRow][s]) + ',' + CsvField(tables.impedanceText[s]);
-    if (result.vswr) text += ',' + JsonNumber(tables.gain[kSweepVswrRow][s]);
+  for (int k = 0; k < result.rows; ++k) {
+    const SweepStep& row = tables.Step(k);
+    text += JsonNumber(row.ShownFrequency()) + ',' + JsonNumber(row.gain) + ',' + JsonNumber(row.frontToBack) + ',' +
+            JsonNumber(row.r) + ',' + JsonNumber(row.x) + ',' + CsvField(row.impedanceText);
+    if (result.vswr) text += ',' + JsonNumber(row.vswr);
     text += '\n';
   }
   return text;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/cli/cli_args.hpp"
+#include "app/cli/cli_model.hpp"
 #include "shell/display_state.hpp"
 
 namespace beamlab {
@@ -58,6 +59,13 @@ const std::vector<BeamlabOption>& Options() {
   return options;
 }
 
+// What the parser and the help list: every option above, then the model's.
+std::vector<CliOption> CliOptions() {
+  std::vector<CliOption> options;
+  for (const BeamlabOption& option : Options()) options.push_back(option.option);
+  return WithModelOptions(options);
+}
+
 // The design file must be there to be loaded; what it holds is the Load command's to judge.
 std::string CheckDesignFile(const std::string& file) {
   std::error_code error;
@@ -70,15 +78,14 @@ std::string CheckDesignFile(const std::string& file) {
 }  // namespace
 
 BeamlabCommandLine ParseBeamlabArgs(const std::vector<std::string>& arguments) {
-  std::vector<CliOption> cliOptions;
-  for (const BeamlabOption& option : Options()) cliOptions.push_back(option.option);
-  const CliParse parse = ParseCliArgs(arguments, cliOptions);
+  const CliParse parse = ParseCliArgs(arguments, CliOptions());
   BeamlabCommandLine line;
   line.error = parse.error;
   for (const BeamlabOption& option : Options()) {
     const std::string* value = parse.args.Value(option.option.name);
     if (line.error.empty() && value != nullptr) line.error = option.apply(*value, line);
   }
+  if (line.error.empty()) line.error = ReadModelOptions(parse.args, line.start.model);
   if (line.help || line.version) return line;
   const std::vector<std::string>& files = parse.args.positional;
   if (line.error.empty() && files.size() > 1) line.error = "one design file at most (" + files[1] + ")";
@@ -93,9 +100,9 @@ std::string BeamlabHelpText() {
       "Designs and analyses Yagi-Uda antennas on the full terminal; FILE.INP is loaded once the\n"
       "display is set up. The options answer the start-up questions; the last answers are\n"
       "remembered in $XDG_CONFIG_HOME/beamlab/settings (~/.config/beamlab/settings) and\n"
-      "highlighted the next time.\n\n";
-  for (const BeamlabOption& entry : Options()) {
-    const CliOption& option = entry.option;
+      "highlighted the next time. --model mom runs every computation on the moment method\n"
+      "for this run only.\n\n";
+  for (const CliOption& option : CliOptions()) {
     std::string left = "  ";
     left += option.shortName != 0 ? std::string("-") + option.shortName + ", " : "    ";
     left += "--" + std::string(option.name);

@@ -1,0 +1,104 @@
+// The moment method against NEC-2: the figures nec2c gave for the examples and for random
+// Yagis, stored beside the decks that produced them (scripts/nec_reference.py writes both).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/moment_method.hpp"
+
+namespace beamlab {
+namespace {
+
+const std::string kData = std::string(BEAMLAB_SOURCE_DIR) + "/tests/engine/data/nec_reference/";
+
+struct NecFigures {
+  double r, x, gain, frontToBack;
+};
+
+struct ReferenceCase {
+  std::string name;
+  double frequency;
+  NecFigures coarse;  // segments of 1/40 wavelength
+  NecFigures fine;    // 1/80
+};
+
+std::vector<ReferenceCase> ReadFigures() {
+  std::ifstream in(kData + "figures.tsv");
+  std::string line;
+  std::getline(in, line);
+  std::vector<ReferenceCase> cases;
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    ReferenceCase c;
+    row >> c.name >> c.frequency >> c.coarse.r >> c.coarse.x >> c.coarse.gain >> c.coarse.frontToBack >> c.fine.r >>
+        c.fine.x >> c.fine.gain >> c.fine.frontToBack;
+    cases.push_back(c);
+  }
+  return cases;
+}
+
+// The elements of a deck's GW cards: x is the boom position, the wire runs from -y to +y.
+EngineGeometry GeometryOfDeck(const std::string& file) {
+  std::ifstream in(file);
+  EngineGeometry geometry(46);
+  std::string card;
+  while (in >> card) {
+    if (card == "GW") {
+      double tag, segments, x1, y1, z1, x2, y2, z2, radius;
+      in >> tag >> segments >> x1 >> y1 >> z1 >> x2 >> y2 >> z2 >> radius;
+      ++geometry.count;
+      geometry.halfLength[geometry.count] = y2;
+      geometry.position[geometry.count] = x1;
+      geometry.radius[geometry.count] = radius;
+    }
+    std::string rest;
+    std::getline(in, rest);
+  }
+  return geometry;
+}
+
+// Within `tolerance` of the range from one NEC-2 figure to the other.
+double OutsideRange(double value, double a, double b) {
+  return std::max({0.0, std::min(a, b) - value, value - std::max(a, b)});
+}
+
+TEST(MomentMethodAccuracy, MatchesNec2OnTheExamplesAndRandomYagis) {
+  const std::vector<ReferenceCase> cases = ReadFigures();
+  ASSERT_GE(cases.size(), 29u);
+  for (const ReferenceCase& c : cases) {
+    const EngineGeometry geometry = GeometryOfDeck(kData + c.name + "_40.nec");
+    ASSERT_GE(geometry.count, 2) << c.name;
+    EngineTables tables(46);
+    PatternResults pattern(361);
+    RunMomentMethod(geometry, c.frequency, PatternSettings{}, 0, tables, pattern);
+    // The impedance nearest ours on the segment from NEC-2's coarse to its fine answer.
+    const double dr = c.fine.r - c.coarse.r;
+    const double dx = c.fine.x - c.coarse.x;
+    const double along = dr * dr + dx * dx == 0 ? 0
+                             : std::clamp(((tables.feedR - c.coarse.r) * dr + (tables.feedX - c.coarse.x) * dx) /
+                                              (dr * dr + dx * dx),
+                                          0.0, 1.0);
+    const double nearestR = c.coarse.r + along * dr;
+    const double nearestX = c.coarse.x + along * dx;
+    const double miss = std::hypot(tables.feedR - nearestR, tables.feedX - nearestX);
+    const double allowed = std::max(2.5, 0.05 * std::hypot(nearestR, nearestX));
+    EXPECT_LE(miss, allowed) << c.name << ": " << tables.feedR << " " << tables.feedX << " against " << c.coarse.r
+                             << " " << c.coarse.x << " .. " << c.fine.r << " " << c.fine.x;
+    EXPECT_LE(OutsideRange(tables.forwardGain, c.coarse.gain, c.fine.gain), 0.15 + 0.005)
+        << c.name << ": gain " << tables.forwardGain << " against " << c.coarse.gain << " .. " << c.fine.gain;
+    if (std::max(c.coarse.frontToBack, c.fine.frontToBack) < 25) {
+      EXPECT_LE(OutsideRange(tables.frontToBack, c.coarse.frontToBack, c.fine.frontToBack), 1.5 + 0.005)
+          << c.name << ": F/B " << tables.frontToBack << " against " << c.coarse.frontToBack << " .. "
+          << c.fine.frontToBack;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace beamlab
