@@ -70,7 +70,19 @@ BasisCurrents SolveBasisCurrents(const EngineGeometry& geometry, const std::vect
   const int size = offsets[static_cast<size_t>(n) + 1];
   Eigen::MatrixXcd z(size, size);
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) FillBlock(geometry, segmentation, i, j, k, offsets[i], offsets[j], z);
+    for (int j = i; j <= n; ++j) FillBlock(geometry, segmentation, i, j, k, offsets[i], offsets[j], z);
+  }
+  // Reciprocity: row (j, q), column (i, p) tests with one dipole of a mirrored pair and sums
+  // over the other pair, so it is the transposed entry weighted by pair sizes c_p / c_q.
+  auto pairSize = [](int index) { return index == 0 ? 1.0 : 2.0; };
+  for (int i = 1; i <= n; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      for (int p = 0; p < segmentation[static_cast<size_t>(i)].halfSegments; ++p) {
+        for (int q = 0; q < segmentation[static_cast<size_t>(j)].halfSegments; ++q) {
+          z(offsets[j] + q, offsets[i] + p) = z(offsets[i] + p, offsets[j] + q) * (pairSize(p) / pairSize(q));
+        }
+      }
+    }
   }
   // The delta gap at the driven element's centre node: only the basis there sees its 1 V.
   Eigen::VectorXcd drive = Eigen::VectorXcd::Zero(size);

@@ -1,6 +1,5 @@
 #include "engine/pws_reaction_quadrature.hpp"
 
-#include <array>
 #include <cmath>
 
 namespace beamlab {
@@ -9,52 +8,53 @@ namespace {
 
 constexpr double kImpedanceOver4Pi = 29.9792458;
 // Four-point Gauss-Legendre on -1..1.
-constexpr std::array<double, 4> kNodes{-0.8611363115940526, -0.3399810435848563, 0.3399810435848563,
-                                       0.8611363115940526};
-constexpr std::array<double, 4> kWeights{0.3478548451374538, 0.6521451548625461, 0.6521451548625461,
-                                         0.3478548451374538};
-constexpr int kPoints = static_cast<int>(kNodes.size());
+constexpr std::array<double, kQuadraturePoints> kNodes{-0.8611363115940526, -0.3399810435848563,
+                                                       0.3399810435848563, 0.8611363115940526};
+constexpr std::array<double, kQuadraturePoints> kWeights{0.3478548451374538, 0.6521451548625461,
+                                                         0.6521451548625461, 0.3478548451374538};
 
 }  // namespace
 
 PwsBlockQuadrature::PwsBlockQuadrature(const WireSegmentation& test, const WireSegmentation& source,
                                        double distance, double k)
-    : test_(test), source_(source), k_(k) {
-  const int pieces = test.halfSegments + 1;
-  const int nodes = 2 * source.halfSegments + 1;
-  green_.resize(static_cast<size_t>(pieces * kPoints * nodes));
-  for (int piece = -1; piece < test.halfSegments; ++piece) {
-    for (int g = 0; g < kPoints; ++g) {
+    : testHalf_(test.halfSegments),
+      sourceHalf_(source.halfSegments),
+      centreWeight_(-2 * std::cos(k * source.segment)),
+      scale_(Complex{0, kImpedanceOver4Pi} * (0.5 * test.segment) /
+             (std::sin(k * test.segment) * std::sin(k * source.segment))) {
+  for (size_t g = 0; g < kNodes.size(); ++g) {
+    const double x = 0.5 * (1 + kNodes[g]) * test.segment;
+    rising_[g] = kWeights[g] * std::sin(k * x);
+    falling_[g] = kWeights[g] * std::sin(k * (test.segment - x));
+  }
+  const int nodes = 2 * sourceHalf_ + 1;
+  green_.resize(static_cast<size_t>((testHalf_ + 1) * kQuadraturePoints * nodes));
+  size_t index = 0;
+  for (int piece = -1; piece < testHalf_; ++piece) {
+    for (int g = 0; g < kQuadraturePoints; ++g) {
       const double z = (piece + 0.5 + 0.5 * kNodes[static_cast<size_t>(g)]) * test.segment;
-      for (int node = -source.halfSegments; node <= source.halfSegments; ++node) {
+      for (int node = -sourceHalf_; node <= sourceHalf_; ++node) {
         const double t = z - node * source.segment;
         const double r = std::sqrt(distance * distance + t * t);
-        green_[static_cast<size_t>(((piece + 1) * kPoints + g) * nodes + node + source.halfSegments)] =
-            Complex{std::cos(k * r), -std::sin(k * r)} / r;
+        green_[index++] = Complex{std::cos(k * r), -std::sin(k * r)} / r;
       }
     }
   }
 }
 
 Complex PwsBlockQuadrature::Field(int piece, int point, int q) const {
-  const int nodes = 2 * source_.halfSegments + 1;
-  const Complex* row = &green_[static_cast<size_t>(((piece + 1) * kPoints + point) * nodes + source_.halfSegments)];
-  return row[q - 1] + row[q + 1] - 2 * std::cos(k_ * source_.segment) * row[q];
+  const int nodes = 2 * sourceHalf_ + 1;
+  const Complex* row = &green_[static_cast<size_t>(((piece + 1) * kQuadraturePoints + point) * nodes + sourceHalf_)];
+  return row[q - 1] + row[q + 1] + centreWeight_ * row[q];
 }
 
 Complex PwsBlockQuadrature::Reaction(int p, int q) const {
-  const double d = test_.segment;
-  const double sinKd = std::sin(k_ * d);
+  // The rising piece p - 1 and the falling piece p of test dipole p.
   Complex sum = 0;
-  // Rising piece p - 1 (sin(k (z - (p - 1) d))), falling piece p (sin(k ((p + 1) d - z))).
-  for (int g = 0; g < kPoints; ++g) {
-    const double x = 0.5 * (1 + kNodes[static_cast<size_t>(g)]) * d;  // from the piece's start
-    const double w = kWeights[static_cast<size_t>(g)];
-    sum += w * std::sin(k_ * x) * Field(p - 1, g, q);
-    sum += w * std::sin(k_ * (d - x)) * Field(p, g, q);
+  for (int g = 0; g < kQuadraturePoints; ++g) {
+    sum += rising_[static_cast<size_t>(g)] * Field(p - 1, g, q) + falling_[static_cast<size_t>(g)] * Field(p, g, q);
   }
-  // -integral of f E_z, E_z = -j 30 / sin(k ds) (...), the Gauss weights over half a segment.
-  return Complex{0, kImpedanceOver4Pi} * sum * (0.5 * d) / (sinKd * std::sin(k_ * source_.segment));
+  return scale_ * sum;
 }
 
 }  // namespace beamlab

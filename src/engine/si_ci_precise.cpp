@@ -8,8 +8,8 @@ namespace beamlab {
 
 namespace {
 
-constexpr double kSeriesLimit = 2;
-constexpr double kRelativeTolerance = 1e-16;
+constexpr double kSeriesLimit = 4;
+constexpr double kRelativeTolerance = 1e-15;
 constexpr int kMaxTerms = 200;
 // Stands in for a zero denominator in the Lentz recurrences.
 constexpr double kTiny = 1e-300;
@@ -33,19 +33,25 @@ SineCosineIntegrals BySeries(double x) {
   return {si, std::numbers::egamma + std::log(x) + ci};
 }
 
+// 1 / z for z = (re, im), written out: the library's complex division guards against
+// overflow and infinities that cannot occur here, at several times the cost.
+std::complex<double> Reciprocal(std::complex<double> z) {
+  const double scale = 1 / (z.real() * z.real() + z.imag() * z.imag());
+  return {z.real() * scale, -z.imag() * scale};
+}
+
 SineCosineIntegrals ByContinuedFraction(double x) {
   using C = std::complex<double>;
   // E1(z) = exp(-z) / (z + 1 - 1 / (z + 3 - 4 / (z + 5 - ...))), z = jx.
-  const C z{0, x};
-  C b = z + 1.0;
-  C c = 1.0 / kTiny;
-  C d = 1.0 / b;
+  C b{1, x};
+  C c{1 / kTiny, 0};
+  C d = Reciprocal(b);
   C h = d;
   for (int i = 1; i < kMaxTerms; ++i) {
     const double a = -static_cast<double>(i) * i;
     b += 2.0;
-    d = 1.0 / (a * d + b);
-    c = b + a / c;
+    d = Reciprocal(a * d + b);
+    c = b + a * Reciprocal(c);
     const C step = c * d;
     h *= step;
     if (std::fabs(step.real() - 1) + std::fabs(step.imag()) < kRelativeTolerance) break;

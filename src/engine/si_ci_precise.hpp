@@ -6,7 +6,7 @@
 
 namespace beamlab {
 
-// Power series up to x = 2; beyond, the continued fraction of the exponential integral
+// Power series up to x = 4; beyond, the continued fraction of the exponential integral
 // E1(jx) = -Ci(x) + j (Si(x) - pi/2), evaluated by the modified Lentz method.
 SineCosineIntegrals PreciseSiCi(double x);
 

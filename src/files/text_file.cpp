@@ -8,25 +8,13 @@
 #include <random>
 #include <string>
 
+#include "files/write_all.hpp"
+
 namespace beamlab {
 
 namespace {
 
 constexpr int kTemporaryAttempts = 100;
-
-// Writes all of `text` to `descriptor`; false with errno set on failure.
-bool WriteAll(int descriptor, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(written);
-  }
-  return true;
-}
 
 // Creates a new, hidden temporary file beside `target` under a name no one can guess or
 // have left behind; -1 with errno set on failure.

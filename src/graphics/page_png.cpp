@@ -1,14 +1,13 @@
 #include "graphics/page_png.hpp"
 
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <csetjmp>
 #include <cstring>
 #include <stdexcept>
 
+#include "files/text_file.hpp"
 #include "graphics/pc_palette.hpp"
 
 namespace beamlab {
@@ -71,18 +70,6 @@ bool Encode(PngOutput& output, const std::vector<std::uint8_t>& packed, int widt
   return true;
 }
 
-// Writes all of `bytes` to a file descriptor; false on any failure.
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += static_cast<size_t>(written);
-  }
-  return true;
-}
-
 // The PNG of colour numbers `pixels` (width x sourceRows) shown as width x rows.
 std::vector<std::uint8_t> EncodePalettePng(const std::uint8_t* pixels, int width, int sourceRows, int rows,
                                            std::span<const Rgb> colours, PngSpeed speed) {
@@ -113,45 +100,18 @@ std::vector<std::uint8_t> EncodePicturePng(const IndexedPicture& picture, int mo
                           speed);
 }
 
-std::string WritePagePng(const GraphicsPage& page, const std::filesystem::path& path, PngShape shape) {
-  const std::vector<std::uint8_t> bytes = EncodePagePng(page, shape);
-  // Written beside the target and renamed over it, so a failure leaves no half picture.
-  std::filesystem::path partial = path;
-  partial += ".part";
-  const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return path.string() + ": " + std::strerror(errno);
-  const bool written = WriteAll(fd, bytes);
-  const int writeErrno = errno;
-  const bool closed = close(fd) == 0;
-  if (!written || !closed) {
-    unlink(partial.c_str());
-    return path.string() + ": " + std::strerror(written ? errno : writeErrno);
-  }
-  if (std::rename(partial.c_str(), path.c_str()) != 0) {
-    const int renameErrno = errno;
-    unlink(partial.c_str());
-    return path.string() + ": " + std::strerror(renameErrno);
-  }
-  return "";
-}
-
 HardCopy SaveHardCopy(const GraphicsPage& page, const std::filesystem::path& directory, std::string_view baseName) {
-  const std::vector<std::uint8_t> bytes = EncodePagePng(page, PngShape::kScreen);
+  const std::vector<std::uint8_t> png = EncodePagePng(page, PngShape::kScreen);
+  const std::string bytes(png.begin(), png.end());
   for (int number = 1; number <= kMostHardCopies; ++number) {
     std::string name(baseName);
     if (number > 1) name += "-" + std::to_string(number);
     const std::filesystem::path path = directory / (name + ".png");
-    // O_EXCL: the name is taken only when no file of that name exists, even one made a
-    // moment ago by another program.
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return {{}, std::strerror(errno)};
-    const bool written = WriteAll(fd, bytes);
-    const int writeErrno = errno;
-    if (close(fd) != 0 || !written) {
-      unlink(path.c_str());
-      return {{}, std::strerror(written ? errno : writeErrno)};
-    }
+    // The name is taken only when no file of that name exists, even one made a moment ago
+    // by another program; the picture appears whole or not at all.
+    const int error = CreateNewFile(path, bytes);
+    if (error == EEXIST) continue;
+    if (error != 0) return {{}, std::strerror(error)};
     return {path, ""};
   }
   return {{}, "every name up to " + std::string(baseName) + "-" + std::to_string(kMostHardCopies) + ".png is taken"};

@@ -30,10 +30,6 @@ std::vector<std::uint8_t> EncodePagePng(const GraphicsPage& page, PngShape shape
 // The PNG file's bytes of a picture of the page in `mode`, with the mode's palette.
 std::vector<std::uint8_t> EncodePicturePng(const IndexedPicture& picture, int mode, PngSpeed speed = PngSpeed::kSmallest);
 
-// Writes the page to `path`, replacing a file already there; a picture is written whole or
-// not at all. Returns "" or why it could not be written.
-std::string WritePagePng(const GraphicsPage& page, const std::filesystem::path& path, PngShape shape);
-
 struct HardCopy {
   std::filesystem::path path;  // the file written; empty when none was
   std::string error;           // why not, when none was

@@ -287,7 +287,7 @@ void SmithChartKey(GraphicsPage& page, const SmithChartData& data, SmithChartSta
     default:
       break;
   }
-  if (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == 'C') ToggleVswrCircle(page, state);
+  if (std::toupper(static_cast<unsigned char>(key.Character())) == 'C') ToggleVswrCircle(page, state);
 }
 
 }  // namespace beamlab

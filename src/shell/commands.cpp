@@ -36,7 +36,6 @@ void HelpTopicCommand(App& app, int topic) {
   app.console.Screen().SetCursorVisible(false);
   app.display.helpContext = topic;
   HelpKey(app);
-  app.kit.CloseWin(1);
 }
 
 void RunCommand(App& app, int menu, int item) {

@@ -40,7 +40,7 @@ bool IsNavigationScanCode(int code) {
 }
 
 bool InSet(const Key& key, std::string_view charSet) {
-  return key.size() == 1 && key[0] != '\0' && charSet.find(key[0]) != std::string_view::npos;
+  return key.Character() != '\0' && charSet.find(key.character) != std::string_view::npos;
 }
 
 char Capital(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
@@ -175,15 +175,15 @@ std::optional<FieldResult> FieldSession::OnKey(const Key& key) {
     EndWithNormalColours();
     return FieldResult{FieldResultKind::kNavigation, "", ScanCode(key), 0, 0};
   }
-  if (key == Key(1, kEscape)) {
+  if (key == CharacterKey(kEscape)) {
     EndWithNormalColours();
     return Ended(FieldResultKind::kEscape);
   }
-  if (key == Key(1, kEnter)) {
+  if (key == CharacterKey(kEnter)) {
     screen_.SetCursorVisible(false);
     return Finish();
   }
-  if (key == Key(1, kBackspace)) {
+  if (key == CharacterKey(kBackspace)) {
     if (typed_.empty()) {
       Beep(console_);
     } else {
@@ -203,7 +203,7 @@ std::optional<FieldResult> FieldSession::OnKey(const Key& key) {
     Blank(width_);
     console_.ShowPointer();
   }
-  typed_ += Capital(key[0]);
+  typed_ += Capital(key.character);
   screen_.Locate(r_, c_ + static_cast<int>(typed_.size()));
   screen_.Print(std::string(1, typed_.back()));
   return std::nullopt;
@@ -258,13 +258,13 @@ FieldResult SingleKey(Console& console, std::string_view charSet) {
       continue;
     }
     const Key& key = event->key;
-    if (key == Key(1, kEnter)) return Ended(FieldResultKind::kUnchanged);
-    if (key == Key(1, kEscape) || ScanCode(key) == kAltScanCode) return Ended(FieldResultKind::kEscape);
+    if (key == CharacterKey(kEnter)) return Ended(FieldResultKind::kUnchanged);
+    if (key == CharacterKey(kEscape) || ScanCode(key) == kAltScanCode) return Ended(FieldResultKind::kEscape);
     if (!InSet(key, charSet)) {
       Beep(console);
       continue;
     }
-    return TextResult(std::string(1, Capital(key[0])));
+    return TextResult(std::string(1, Capital(key.character)));
   }
 }
 

@@ -61,7 +61,6 @@ Prompted AskMaximizingFrequency(App& app) {
   StatusHint(app, kHintEsc);
   ShowTextCursor(app);
   const FieldResult answer = PromptDialog(app, kMaximizingPrompt, "", NumberText(band.center));
-  app.kit.CloseWin(1);
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
   if (!answer.Is(FieldResultKind::kUnchanged)) band.center = NumericValue(answer.text);
   return band.center > 0 ? Prompted::kDone : Prompted::kAgain;
@@ -73,7 +72,6 @@ Prompted AskLowerFrequency(App& app) {
   MaximizeBand& band = app.sweepSettings.band;
   WaitButtonRelease(app);
   const FieldResult answer = PromptDialog(app, kLowerPrompt, "", NumberText(band.lower));
-  app.kit.CloseWin(1);
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
   if (answer.Is(FieldResultKind::kUnchanged)) return Prompted::kDone;
   band.lower = NumericValue(answer.text);
@@ -90,7 +88,6 @@ Prompted AskUpperFrequency(App& app) {
   MaximizeBand& band = app.sweepSettings.band;
   WaitButtonRelease(app);
   const FieldResult answer = PromptDialog(app, kUpperPrompt, "", NumberText(band.upper));
-  app.kit.CloseWin(1);
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
   if (answer.Is(FieldResultKind::kUnchanged)) return Prompted::kDone;
   band.upper = NumericValue(answer.text);
@@ -210,7 +207,7 @@ void RunMaximizeScreen(App& app, const MaximizeItem& item, int element) {
   MaximizeWork work{app.model, app.design, app.geometry, app.sweepSettings, app.sweepTables, app.tables, app.patternResults};
   MaximizeObserver observer;
   observer.started = [&] { StartTable(app, title); };
-  observer.stopRequested = [&app] { return app.console.ReadKey(false) == Key(1, kEscape); };
+  observer.stopRequested = [&app] { return app.console.ReadKey(false) == CharacterKey(kEscape); };
   observer.judged = [&](const IterationOutcome& outcome) { ShowJudged(app, rows, app.maximize, outcome); };
   observer.replace = [&app](const IterationOutcome& outcome) { return AskReplace(app, outcome); };
   const std::string before = CellText(app.design, element, item.dimension);

@@ -55,14 +55,10 @@ void MenuLoop(App& app) {
     app.display.quitRequested = false;
     StatusHint(app, kHintAlt);
     while (!app.display.quitRequested) {
-      const Key key = app.kit.ReadMenuKey();
+      const MenuRead read = app.kit.ReadMenuKey();
       // Ctrl-C asks to leave as Exit does, with the same questions, so nothing is lost.
-      if (key == Key(1, kCtrlC)) CommandWrapper(app, [&app] { ExitCommand(app); });
-      while (app.kit.MenuChoice(2) != 0) {
-        const int menuNumber = app.kit.MenuChoice(0);
-        const int itemNumber = app.kit.MenuChoice(1);
-        RunWrappedCommand(app, menuNumber, itemNumber);
-      }
+      if (read.key == CharacterKey(kCtrlC)) CommandWrapper(app, [&app] { ExitCommand(app); });
+      if (read.pick) RunWrappedCommand(app, read.pick->menu, read.pick->item);
     }
     // The questions before the end save the design: a fault there must not lose it.
     bool quit = false;

@@ -73,7 +73,7 @@ MenuCommand UnitsChoice(int index) {
 }
 
 std::vector<MenuEntry> BuildEntries() {
-  const Key ctrlX(1, kCtrlX);
+  const Key ctrlX = CharacterKey(kCtrlX);
   std::vector<MenuEntry> entries{
       {menu::kFiles, 0, "Files", 1, When::kAlways, {}},
       {menu::kFiles, 1, "Load BEAMLAB File    F7", 1, When::kAlways, FilesCommand(LoadCommand), FunctionKey(7)},
@@ -190,8 +190,8 @@ void BuildMenus(App& app) {
   Kit& kit = app.kit;
   for (const MenuEntry& entry : Entries()) {
     kit.DefineMenuItem(entry.menu, entry.item, EntryState(app, entry), entry.text, entry.access);
-    if (!entry.shortcut.empty()) {
-      kit.SetMenuShortcut(entry.menu, entry.item, Holds(app, entry.shortcutWhen) ? entry.shortcut : kNoKey);
+    if (!entry.shortcut.None()) {
+      kit.SetMenuShortcut(entry.menu, entry.item, Holds(app, entry.shortcutWhen) ? entry.shortcut : Key{});
     }
   }
   kit.SetMenuColours(MenuColoursOf(ColourSchemeFor(app.display.colorDisplay)));

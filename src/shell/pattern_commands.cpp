@@ -59,12 +59,11 @@ Answer Ask(App& app, const std::string& question, const char* first, const char*
   }
 }
 
-// A prompt window on rows 11 to 13 with the prompt on row 12; the cursor after the prompt.
-PromptColumns OpenPrompt(App& app, const std::string& prompt, const std::string& title, int centre, int room) {
-  const PromptColumns columns = PromptDialogColumns(static_cast<int>(prompt.size()), centre, room);
-  OpenPromptWindow(app, {kPromptTop, columns.left, kPromptBottom, columns.right}, title);
-  return columns;
+// The columns of a prompt window on rows 11 to 13 with `prompt` on row 12.
+PromptColumns ColumnsFor(const std::string& prompt, int centre, int room) {
+  return PromptDialogColumns(static_cast<int>(prompt.size()), centre, room);
 }
+Rect PromptInside(const PromptColumns& columns) { return {kPromptTop, columns.left, kPromptBottom, columns.right}; }
 
 void PrintPrompt(App& app, int row, int column, const std::string& prompt) {
   TextScreen& screen = app.console.Screen();
@@ -79,14 +78,14 @@ FieldResult EditField(App& app, int width, std::string_view charSet, int decimal
 bool IsEscape(const FieldResult& answer) { return answer.Is(FieldResultKind::kEscape); }
 
 // The frequency taken to three decimals, its text kept for the plots. True when it is not 0:
-// the window is closed then; otherwise it stays open for the prompt to ask again.
-bool AcceptFrequency(App& app) {
+// `window` is closed then; otherwise it stays open for the prompt to ask again.
+bool AcceptFrequency(App& app, PromptWindow& window) {
   const PatternFrequency normal = NormalizePatternFrequency(app.design.frequency);
   app.design.frequency = normal.frequency;
   app.sweepSettings.freqText = normal.text;
   ShowTextCursor(app);
   if (app.design.frequency == 0) return false;
-  app.kit.CloseWin(1);
+  window.Close();
   app.kit.ShowPointer();
   return true;
 }
@@ -99,7 +98,8 @@ Step AskFrequency(App& app, PlotKind kind) {
   StatusHint(app, kHintEsc);
   app.patternSettings.stackCount = 0;
   UseColours(app, ColourRole::kReverse);
-  const PromptColumns columns = OpenPrompt(app, kFrequencyPrompt, TitleOf(kind), kPatternPromptCentre, kPromptRoom);
+  const PromptColumns columns = ColumnsFor(kFrequencyPrompt, kPatternPromptCentre, kPromptRoom);
+  PromptWindow window(app, PromptInside(columns), TitleOf(kind));
   for (;;) {
     PrintPrompt(app, kPromptRow, columns.left + kPromptText, kFrequencyPrompt);
     SetBandEdges(sweep, app.design.frequency, app.geometry);
@@ -108,7 +108,6 @@ Step AskFrequency(App& app, PlotKind kind) {
     const FieldResult answer = EditField(app, kFrequencyWidth, NumericChars, kPromptDecimals, sweep.freqText);
     if (IsEscape(answer)) {
       app.kit.ShowPointer();
-      app.kit.CloseWin(1);
       return Step::kEnd;
     }
     if (answer.Is(FieldResultKind::kText)) {
@@ -116,7 +115,7 @@ Step AskFrequency(App& app, PlotKind kind) {
     } else {
       app.design.frequency = remembered > 0 ? remembered : NumericValue(sweep.freqText);
     }
-    if (AcceptFrequency(app)) return Step::kPlane;
+    if (AcceptFrequency(app, window)) return Step::kPlane;
   }
 }
 
@@ -137,13 +136,14 @@ Step AskPlane(App& app) {
 // (the frequency's text would otherwise come back from it as a count).
 Step AskNumber(App& app) {
   PatternSettings& settings = app.patternSettings;
-  const PromptColumns columns = OpenPrompt(app, kNumberPrompt, "", kNumberCentre, kNumberRoom);
+  const PromptColumns columns = ColumnsFor(kNumberPrompt, kNumberCentre, kNumberRoom);
+  PromptWindow window(app, PromptInside(columns), "");
   PrintPrompt(app, kPromptRow, columns.left + kPromptText, kNumberPrompt);
   const FieldResult answer = EditField(app, kNumberWidth, kStackCountChars, 0);
   if (IsEscape(answer)) {
     app.kit.ShowPointer();
-    app.kit.CloseWin(1);
-    AcceptFrequency(app);
+    window.Close();
+    AcceptFrequency(app, window);
     return Step::kPlane;
   }
   const std::string& typed = answer.text;
@@ -159,7 +159,6 @@ Step AskNumber(App& app) {
 // spacing prompt): every direction of that plane lies on the ground's null.
 Step AskEnvironment(App& app) {
   PatternSettings& settings = app.patternSettings;
-  app.kit.CloseWin(1);
   app.kit.ShowPointer();
   ShowTextCursor(app);
   for (;;) {
@@ -183,12 +182,12 @@ Step AskEnvironment(App& app) {
 // The spacing in wavelengths, asked again while it is 0.
 Step AskSpacing(App& app) {
   for (;;) {
-    const PromptColumns columns = OpenPrompt(app, kSpacingPrompt, "", kPatternPromptCentre, kPromptRoom);
+    const PromptColumns columns = ColumnsFor(kSpacingPrompt, kPatternPromptCentre, kPromptRoom);
+    const PromptWindow window(app, PromptInside(columns), "");
     PrintPrompt(app, kPromptRow, columns.left + kPromptText, kSpacingPrompt);
     const FieldResult answer = EditField(app, kWavelengthsWidth, NumericChars, kPromptDecimals);
     if (IsEscape(answer)) {
       app.kit.ShowPointer();
-      app.kit.CloseWin(1);
       return Step::kEnvironment;
     }
     const double spacing = NumericValue(answer.text);
@@ -203,12 +202,11 @@ Step AskSpacing(App& app) {
 // Esc forgets every height and starts over at the frequency.
 Step AskHeights(App& app) {
   PatternSettings& settings = app.patternSettings;
-  app.kit.CloseWin(1);
   const bool several = settings.stackCount > 1;
   const std::string label = several ? kStackHeightPrompt : kHeightPrompt;
   const PromptColumns columns =
       PromptDialogColumns(static_cast<int>(label.size()), kPatternPromptCentre, kHeightsRoom);
-  OpenPromptWindow(app, {kHeightsTop, columns.left, kHeightsTop - 1 + settings.stackCount, columns.right}, "");
+  const PromptWindow window(app, {kHeightsTop, columns.left, kHeightsTop - 1 + settings.stackCount, columns.right}, "");
   for (int j = 1; j <= settings.stackCount; ++j) {
     for (;;) {
       UseColours(app, ColourRole::kReverse);
@@ -216,7 +214,6 @@ Step AskHeights(App& app) {
       const FieldResult answer = EditField(app, kWavelengthsWidth, NumericChars, kPromptDecimals);
       if (IsEscape(answer) || answer.Is(FieldResultKind::kCellClicked)) {
         app.kit.ShowPointer();
-        app.kit.CloseWin(1);
         settings.stackHeights.fill(0);
         return Step::kFrequency;
       }
@@ -228,7 +225,6 @@ Step AskHeights(App& app) {
       Beep(app.console);
     }
   }
-  app.kit.CloseWin(1);
   return Step::kCompute;
 }
 

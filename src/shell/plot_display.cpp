@@ -21,7 +21,7 @@ std::optional<Key> NextPlotKey(Console& console) {
     if (!event) continue;
     if (event->kind == InputEvent::Kind::kMouse) {
       if (event->mouse.left) return std::nullopt;
-    } else if (event->key == Key(1, kEnter)) {
+    } else if (event->key == CharacterKey(kEnter)) {
       return std::nullopt;
     } else {
       return event->key;

@@ -25,7 +25,7 @@ std::string LinearPlot(Console& console, const LinearPlotInputs& inputs) {
   bool lineShown = false;
   DrawLinearPlot(page, inputs, angleScale);
   for (std::optional<Key> key; (key = NextPlotKey(console));) {
-    const int letter = key->size() == 1 ? std::toupper(static_cast<unsigned char>((*key)[0])) : 0;
+    const int letter = std::toupper(static_cast<unsigned char>(key->Character()));
     if (letter == 'S') {
       angleScale = angleScale == kFullView ? kNarrowView : kFullView;
       lineShown = false;

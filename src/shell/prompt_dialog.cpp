@@ -17,16 +17,36 @@ PromptColumns PromptDialogColumns(int promptLength, int centre, int room) {
   return {left, promptLength + left + room};
 }
 
-void OpenPromptWindow(App& app, const Rect& inside, const std::string& title) {
-  app.kit.OpenWin(1, {.inside = inside, .look = kModalDialogLook, .modal = true, .title = title});
+namespace {
+
+constexpr int kPromptWindow = 1;
+
+WindowSettings PromptWindowSettings(const Rect& inside, const std::string& title) {
+  return {.inside = inside, .look = kModalDialogLook, .modal = true, .title = title};
+}
+
+// Selects the window's text colours, as printing in it does.
+void SelectPromptColours(App& app) {
   app.kit.WinLocate(2, 4);
   app.kit.WinPrint(PrintMode::kCentre, "");
+}
+
+}  // namespace
+
+void OpenPromptWindow(App& app, const Rect& inside, const std::string& title) {
+  app.kit.OpenWin(kPromptWindow, PromptWindowSettings(inside, title));
+  SelectPromptColours(app);
+}
+
+PromptWindow::PromptWindow(App& app, const Rect& inside, const std::string& title)
+    : window_(app.kit, kPromptWindow, PromptWindowSettings(inside, title)) {
+  SelectPromptColours(app);
 }
 
 FieldResult PromptDialog(App& app, const std::string& prompt, const std::string& title, const std::string& defaultText,
                          int width, int centre) {
   const PromptColumns columns = PromptDialogColumns(static_cast<int>(prompt.size()), centre);
-  OpenPromptWindow(app, {kPromptTop, columns.left, kPromptBottom, columns.right}, title);
+  const PromptWindow window(app, {kPromptTop, columns.left, kPromptBottom, columns.right}, title);
   TextScreen& screen = app.console.Screen();
   screen.Locate(kPromptRow, columns.left + kPromptText);
   screen.Print(prompt);

@@ -6,6 +6,7 @@
 
 #include "shell/app.hpp"
 #include "shell/field_editor.hpp"
+#include "ui_kit/scoped_window.hpp"
 
 namespace beamlab {
 
@@ -33,10 +34,21 @@ PromptColumns PromptDialogColumns(int promptLength, int centre = kPromptCentre, 
 // `inside`, with its text colours selected.
 void OpenPromptWindow(App& app, const Rect& inside, const std::string& title);
 
+// The prompt window of OpenPromptWindow, open while the object lives.
+class PromptWindow {
+ public:
+  PromptWindow(App& app, const Rect& inside, const std::string& title);
+  // Closes it before its scope ends.
+  void Close() { window_.Close(); }
+
+ private:
+  ScopedWindow window_;
+};
+
 // Opens window 1 on rows 11 to 13 (black on white, single frame, `title`), prints `prompt` on
 // row 12 from three columns into the window and edits a numeric field (3 decimals) right
-// after it, starting with `defaultText`. Returns the editor's result. The window stays open
-// for the caller to close (CloseWin 1).
+// after it, starting with `defaultText`. Returns the editor's result once the window is
+// closed again.
 FieldResult PromptDialog(App& app, const std::string& prompt, const std::string& title, const std::string& defaultText,
                          int width = kPromptFieldWidth, int centre = kPromptCentre);
 

@@ -23,14 +23,17 @@ struct HeaderAnswer {
   std::optional<std::string> header;  // none when nothing was typed
 };
 
+// What was typed in the "Header" window, which is closed again.
+FieldResult TypedHeader(App& app) {
+  const PromptWindow window(app, kHeaderWindow, "Header");
+  app.console.Screen().Locate(kHeaderRow, kHeaderWindow.left);
+  return FieldEditor(app.console, FieldMode::kField, kReportHeaderWidth, TextChars, "", 0, app.display.colours);
+}
+
 // The header line typed in the "Header" window.
 HeaderAnswer AskHeader(App& app) {
   UseColours(app, ColourRole::kReverse);
-  OpenPromptWindow(app, kHeaderWindow, "Header");
-  app.console.Screen().Locate(kHeaderRow, kHeaderWindow.left);
-  const FieldResult answer = FieldEditor(app.console, FieldMode::kField, kReportHeaderWidth, TextChars, "", 0,
-                                         app.display.colours);
-  app.kit.CloseWin(1);
+  const FieldResult answer = TypedHeader(app);
   if (answer.Is(FieldResultKind::kEscape)) return {true, std::nullopt};
   if (!answer.Is(FieldResultKind::kText) || answer.text.empty()) return {false, std::nullopt};
   return {false, answer.text};

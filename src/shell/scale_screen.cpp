@@ -28,19 +28,16 @@ bool AskScale(App& app, ScaleRequest& request) {
     app.display.helpContext = kHelpScaling;
     const FieldResult current =
         PromptDialog(app, kCurrentPrompt, kScaleTitle, NumberText(kept), kPromptFieldWidth, kScaleCentre);
-    app.kit.CloseWin(1);
     if (current.Is(FieldResultKind::kEscape)) return false;
     const bool keep = current.Is(FieldResultKind::kUnchanged) && RoundHalfEven(kept) != 0;
     request.currentFrequency = keep ? kept : NumericValue(current.text);
     if (!(request.currentFrequency > 0)) continue;
     for (;;) {
       const FieldResult next = PromptDialog(app, kNewPrompt, "", "", kPromptFieldWidth, kScaleCentre);
-      app.kit.CloseWin(1);
       request.newFrequency = next.Is(FieldResultKind::kEscape) ? 0 : NumericValue(next.text);
       if (!(request.newFrequency > 0)) break;
       const std::string prompt = "New Diameter (" + std::string(CurrentUnits(app.design).diameterUnit) + ")";
       const FieldResult diameter = PromptDialog(app, prompt, "", "", kDiameterFieldWidth, kScaleCentre);
-      app.kit.CloseWin(1);
       request.newDiameter = diameter.Is(FieldResultKind::kEscape) ? 0 : NumericValue(diameter.text);
       if (request.newDiameter > 0) return true;
     }

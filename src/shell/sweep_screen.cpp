@@ -77,12 +77,10 @@ bool AskStartAndIncrement(App& app) {
       StatusHint(app, kHintEsc);
       const FieldResult start = PromptDialog(app, kStartPrompt, kSweepTitle, NumberText(design.frequency));
       if (start.Is(FieldResultKind::kEscape)) {
-        app.kit.CloseWin(1);
         ElementTableScreen(app);
         return false;
       }
       design.frequency = NumericValue(start.Is(FieldResultKind::kUnchanged) ? settings.freqText : start.text);
-      app.kit.CloseWin(1);
       WaitButtonRelease(app);
       settings.startFreq = design.frequency;
       settings.lastCenterFreq = design.frequency;
@@ -91,7 +89,6 @@ bool AskStartAndIncrement(App& app) {
     app.sweepTables.stepCount = app.sweepTables.MaxSteps();
     OfferDefaultIncrement(settings, design.frequency, app.display.screenRows);
     const FieldResult increment = PromptDialog(app, kIncrementPrompt, kSweepTitle, NumberText(settings.freqStep));
-    app.kit.CloseWin(1);
     if (increment.Is(FieldResultKind::kEscape)) continue;
     if (!(increment.Is(FieldResultKind::kUnchanged) && settings.freqStep > 0)) {
       settings.freqStep = NumericValue(increment.text);
@@ -109,7 +106,7 @@ SweepEnd ComputeRows(App& app) {
     // The help key waits while steps are computed; F1 is then a key like any other.
     app.console.SetHelpTrapping(false);
     StatusHint(app, kHintEsc);
-    return app.console.ReadKey(false) == Key(1, kEscape);
+    return app.console.ReadKey(false) == CharacterKey(kEscape);
   };
   observer.rowReady = [&](int k) {
     if (k == 0) DrawTableTitle(app);

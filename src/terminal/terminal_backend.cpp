@@ -423,7 +423,7 @@ void TerminalBackend::Take(const Input& input, std::deque<InputEvent>& events) {
   }
   InputEvent event;
   event.key = PcKey(keyCode, input.value);
-  if (!event.key.empty()) events.push_back(event);
+  if (!event.key.None()) events.push_back(event);
 }
 
 // A terminal sends Alt+letter as Escape followed at once by the letter; an Escape with
@@ -432,11 +432,11 @@ void TerminalBackend::TakeEscape(std::deque<InputEvent>& events) {
   const Input next = Read(0);
   InputEvent event;
   event.key = AltKeyAfterEscape(next.kind == Input::Kind::kKeyCode, next.value);
-  if (next.kind != Input::Kind::kNone && !event.key.empty()) {
+  if (next.kind != Input::Kind::kNone && !event.key.None()) {
     events.push_back(event);
     return;
   }
-  event.key = Key(1, kEscape);
+  event.key = CharacterKey(kEscape);
   events.push_back(event);
   Take(next, events);
 }

@@ -34,27 +34,27 @@ constexpr int kLineFeed = 10;
 
 Key PcKey(bool keyCode, int value) {
   if (keyCode) {
-    if (value == KEY_ENTER) return Key(1, kEnter);
-    if (value == KEY_BACKSPACE) return Key(1, kBackspace);
+    if (value == KEY_ENTER) return CharacterKey(kEnter);
+    if (value == KEY_BACKSPACE) return CharacterKey(kBackspace);
     for (const KeyCodeScan& key : kExtendedKeys) {
       if (key.keyCode == value) return ExtendedKey(key.scanCode);
     }
-    return "";
+    return {};
   }
-  if (value == kLineFeed) return Key(1, kEnter);
-  if (value == kDeleteCharacter) return Key(1, kBackspace);
-  if (value > 0 && value < kDeleteCharacter) return Key(1, static_cast<char>(value));
+  if (value == kLineFeed) return CharacterKey(kEnter);
+  if (value == kDeleteCharacter) return CharacterKey(kBackspace);
+  if (value > 0 && value < kDeleteCharacter) return CharacterKey(static_cast<char>(value));
   // Beyond ASCII only the PC's own letters and signs (codes 128..255) can be typed; the
   // symbols that share codes with control characters cannot.
   const int code = value > kDeleteCharacter ? UnicodeToCp437(static_cast<char32_t>(value)) : -1;
-  if (code < 128) return "";
-  return Key(1, static_cast<char>(code));
+  if (code < 128) return {};
+  return CharacterKey(static_cast<char>(code));
 }
 
 Key AltKeyAfterEscape(bool keyCode, int value) {
-  if (keyCode || value <= 0 || value >= 127) return "";
+  if (keyCode || value <= 0 || value >= 127) return {};
   const int scanCode = AltScanCode(static_cast<char>(value));
-  return scanCode != 0 ? ExtendedKey(scanCode) : "";
+  return scanCode != 0 ? ExtendedKey(scanCode) : Key{};
 }
 
 }  // namespace beamlab

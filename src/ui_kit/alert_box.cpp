@@ -137,14 +137,14 @@ int RunAlertBox(Console& console, WindowStack& windows, const DialogLook& look, 
     const int code = ScanCode(key);
     if (code == scan::kShiftTab || code == scan::kLeft) {
       highlighted = (highlighted + count - 1) % count;
-    } else if (code == scan::kRight || key == Key(1, kTab)) {
+    } else if (code == scan::kRight || key == CharacterKey(kTab)) {
       highlighted = (highlighted + 1) % count;
-    } else if (key == Key(1, kEnter) || key == " ") {
+    } else if (key == CharacterKey(kEnter) || key == CharacterKey(' ')) {
       result = buttons[static_cast<size_t>(highlighted)].number;
-    } else if (key == Key(1, kEscape)) {
+    } else if (key == CharacterKey(kEscape)) {
       result = cancel;
-    } else if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0]))) {
-      const auto starts = [&](const AlertButton& button) { return Upper(button.label[0]) == Upper(key[0]); };
+    } else if (std::isalnum(static_cast<unsigned char>(key.Character()))) {
+      const auto starts = [&](const AlertButton& button) { return Upper(button.label[0]) == Upper(key.character); };
       if (std::count_if(buttons.begin(), buttons.end(), starts) == 1) {
         result = std::find_if(buttons.begin(), buttons.end(), starts)->number;
       }

@@ -29,7 +29,7 @@ bool Console::TakeHelpKey() {
 bool Console::TakeHardCopyKey() {
   if (!graphicsShown_ || events_.empty() || events_.front().kind != InputEvent::Kind::kKey) return false;
   const Key& key = events_.front().key;
-  if (key != ExtendedKey(scan::kF12) && key != Key(1, kCtrlP)) return false;
+  if (key != ExtendedKey(scan::kF12) && key != CharacterKey(kCtrlP)) return false;
   events_.pop_front();
   const HardCopy copy = SaveHardCopy(graphics_, ".", hardCopyName_);
   backend_.ShowGraphicsNotice(copy.error.empty() ? "Saved " + copy.path.filename().string()
@@ -57,7 +57,7 @@ std::optional<InputEvent> Console::NextEvent(bool wait) {
 Key Console::ReadKey(bool wait) {
   for (;;) {
     std::optional<InputEvent> event = NextEvent(wait);
-    if (!event) return "";
+    if (!event) return {};
     if (event->kind == InputEvent::Kind::kKey) return event->key;
   }
 }
@@ -68,7 +68,7 @@ Key Console::PeekKey() {
   for (const InputEvent& event : events_) {
     if (event.kind == InputEvent::Kind::kKey) return event.key;
   }
-  return "";
+  return {};
 }
 
 void Console::ClearKeys() {

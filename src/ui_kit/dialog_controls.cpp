@@ -127,17 +127,17 @@ bool DialogControls::EditKey(EditField& field, const Key& key) {
     }
     return true;
   }
-  if (key.size() != 1) return false;
-  const auto code = static_cast<unsigned char>(key[0]);
+  if (key.kind != Key::Kind::kCharacter) return false;
+  const auto code = static_cast<unsigned char>(key.character);
   if (code == static_cast<unsigned char>(kBackspace)) {
     if (field.cursor > 0) field.text.erase(static_cast<size_t>(--field.cursor), 1);
     return true;
   }
   if (code < ' ' || code == 127) return false;
   if (field.overwrite && field.cursor < Length(field.text)) {
-    field.text[static_cast<size_t>(field.cursor++)] = key[0];
+    field.text[static_cast<size_t>(field.cursor++)] = key.character;
   } else if (Length(field.text) < field.maxLength) {
-    field.text.insert(static_cast<size_t>(field.cursor++), 1, key[0]);
+    field.text.insert(static_cast<size_t>(field.cursor++), 1, key.character);
   }
   return true;
 }
@@ -209,25 +209,12 @@ int DialogControls::Run(int focusButton, int focusField) {
       continue;
     }
     const Key& key = event->key;
-    if (key == Key(1, kEnter)) return finish(dialog_event::kEnter, 0, 0);
-    if (key == Key(1, kTab)) return finish(dialog_event::kTab, 0, 0);
+    if (key == CharacterKey(kEnter)) return finish(dialog_event::kEnter, 0, 0);
+    if (key == CharacterKey(kTab)) return finish(dialog_event::kTab, 0, 0);
     if (ScanCode(key) == scan::kShiftTab) return finish(dialog_event::kShiftTab, 0, 0);
-    if (key == Key(1, kEscape)) return finish(dialog_event::kEscape, 0, 0);
-    if (focusedButton != nullptr && key == " ") return finish(dialog_event::kButton, focusedButton->handle, 0);
+    if (key == CharacterKey(kEscape)) return finish(dialog_event::kEscape, 0, 0);
+    if (focusedButton != nullptr && key == CharacterKey(' ')) return finish(dialog_event::kButton, focusedButton->handle, 0);
     if (focusedField != nullptr) EditKey(*focusedField, key);
-  }
-}
-
-int DialogControls::Event(int what) const {
-  switch (what) {
-    case 0:
-      return event_;
-    case 1:
-      return eventButton_;
-    case 2:
-      return eventField_;
-    default:
-      return 0;
   }
 }
 

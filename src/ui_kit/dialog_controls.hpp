@@ -56,7 +56,9 @@ class DialogControls {
   void CloseWindowControls(int window);
 
   int Run(int focusButton, int focusField);
-  int Event(int what) const;
+  int LastEvent() const { return event_; }
+  int LastEventButton() const { return eventButton_; }
+  int LastEventField() const { return eventField_; }
   std::string FieldText(int handle) const;
 
  private:

@@ -11,7 +11,7 @@ HeadlessBackend::HeadlessBackend() {
 }
 
 void HeadlessBackend::Type(const std::string& characters) {
-  for (char c : characters) Press(Key(1, c));
+  for (char c : characters) Press(CharacterKey(c));
 }
 
 void HeadlessBackend::Add(InputEvent event, bool whileBusy) { script_.push_back({std::move(event), whileBusy}); }

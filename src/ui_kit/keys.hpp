@@ -1,19 +1,25 @@
-// Keys as the PC keyboard delivers them: one character, or character 0 followed by the
-// key's scan code for extended keys (function keys, arrows, Alt+letter).
+// Keys as the PC keyboard delivers them: a character, or an extended key known by its scan
+// code (function keys, arrows, Alt+letter).
 #pragma once
-
-#include <string>
 
 namespace beamlab {
 
-using Key = std::string;  // "" = no key
+struct Key {
+  enum class Kind { kNone, kCharacter, kExtended };
+  Kind kind = Kind::kNone;  // kNone: no key was read (a mouse action, an empty buffer)
+  char character = 0;       // kCharacter: its code, CP437
+  int scanCode = 0;         // kExtended: the PC scan code
 
-// The character 255, which no key gives: the shortcut of an item that has none for now.
-inline const Key kNoKey(1, static_cast<char>(255));
+  constexpr bool operator==(const Key&) const = default;
+  constexpr bool None() const { return kind == Kind::kNone; }
+  // The character of a character key, else 0.
+  constexpr char Character() const { return kind == Kind::kCharacter ? character : '\0'; }
+};
 
-inline Key ExtendedKey(int scanCode) { return Key{'\0', static_cast<char>(scanCode)}; }
-inline bool IsExtendedKey(const Key& key) { return key.size() == 2 && key[0] == '\0'; }
-inline int ScanCode(const Key& key) { return IsExtendedKey(key) ? static_cast<unsigned char>(key[1]) : 0; }
+constexpr Key CharacterKey(char character) { return {Key::Kind::kCharacter, character, 0}; }
+constexpr Key ExtendedKey(int scanCode) { return {Key::Kind::kExtended, '\0', scanCode}; }
+constexpr bool IsExtendedKey(const Key& key) { return key.kind == Key::Kind::kExtended; }
+constexpr int ScanCode(const Key& key) { return IsExtendedKey(key) ? key.scanCode : 0; }
 
 namespace scan {
 inline constexpr int kShiftTab = 15;
@@ -33,7 +39,7 @@ inline constexpr int kF11 = 133;
 inline constexpr int kF12 = 134;
 }  // namespace scan
 
-inline Key FunctionKey(int n) { return ExtendedKey(scan::kF1 + n - 1); }
+constexpr Key FunctionKey(int n) { return ExtendedKey(scan::kF1 + n - 1); }
 
 // Alt+letter: the scan code of the letter's key; 0 for a character that is not a letter.
 int AltScanCode(char letter);

@@ -103,13 +103,15 @@ class Kit {
   // `focusButton` or, when that is 0, on edit field `focusField`. The focused field takes
   // typing: characters insert at its cursor (Ins switches to overwriting), Backspace and Del
   // delete, Left/Right/Home/End move, the field scrolls within its visible length. Returns the
-  // event, also kept for DialogEvent(0): 1 a button was pressed (a click, or Space on the
+  // event, also kept for LastDialogEvent(): 1 a button was pressed (a click, or Space on the
   // focused button), 2 an edit field was clicked (it takes the focus), 6 Enter, 7 Tab,
   // 8 Shift-Tab, 9 Esc or a click outside the window.
   int RunDialog(int focusButton, int focusField);
-  // 0: the last event; 1: the button of the last button event; 2: the edit field of the last
-  // field event.
-  int DialogEvent(int what) const { return dialog_.Event(what); }
+  // The last event of RunDialog, the button of its last button event and the edit field of its
+  // last field event.
+  int LastDialogEvent() const { return dialog_.LastEvent(); }
+  int LastDialogButton() const { return dialog_.LastEventButton(); }
+  int LastDialogField() const { return dialog_.LastEventField(); }
   // The text of edit field `handle` ("" when it is not open).
   std::string EditFieldText(int handle) const { return dialog_.FieldText(handle); }
 
@@ -153,11 +155,8 @@ class Kit {
   // Left/Right go to the neighbouring menu (wrapping), an access letter or Enter chooses, Esc
   // closes; a click on an enabled item chooses it, a click on another title opens that menu, a
   // click elsewhere closes. A closed pull-down restores the screen under it.
-  // Returns "menu" after a choice, else the key read ("" for a mouse action).
-  Key ReadMenuKey() { return menus_.ReadMenuKey(); }
-  // 2: non-zero while a choice is pending; 0: the menu of the last choice, and the choice is no
-  // longer pending; 1: the item of the last choice.
-  int MenuChoice(int what) { return menus_.MenuChoice(what); }
+  // Returns the item chosen, or else the key read (none for a mouse action).
+  MenuRead ReadMenuKey() { return menus_.ReadMenuKey(); }
   // Where the menus lie on the screen (after LayoutMenuBar), for the mouse: the first column of
   // a title's cells, and the screen row of an item in its pull-down (0 when not shown).
   int MenuTitleColumn(int menu) const { return menus_.TitleColumn(menu); }

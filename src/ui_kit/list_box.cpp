@@ -198,8 +198,8 @@ int ListBox::Run() {
       default:
         break;
     }
-    if (key.size() != 1) continue;
-    const char c = key[0];
+    if (key.kind != Key::Kind::kCharacter) continue;
+    const char c = key.character;
     if (c == kTab) {
       focus_ = focus_ == Focus::kList ? Focus::kOk : (focus_ == Focus::kOk ? Focus::kCancel : Focus::kList);
     } else if (c == kEscape) {

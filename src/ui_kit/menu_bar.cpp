@@ -31,9 +31,6 @@ void PutMenuText(TextScreen& screen, int row, int column, const std::string& tex
 void MenuBar::InitMenus() {
   menus_ = {};
   laidOut_ = false;
-  pending_ = false;
-  choiceMenu_ = 0;
-  choiceItem_ = 0;
 }
 
 void MenuBar::DefineMenuItem(int menu, int item, int state, const std::string& text, int accessPosition) {
@@ -58,7 +55,7 @@ int MenuBar::ItemState(int menu, int item) const {
 
 void MenuBar::SetMenuShortcut(int menu, int item, const Key& key) {
   if (!Valid(menu, item) || item == 0) return;
-  menus_[static_cast<size_t>(menu)].items[static_cast<size_t>(item)].shortcut = key == kNoKey ? Key() : key;
+  menus_[static_cast<size_t>(menu)].items[static_cast<size_t>(item)].shortcut = key;
 }
 
 bool MenuBar::OnBar(int menu) const {
@@ -219,13 +216,7 @@ void MenuBar::DrawPullDown(int menu, int selected) {
   for (int item = 1; item <= kItems; ++item) DrawItem(menu, item, item == selected);
 }
 
-void MenuBar::Choose(int menu, int item) {
-  pending_ = true;
-  choiceMenu_ = menu;
-  choiceItem_ = item;
-}
-
-bool MenuBar::RunOpenMenu(int menu) {
+std::optional<MenuPick> MenuBar::RunOpenMenu(int menu) {
   TextScreen& screen = console_.Screen();
   const bool cursorVisible = screen.CursorVisible();
   screen.SetCursorVisible(false);
@@ -305,14 +296,14 @@ bool MenuBar::RunOpenMenu(int menu) {
         const char letter = AltLetter(ScanCode(key));
         const int other = letter != 0 ? MenuWithAccess(letter) : 0;
         if (other != 0 && other != current) next = other;
-      } else if (key.size() == 1 && key[0] == kEscape) {
+      } else if (key == CharacterKey(kEscape)) {
         closed = true;
-      } else if (key.size() == 1 && key[0] == kEnter) {
+      } else if (key == CharacterKey(kEnter)) {
         chosen = selected;
-      } else if (key.size() == 1) {
+      } else if (key.kind == Key::Kind::kCharacter) {
         for (int item = 1; item <= kItems && chosen == 0; ++item) {
           const Item& line = menus_[static_cast<size_t>(current)].items[static_cast<size_t>(item)];
-          if (Selectable(current, item) && AccessLetter(line) == Upper(key[0])) chosen = item;
+          if (Selectable(current, item) && AccessLetter(line) == Upper(key.character)) chosen = item;
         }
       }
     }
@@ -325,49 +316,36 @@ bool MenuBar::RunOpenMenu(int menu) {
     }
   }
   screen.SetCursorVisible(cursorVisible);
-  if (chosen == 0) return false;
-  Choose(current, chosen);
-  return true;
+  if (chosen == 0) return std::nullopt;
+  return MenuPick{current, chosen};
 }
 
-Key MenuBar::ReadMenuKey() {
+MenuRead MenuBar::ReadMenuKey() {
   if (!laidOut_) LayoutMenuBar();
   const std::optional<InputEvent> event = console_.NextEvent(true);
-  if (!event) return "";
+  if (!event) return {};
   if (event->kind == InputEvent::Kind::kMouse) {
-    if (!event->mouse.left || event->mouse.row != kBarRow) return "";
+    if (!event->mouse.left || event->mouse.row != kBarRow) return {};
     const int menu = MenuAtColumn(event->mouse.column);
-    return CanOpen(menu) && RunOpenMenu(menu) ? "menu" : "";
+    if (!CanOpen(menu)) return {};
+    return {RunOpenMenu(menu), {}};
   }
   const Key& key = event->key;
-  if (key.empty()) return key;
+  if (key.None()) return {};
   for (int menu = 1; menu <= kMenus; ++menu) {
     if (!CanOpen(menu)) continue;
     for (int item = 1; item <= kItems; ++item) {
       if (Selectable(menu, item) && menus_[static_cast<size_t>(menu)].items[static_cast<size_t>(item)].shortcut == key) {
-        Choose(menu, item);
-        return "menu";
+        return {MenuPick{menu, item}, {}};
       }
     }
   }
   const char letter = IsExtendedKey(key) ? AltLetter(ScanCode(key)) : 0;
   const int menu = letter != 0 ? MenuWithAccess(letter) : 0;
-  if (menu != 0 && RunOpenMenu(menu)) return "menu";
-  return key;
-}
-
-int MenuBar::MenuChoice(int what) {
-  switch (what) {
-    case 0:
-      pending_ = false;
-      return choiceMenu_;
-    case 1:
-      return choiceItem_;
-    case 2:
-      return pending_ ? 1 : 0;
-    default:
-      return 0;
+  if (menu != 0) {
+    if (std::optional<MenuPick> pick = RunOpenMenu(menu)) return {pick, {}};
   }
+  return {std::nullopt, key};
 }
 
 }  // namespace beamlab

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +35,20 @@ inline constexpr int kEnabled = 1;
 inline constexpr int kChecked = 2;
 }  // namespace menu_state
 
+// A menu item chosen: its menu's number and its own.
+struct MenuPick {
+  int menu;
+  int item;
+  bool operator==(const MenuPick&) const = default;
+};
+
+// What one read of the menu bar gave: the item chosen, or else the key that chose nothing (no
+// key for a mouse action).
+struct MenuRead {
+  std::optional<MenuPick> pick;
+  Key key;
+};
+
 class MenuBar {
  public:
   static constexpr int kMenus = 10;
@@ -50,8 +65,7 @@ class MenuBar {
   void SetMenuColours(const MenuColours& colours) { colours_ = colours; }
   void LayoutMenuBar();
   void DrawMenuBar();
-  Key ReadMenuKey();
-  int MenuChoice(int what);
+  MenuRead ReadMenuKey();
 
   int TitleColumn(int menu) const;
   int ItemRow(int menu, int item) const;
@@ -82,17 +96,13 @@ class MenuBar {
   void DrawTitle(int menu, bool selected);
   void DrawItem(int menu, int item, bool selected);
   void DrawPullDown(int menu, int selected);
-  // Runs the open menu `menu`; true when an item was chosen.
-  bool RunOpenMenu(int menu);
-  void Choose(int menu, int item);
+  // Runs the open menu `menu`; the item chosen, if any.
+  std::optional<MenuPick> RunOpenMenu(int menu);
 
   Console& console_;
   std::array<Menu, kMenus + 1> menus_;  // 0 unused
   MenuColours colours_;
   bool laidOut_ = false;
-  bool pending_ = false;
-  int choiceMenu_ = 0;
-  int choiceItem_ = 0;
 };
 
 }  // namespace beamlab

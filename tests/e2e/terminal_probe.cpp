@@ -58,9 +58,9 @@ std::string KeyName(const Key& key) {
     if (const char letter = AltLetter(code); letter != 0) return std::string("ALT-") + letter;
     return "EXT " + Integer(code);
   }
-  const auto code = static_cast<unsigned char>(key[0]);
+  const auto code = static_cast<unsigned char>(key.character);
   if (code < ' ' || code == 127) return Integer(code);
-  return "'" + key + "'";
+  return "'" + std::string(1, key.character) + "'";
 }
 
 std::string MouseText(const MouseState& mouse) {
@@ -156,9 +156,9 @@ int RunProbe(int argc, char** argv) {
     if (log.size() > kLogBottom - kLogTop + 1) log.pop_front();
     DrawLog(screen, log);
     if (!key) continue;
-    if (event->key == "q") return 0;
-    if (event->key == "e") std::exit(3);
-    if (event->key == "x") throw std::logic_error("the probe's uncaught exception");
+    if (event->key == CharacterKey('q')) return 0;
+    if (event->key == CharacterKey('e')) std::exit(3);
+    if (event->key == CharacterKey('x')) throw std::logic_error("the probe's uncaught exception");
   }
 }
 

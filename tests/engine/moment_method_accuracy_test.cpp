@@ -100,5 +100,60 @@ TEST(MomentMethodAccuracy, MatchesNec2OnTheExamplesAndRandomYagis) {
   }
 }
 
+struct ReferencePattern {
+  std::string name;
+  PatternPlane plane;
+  std::vector<double> gain;  // 0..180 degrees
+};
+
+std::vector<ReferencePattern> ReadPatterns(const std::string& segments) {
+  std::ifstream in(kData + "patterns.tsv");
+  std::string line;
+  std::getline(in, line);
+  std::vector<ReferencePattern> patterns;
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    ReferencePattern pattern;
+    std::string plane, label;
+    row >> pattern.name >> plane >> label;
+    pattern.plane = plane == "E" ? PatternPlane::kE : PatternPlane::kH;
+    double gain;
+    while (row >> gain) pattern.gain.push_back(gain);
+    if (label == segments) patterns.push_back(pattern);
+  }
+  return patterns;
+}
+
+// Every degree where NEC-2's pattern is within 20 dB of its peak, within 0.5 dB of the range
+// of its two answers.
+TEST(MomentMethodAccuracy, PatternsMatchNec2DownTo20DbBelowThePeak) {
+  const std::vector<ReferencePattern> coarse = ReadPatterns("40");
+  const std::vector<ReferencePattern> fine = ReadPatterns("80");
+  ASSERT_EQ(coarse.size(), 10u);
+  ASSERT_EQ(fine.size(), coarse.size());
+  const std::vector<ReferenceCase> cases = ReadFigures();
+  for (size_t n = 0; n < coarse.size(); ++n) {
+    const ReferencePattern& a = coarse[n];
+    const ReferencePattern& b = fine[n];
+    ASSERT_EQ(a.gain.size(), 181u) << a.name;
+    const auto found = std::find_if(cases.begin(), cases.end(), [&](const ReferenceCase& c) { return c.name == a.name; });
+    ASSERT_NE(found, cases.end()) << a.name;
+    PatternSettings settings;
+    settings.extent = PatternExtent::kWholePlane;
+    settings.plane = a.plane;
+    EngineTables tables(46);
+    PatternResults pattern(361);
+    RunMomentMethod(GeometryOfDeck(kData + a.name + "_40.nec"), found->frequency, settings, 0, tables, pattern);
+    const double peak = std::max(*std::max_element(a.gain.begin(), a.gain.end()),
+                                 *std::max_element(b.gain.begin(), b.gain.end()));
+    for (size_t angle = 0; angle <= 180; ++angle) {
+      if (std::max(a.gain[angle], b.gain[angle]) < peak - 20) continue;
+      EXPECT_LE(OutsideRange(pattern.gain[angle], a.gain[angle], b.gain[angle]), 0.5 + 0.005)
+          << a.name << (a.plane == PatternPlane::kE ? " E" : " H") << "-plane at " << angle << " degrees: "
+          << pattern.gain[angle] << " against " << a.gain[angle] << " .. " << b.gain[angle];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace beamlab

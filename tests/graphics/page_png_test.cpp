@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "../common/png_picture.hpp"
+#include "files/text_file.hpp"
 #include "graphics/pc_palette.hpp"
 
 namespace beamlab {
@@ -104,11 +105,17 @@ TEST_F(HardCopyTest, ReportsWhyNothingWasSaved) {
   EXPECT_NE(copy.error, "");
 }
 
+// A picture written as beamlab-cli writes its plots: the PNG's bytes through ReplaceFile.
+int WritePicture(const GraphicsPage& page, const std::filesystem::path& path) {
+  const std::vector<std::uint8_t> png = EncodePagePng(page, PngShape::kRaw);
+  return ReplaceFile(path, std::string(png.begin(), png.end()));
+}
+
 TEST_F(HardCopyTest, WritingReplacesWholeOrLeavesNothing) {
   std::ofstream(dir / "plot.png") << "old";
-  EXPECT_EQ(WritePagePng(page, dir / "plot.png", PngShape::kRaw), "");
+  EXPECT_EQ(WritePicture(page, dir / "plot.png"), 0);
   EXPECT_EQ(ReadPngPicture(dir / "plot.png").height, 350);
-  EXPECT_NE(WritePagePng(page, dir / "missing" / "plot.png", PngShape::kRaw), "");
+  EXPECT_NE(WritePicture(page, dir / "missing" / "plot.png"), 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
 }

@@ -212,7 +212,7 @@ TEST_F(LinearPlotScreenTest, SBackToTheFullViewAndZThenZLeaveNoLine) {
 TEST_F(LinearPlotScreenTest, AnyOtherKeyLeaves) {
   backend.Type("\x1bq");
   LinearPlot(console, FreeSpace(pattern));
-  EXPECT_EQ(console.ReadKey(true), "q");
+  EXPECT_EQ(console.ReadKey(true), CharacterKey('q'));
 }
 
 }  // namespace

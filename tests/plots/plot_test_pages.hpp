@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/text_file.hpp"
 #include "graphics/graphics_page.hpp"
 #include "graphics/page_png.hpp"
 
@@ -31,7 +32,8 @@ inline const PageText* FindPageText(const GraphicsPage& page, const std::string&
 inline void SavePicture(const GraphicsPage& page, const std::string& name) {
   const std::filesystem::path directory = std::filesystem::path(BEAMLAB_BINARY_DIR) / "plot-pictures";
   std::filesystem::create_directories(directory);
-  WritePagePng(page, directory / (name + ".png"), PngShape::kScreen);
+  const std::vector<std::uint8_t> png = EncodePagePng(page, PngShape::kScreen);
+  ReplaceFile(directory / (name + ".png"), std::string(png.begin(), png.end()));
 }
 
 }  // namespace beamlab

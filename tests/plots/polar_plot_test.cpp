@@ -205,7 +205,7 @@ TEST_F(PolarPlotScreenTest, EnterDuringThePromptEndsThePlotAtOnce) {
   backend.Type("\r");
   backend.Type("z");
   PolarPlot(console, FreeSpace(pattern));
-  EXPECT_EQ(console.ReadKey(true), "z");
+  EXPECT_EQ(console.ReadKey(true), CharacterKey('z'));
 }
 
 TEST_F(PolarPlotScreenTest, HardCopyPromptAndCreditShareTheBottomLine) {

@@ -172,7 +172,7 @@ TEST(SmithChart, CursorWrapsRoundAndShowsTheStepsFrequency) {
   EXPECT_EQ(chart.state.cursor, 3);
   EXPECT_EQ(CursorFrequency(chart.page), "  14.100");
   EXPECT_NE(FindPageText(chart.page, "CURSOR ="), nullptr);
-  chart.Key("x");
+  chart.Key(CharacterKey('x'));
   EXPECT_EQ(chart.state.cursor, 3);
 }
 
@@ -195,7 +195,7 @@ TEST(SmithChart, TheLocusSurvivesTheCursorsPassing) {
 TEST(SmithChart, ItsDrawnListGivesItsPixelsAfterTheKeysWithLocusAndMarkersTagged) {
   for (const int mode : {2, 9, 12}) {
     Chart chart(Curl(), SmithVariant::kNormalized, mode);
-    for (const beamlab::Key& key : {kUp, kUp, Key("c"), kDown, kDown, kDown, Key("C")}) chart.Key(key);
+    for (const beamlab::Key& key : {kUp, kUp, CharacterKey('c'), kDown, kDown, kDown, CharacterKey('C')}) chart.Key(key);
     EXPECT_EQ(test::Replayed(chart.page).Pixels(), chart.page.Pixels()) << mode;
     int locus = 0, markers = 0;
     for (const DrawnItem& item : chart.page.Drawn()) {
@@ -215,7 +215,7 @@ TEST(SmithChart, CShowsAndHidesTheTwoToOneCircle) {
   ASSERT_EQ(chart.page.PixelAt(x, y), 0);
   const int expected[] = {kPlotGridColour, 0, kPlotGridColour};
   for (const int colour : expected) {
-    chart.Key("c");
+    chart.Key(CharacterKey('c'));
     EXPECT_EQ(chart.page.PixelAt(x, y), colour);
   }
   EXPECT_EQ(FindPageText(chart.page, "PRESS <C> TO TOGGLE 2:1 VSWR CIRCLE"), nullptr) << "the prompt goes for good";

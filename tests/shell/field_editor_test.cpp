@@ -95,26 +95,26 @@ TEST_P(FieldEditorResults, GiveTheTableResult) {
   EXPECT_TRUE(backend.ScriptDone());
 }
 
-const Key kEnterKey(1, kEnter);
-const Key kEscKey(1, kEscape);
-const Key kBackspaceKey(1, kBackspace);
+const Key kEnterKey = CharacterKey(kEnter);
+const Key kEscKey = CharacterKey(kEscape);
+const Key kBackspaceKey = CharacterKey(kBackspace);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FieldEditorResults,
     ::testing::Values(
-        TypedCase{"FileNameInCapitals", FieldMode::kField, 8, FileNameChars, "", 0, {"a", "b", "c", kEnterKey}, Text("ABC"), 0},
-        TypedCase{"EscGivesEscape", FieldMode::kField, 8, FileNameChars, "", 0, {"a", kEscKey}, Escape(), 0},
+        TypedCase{"FileNameInCapitals", FieldMode::kField, 8, FileNameChars, "", 0, {CharacterKey('a'), CharacterKey('b'), CharacterKey('c'), kEnterKey}, Text("ABC"), 0},
+        TypedCase{"EscGivesEscape", FieldMode::kField, 8, FileNameChars, "", 0, {CharacterKey('a'), kEscKey}, Escape(), 0},
         TypedCase{"EmptyNumericEnterIsNoEntry", FieldMode::kField, 8, NumericChars, "", 3, {kEnterKey}, Unchanged(), 0},
-        TypedCase{"TypedZeroIsNoEntry", FieldMode::kField, 8, NumericChars, "", 3, {"0", kEnterKey}, Unchanged(), 0},
-        TypedCase{"TypedPointIsNoEntry", FieldMode::kField, 9, NumericChars, "", 3, {".", kEnterKey}, Unchanged(), 0},
-        TypedCase{"TypedMinusIsNoEntry", FieldMode::kField, 9, NumericChars, "", 3, {"-", kEnterKey}, Unchanged(), 0},
-        TypedCase{"TypedNumber", FieldMode::kField, 8, NumericChars, "", 3, {"1", "4", ".", "2", kEnterKey}, Text("14.2"), 0},
-        TypedCase{"ZeroOverAValueIsTaken", FieldMode::kTableCell, 10, NumericChars, "17.6", 4, {"0", kEnterKey}, Text("0"), 0},
+        TypedCase{"TypedZeroIsNoEntry", FieldMode::kField, 8, NumericChars, "", 3, {CharacterKey('0'), kEnterKey}, Unchanged(), 0},
+        TypedCase{"TypedPointIsNoEntry", FieldMode::kField, 9, NumericChars, "", 3, {CharacterKey('.'), kEnterKey}, Unchanged(), 0},
+        TypedCase{"TypedMinusIsNoEntry", FieldMode::kField, 9, NumericChars, "", 3, {CharacterKey('-'), kEnterKey}, Unchanged(), 0},
+        TypedCase{"TypedNumber", FieldMode::kField, 8, NumericChars, "", 3, {CharacterKey('1'), CharacterKey('4'), CharacterKey('.'), CharacterKey('2'), kEnterKey}, Text("14.2"), 0},
+        TypedCase{"ZeroOverAValueIsTaken", FieldMode::kTableCell, 10, NumericChars, "17.6", 4, {CharacterKey('0'), kEnterKey}, Text("0"), 0},
         TypedCase{"EnterKeepsInitialText", FieldMode::kTableCell, 10, NumericChars, "17.6", 4, {kEnterKey}, Text("17.6"), 0},
         TypedCase{"EnterKeepsInitialTextField", FieldMode::kField, 8, FileNameChars, "old", 0, {kEnterKey}, Text("old"), 0},
         TypedCase{"EmptyTextFieldGivesEmpty", FieldMode::kField, 8, FileNameChars, "", 0, {kEnterKey}, Text(""), 0},
         TypedCase{"UpInShownCell", FieldMode::kTableCell, 10, NumericChars, "17.6", 4, {Scan(scan::kUp)}, Navigation(scan::kUp), 0},
-        TypedCase{"UpAfterTypingDropsTyped", FieldMode::kTableCell, 10, NumericChars, "17.6", 4, {"1", "8", Scan(scan::kUp)}, Navigation(scan::kUp), 0},
+        TypedCase{"UpAfterTypingDropsTyped", FieldMode::kTableCell, 10, NumericChars, "17.6", 4, {CharacterKey('1'), CharacterKey('8'), Scan(scan::kUp)}, Navigation(scan::kUp), 0},
         TypedCase{"DelInShownCell", FieldMode::kTableCell, 10, NumericChars, "17.6", 4, {Scan(scan::kDelete)}, Navigation(scan::kDelete), 0},
         TypedCase{"DownInShownPrompt", FieldMode::kField, 9, NumericChars, "28", 3, {Scan(scan::kDown)}, Navigation(scan::kDown), 0},
         TypedCase{"LeftRightHomeEnd", FieldMode::kTableCell, 10, NumericChars, "1", 4, {Scan(scan::kLeft)}, Navigation(scan::kLeft), 0},
@@ -126,18 +126,18 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"UpInEmptyCellBeeps", FieldMode::kTableCell, 10, NumericChars, "", 4, {Scan(scan::kUp), kEscKey}, Escape(), 1},
         TypedCase{"UpOverZeroCellBeeps", FieldMode::kTableCell, 10, NumericChars, "0", 4, {Scan(scan::kUp), kEnterKey}, Text("0"), 1},
         TypedCase{"UpInTextFieldBeeps", FieldMode::kField, 8, FileNameChars, "ABC", 0, {Scan(scan::kUp), kEnterKey}, Text("ABC"), 1},
-        TypedCase{"ThirdDigitRefused", FieldMode::kField, 2, NumericChars, "", 0, {"1", "2", "3", kEnterKey}, Text("12"), 1},
+        TypedCase{"ThirdDigitRefused", FieldMode::kField, 2, NumericChars, "", 0, {CharacterKey('1'), CharacterKey('2'), CharacterKey('3'), kEnterKey}, Text("12"), 1},
         TypedCase{"CountFieldStartsFresh", FieldMode::kField, 2, NumericChars, "5", 0, {Scan(scan::kUp), kEnterKey}, Unchanged(), 1},
-        TypedCase{"BackspaceOnEmptyBeeps", FieldMode::kField, 8, FileNameChars, "", 0, {kBackspaceKey, "x", kEnterKey}, Text("X"), 1},
-        TypedCase{"BackspaceRemovesLast", FieldMode::kField, 8, FileNameChars, "", 0, {"a", "b", kBackspaceKey, "c", kEnterKey}, Text("AC"), 0},
-        TypedCase{"KeyOutsideSetBeeps", FieldMode::kField, 8, FileNameChars, "", 0, {"a", ".", ",", "b", kEnterKey}, Text("AB"), 2},
+        TypedCase{"BackspaceOnEmptyBeeps", FieldMode::kField, 8, FileNameChars, "", 0, {kBackspaceKey, CharacterKey('x'), kEnterKey}, Text("X"), 1},
+        TypedCase{"BackspaceRemovesLast", FieldMode::kField, 8, FileNameChars, "", 0, {CharacterKey('a'), CharacterKey('b'), kBackspaceKey, CharacterKey('c'), kEnterKey}, Text("AC"), 0},
+        TypedCase{"KeyOutsideSetBeeps", FieldMode::kField, 8, FileNameChars, "", 0, {CharacterKey('a'), CharacterKey('.'), CharacterKey(','), CharacterKey('b'), kEnterKey}, Text("AB"), 2},
         TypedCase{"ControlAndFunctionKeysBeep", FieldMode::kField, 8, FileNameChars, "", 0,
-                  {Key(1, kTab), FunctionKey(3), Key(1, kCtrlX), kEnterKey}, Text(""), 3},
-        TypedCase{"StackCountSet", FieldMode::kField, 1, "12345678", "", 0, {"9", "3", "4", kEnterKey}, Text("3"), 2},
+                  {CharacterKey(kTab), FunctionKey(3), CharacterKey(kCtrlX), kEnterKey}, Text(""), 3},
+        TypedCase{"StackCountSet", FieldMode::kField, 1, "12345678", "", 0, {CharacterKey('9'), CharacterKey('3'), CharacterKey('4'), kEnterKey}, Text("3"), 2},
         TypedCase{"ReportTextKeepsBlanksAndCapitals", FieldMode::kField, 60, TextChars, "", 0,
-                  {"a", " ", "\"", "b", "?", kEnterKey}, Text("A \"B?"), 0},
-        TypedCase{"YesNoSingleKey", FieldMode::kSingleKey, 0, YesNoChars, "", 0, {"n"}, Text("N"), 0},
-        TypedCase{"YesNoRefusesOthers", FieldMode::kSingleKey, 0, YesNoChars, "", 0, {"x", Scan(scan::kUp), "y"}, Text("Y"), 2},
+                  {CharacterKey('a'), CharacterKey(' '), CharacterKey('"'), CharacterKey('b'), CharacterKey('?'), kEnterKey}, Text("A \"B?"), 0},
+        TypedCase{"YesNoSingleKey", FieldMode::kSingleKey, 0, YesNoChars, "", 0, {CharacterKey('n')}, Text("N"), 0},
+        TypedCase{"YesNoRefusesOthers", FieldMode::kSingleKey, 0, YesNoChars, "", 0, {CharacterKey('x'), Scan(scan::kUp), CharacterKey('y')}, Text("Y"), 2},
         TypedCase{"YesNoEnter", FieldMode::kSingleKey, 0, YesNoChars, "", 0, {kEnterKey}, Unchanged(), 0},
         TypedCase{"YesNoEsc", FieldMode::kSingleKey, 0, YesNoChars, "", 0, {kEscKey}, Escape(), 0},
         TypedCase{"YesNoAltCode", FieldMode::kSingleKey, 0, YesNoChars, "", 0, {Scan(56)}, Escape(), 0}),

@@ -132,7 +132,7 @@ TEST_F(HelpKeyTest, F1WithContextZeroShowsNothing) {
   const std::string before = Row(12);
   backend.Press(FunctionKey(1));
   backend.Type("x");
-  EXPECT_EQ(console.ReadKey(true), "x");
+  EXPECT_EQ(console.ReadKey(true), CharacterKey('x'));
   EXPECT_EQ(backend.FindShown("OK"), -1);
   EXPECT_EQ(Row(12), before);
 }

@@ -141,7 +141,7 @@ TEST_F(ShellTest, WaitButtonReleaseWaitsForTheLeftButtonAndKeepsKeys) {
   ASSERT_TRUE(console.ReadPointer().left);
   WaitButtonRelease(app);
   EXPECT_FALSE(console.ReadPointer().left);
-  EXPECT_EQ(console.ReadKey(false), "a");
+  EXPECT_EQ(console.ReadKey(false), CharacterKey('a'));
 }
 
 TEST_F(ShellTest, WaitButtonReleaseReturnsAtOnceWhenTheButtonIsUp) {

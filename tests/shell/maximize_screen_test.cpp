@@ -113,7 +113,7 @@ TEST_F(MaximizeScreen, EscDuringTheTrialsLeavesTheTrialDimension) {
   backend.Press(kDown);
   backend.Press(kEnterKey);
   Type("14.175\r\r\r");
-  BusyKeys({"x", "x", "x", "x", Key(1, kEscape)});  // three passes of the start, then the first trial
+  BusyKeys({CharacterKey('x'), CharacterKey('x'), CharacterKey('x'), CharacterKey('x'), CharacterKey(kEscape)});  // three passes of the start, then the first trial
   Escape();
   RunCommand(app, 4, 1);
   EXPECT_TRUE(backend.ScriptDone());

@@ -24,9 +24,8 @@ class MenuTree : public ShellTest {
   // The item a key chooses from the menu bar, as menu * 100 + item; 0 when it chooses none.
   int ChosenBy(const Key& key) {
     backend.Press(key);
-    if (app.kit.ReadMenuKey() != "menu") return 0;
-    const int menuNumber = app.kit.MenuChoice(0);
-    return menuNumber * 100 + app.kit.MenuChoice(1);
+    const MenuRead read = app.kit.ReadMenuKey();
+    return read.pick ? read.pick->menu * 100 + read.pick->item : 0;
   }
 };
 
@@ -55,7 +54,7 @@ TEST_F(MenuTree, FunctionKeysOfDesignCommandsDoNothingWithoutADesign) {
   EXPECT_EQ(ChosenBy(FunctionKey(7)), 101);
   EXPECT_EQ(ChosenBy(FunctionKey(3)), 102);
   EXPECT_EQ(ChosenBy(FunctionKey(9)), 105);
-  EXPECT_EQ(ChosenBy(Key(1, kCtrlX)), 107);
+  EXPECT_EQ(ChosenBy(CharacterKey(kCtrlX)), 107);
 }
 
 TEST_F(MenuTree, ADesignOpensTheAnalysisMenusAndClosesUnits) {
@@ -165,7 +164,7 @@ TEST_F(ShellTest, ColorOnA43RowSetUpKeeps43RowsAnd39Elements) {
 }
 
 TEST_F(MenuTree, ExitAsksQuitAndNoGoesOn) {
-  backend.Press(Key(1, kCtrlX));
+  backend.Press(CharacterKey(kCtrlX));
   backend.Type("N");
   backend.Press(AltKey('F'));
   backend.Type("x");  // Exit by its access letter

@@ -33,7 +33,7 @@ TEST_F(PlotDisplayTest, WaitForDismissEndsOnEnterAfterDiscardingOtherKeys) {
   backend.Mouse(3, 3, false, true);
   backend.Type("\rz");
   WaitForDismiss(console);
-  EXPECT_EQ(console.ReadKey(true), "z");
+  EXPECT_EQ(console.ReadKey(true), CharacterKey('z'));
   EXPECT_EQ(backend.shownPage, &console.Graphics());
 }
 
@@ -42,7 +42,7 @@ TEST_F(PlotDisplayTest, WaitForDismissEndsOnTheLeftButton) {
   backend.Click(10, 10);
   backend.Type("q");
   WaitForDismiss(console);
-  EXPECT_EQ(console.ReadKey(true), "q") << "the click ends the wait, the key after it is left";
+  EXPECT_EQ(console.ReadKey(true), CharacterKey('q')) << "the click ends the wait, the key after it is left";
   EXPECT_EQ(backend.shownPage, &console.Graphics());
 }
 

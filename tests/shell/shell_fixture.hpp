@@ -36,8 +36,8 @@ class RecordingBackend : public HeadlessBackend {
 };
 
 inline Key AltKey(char letter) { return ExtendedKey(AltScanCode(letter)); }
-inline const Key kEnterKey(1, kEnter);
-inline const Key kEscKey(1, kEscape);
+inline const Key kEnterKey = CharacterKey(kEnter);
+inline const Key kEscKey = CharacterKey(kEscape);
 
 class ShellTest : public ::testing::Test {
  protected:
@@ -50,7 +50,7 @@ class ShellTest : public ::testing::Test {
   void StartUpAs(const std::string& display, const std::string& monitor = "C");
   // Ends a menu loop: Ctrl-X and YES to "Quit?".
   void ScriptQuit() {
-    backend.Press(Key(1, kCtrlX));
+    backend.Press(CharacterKey(kCtrlX));
     backend.Type("Y");
   }
   std::string Row(int row, int first = 1, int last = TextScreen::kColumns) {

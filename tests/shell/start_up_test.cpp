@@ -149,7 +149,7 @@ TEST(RunProgram, StartsUpRunsTheMenuLoopAndRestoresTheScreenOnExit) {
   Console console(backend);
   StartOptions options;
   backend.Type("CE");
-  backend.Press(Key(1, kCtrlX));
+  backend.Press(CharacterKey(kCtrlX));
   backend.Type("Y");
   EXPECT_EQ(RunProgram(console, options), 0);
   EXPECT_TRUE(backend.ScriptDone());
@@ -165,9 +165,9 @@ TEST(RunProgram, CtrlCAsksTheQuitQuestionLikeExit) {
   Console console(backend);
   StartOptions options;
   backend.Type("MC");
-  backend.Press(Key(1, kCtrlC));
+  backend.Press(CharacterKey(kCtrlC));
   backend.Press(kEnterKey);  // NO: the program goes on
-  backend.Press(Key(1, kCtrlC));
+  backend.Press(CharacterKey(kCtrlC));
   backend.Type("Y");
   EXPECT_EQ(RunProgram(console, options), 0);
   const int first = backend.FindShown("Quit?");
@@ -193,7 +193,7 @@ TEST(RunProgram, ADesignFileGivenIsLoadedOnceTheDisplayIsSetUp) {
     options.designFile = c.file;
     backend.Type("CC");
     backend.Press(kEscKey);  // leaves the table, or closes the error box
-    backend.Press(Key(1, kCtrlX));
+    backend.Press(CharacterKey(kCtrlX));
     backend.Type("Y");
     backend.Type("N");  // not saved (asked only with a design in memory)
     EXPECT_EQ(RunProgram(console, options), 0);

@@ -81,7 +81,7 @@ TEST_F(SweepScreen, EachRowIsOnTheScreenAsSoonAsItIsComputed) {
 
 TEST_F(SweepScreen, EscDuringStepSevenLeavesSixRowsAndOffersACentreTwoStepsIn) {
   Type("14.1\r\r");
-  BusyKeys({"x", "x", "x", "x", "x", "x", Key(1, kEscape)});  // one key per step, Esc at step 7
+  BusyKeys({CharacterKey('x'), CharacterKey('x'), CharacterKey('x'), CharacterKey('x'), CharacterKey('x'), CharacterKey('x'), CharacterKey(kEscape)});  // one key per step, Esc at step 7
   Escape();                                                   // the centre prompt
   ASSERT_TRUE(FrequencySweep(app));
   EXPECT_TRUE(backend.ScriptDone());

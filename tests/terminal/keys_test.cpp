@@ -18,8 +18,8 @@ TEST(TerminalKeys, KeypadKeysBecomePcExtendedKeys) {
       {KEY_HOME, ExtendedKey(71)},   {KEY_END, ExtendedKey(79)},      {KEY_PPAGE, ExtendedKey(73)},
       {KEY_NPAGE, ExtendedKey(81)},  {KEY_IC, ExtendedKey(82)},       {KEY_DC, ExtendedKey(83)},
       {KEY_BTAB, ExtendedKey(15)},   {KEY_A1, ExtendedKey(71)},       {KEY_C3, ExtendedKey(81)},
-      {KEY_ENTER, "\r"},             {KEY_BACKSPACE, "\b"},           {KEY_F(13), ""},
-      {KEY_MOUSE, ""},               {KEY_RESIZE, ""},
+      {KEY_ENTER, CharacterKey('\r')},             {KEY_BACKSPACE, CharacterKey('\b')},           {KEY_F(13), Key{}},
+      {KEY_MOUSE, Key{}},               {KEY_RESIZE, Key{}},
   };
   for (const auto& c : cases) EXPECT_EQ(PcKey(true, c.keyCode), c.key) << keyname(c.keyCode);
 }
@@ -29,10 +29,10 @@ TEST(TerminalKeys, CharactersBecomePcCharacters) {
     int character;
     Key key;
   } cases[] = {
-      {'a', "a"},      {'Z', "Z"},       {' ', " "},      {13, "\r"},       {10, "\r"},
-      {127, "\b"},     {8, "\b"},        {9, "\t"},       {24, "\x18"},     {3, "\x03"},
-      {27, "\x1b"},    {0, ""},          {0xE9, "\x82"},  {0xFC, "\x81"},   {0xA3, "\x9c"},
-      {0xA0, "\xff"},  {0x263A, ""},     {0x2302, ""},    {0x4E2D, ""},     {0x20AC, ""},
+      {'a', CharacterKey('a')},      {'Z', CharacterKey('Z')},       {' ', CharacterKey(' ')},      {13, CharacterKey('\r')},       {10, CharacterKey('\r')},
+      {127, CharacterKey('\b')},     {8, CharacterKey('\b')},        {9, CharacterKey('\t')},       {24, CharacterKey('\x18')},     {3, CharacterKey('\x03')},
+      {27, CharacterKey('\x1b')},    {0, Key{}},          {0xE9, CharacterKey('\x82')},  {0xFC, CharacterKey('\x81')},   {0xA3, CharacterKey('\x9c')},
+      {0xA0, CharacterKey('\xff')},  {0x263A, Key{}},     {0x2302, Key{}},    {0x4E2D, Key{}},     {0x20AC, Key{}},
   };
   for (const auto& c : cases) EXPECT_EQ(PcKey(false, c.character), c.key) << "character " << c.character;
 }
@@ -44,9 +44,9 @@ TEST(TerminalKeys, EscapeAndALetterIsAltLetter) {
   EXPECT_EQ(AltKeyAfterEscape(false, 'x'), ExtendedKey(45));
   EXPECT_EQ(AltKeyAfterEscape(false, 'm'), ExtendedKey(50));
   for (int other : {int{'1'}, int{'['}, 27, 13, 0xE9}) {
-    EXPECT_EQ(AltKeyAfterEscape(false, other), "") << "character " << other;
+    EXPECT_EQ(AltKeyAfterEscape(false, other), Key{}) << "character " << other;
   }
-  EXPECT_EQ(AltKeyAfterEscape(true, KEY_F(1)), "");
+  EXPECT_EQ(AltKeyAfterEscape(true, KEY_F(1)), Key{});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ struct AlertCase {
   int result;
 };
 
-Key Char(char c) { return Key(1, c); }
+Key Char(char c) { return CharacterKey(c); }
 Key Scan(int code) { return ExtendedKey(code); }
 
 class AlertLogicTest : public KitTest, public ::testing::WithParamInterface<AlertCase> {};

@@ -39,7 +39,7 @@ TEST_F(DialogTest, TypingEditsTheFocusedFieldUntilEnter) {
   Type("\\NEW");
   Press(kEnter);
   EXPECT_EQ(kit.RunDialog(0, 1), 6);
-  EXPECT_EQ(kit.DialogEvent(0), 6);
+  EXPECT_EQ(kit.LastDialogEvent(), 6);
   EXPECT_EQ(kit.EditFieldText(1), "C:\\DATA\\NEW");
   EXPECT_EQ(Text(kFieldRow, kFieldColumn, kFieldColumn + 10), "C:\\DATA\\NEW");
 }
@@ -67,29 +67,29 @@ const Key kLeft = ExtendedKey(scan::kLeft);
 const Key kRight = ExtendedKey(scan::kRight);
 const Key kDel = ExtendedKey(scan::kDelete);
 const Key kIns = ExtendedKey(scan::kInsert);
-const Key kBack(1, kBackspace);
+const Key kBack = CharacterKey(kBackspace);
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, EditKeysTest,
-    ::testing::Values(EditCase{"InsertsAtTheCursor", "ABC", {kLeft, Key("x")}, "ABxC"},
-                      EditCase{"HomeThenType", "ABC", {kHome, Key("x")}, "xABC"},
+    ::testing::Values(EditCase{"InsertsAtTheCursor", "ABC", {kLeft, CharacterKey('x')}, "ABxC"},
+                      EditCase{"HomeThenType", "ABC", {kHome, CharacterKey('x')}, "xABC"},
                       EditCase{"BackspaceDeletesBefore", "ABC", {kBack, kBack}, "A"},
                       EditCase{"BackspaceAtTheStartDoesNothing", "ABC", {kHome, kBack}, "ABC"},
                       EditCase{"DelDeletesUnder", "ABC", {kHome, kRight, kDel}, "AC"},
                       EditCase{"DelAtTheEndDoesNothing", "ABC", {kDel}, "ABC"},
-                      EditCase{"InsSwitchesToOverwrite", "ABC", {kHome, kIns, Key("x"), Key("y")}, "xyC"},
-                      EditCase{"OverwriteAppendsAtTheEnd", "AB", {kIns, Key("c")}, "ABc"},
-                      EditCase{"EndReturns", "ABC", {kHome, kEnd, Key("d")}, "ABCd"},
-                      EditCase{"MaximumLength", std::string(21, 'a'), {Key("b"), Key("c"), Key("d")},
+                      EditCase{"InsSwitchesToOverwrite", "ABC", {kHome, kIns, CharacterKey('x'), CharacterKey('y')}, "xyC"},
+                      EditCase{"OverwriteAppendsAtTheEnd", "AB", {kIns, CharacterKey('c')}, "ABc"},
+                      EditCase{"EndReturns", "ABC", {kHome, kEnd, CharacterKey('d')}, "ABCd"},
+                      EditCase{"MaximumLength", std::string(21, 'a'), {CharacterKey('b'), CharacterKey('c'), CharacterKey('d')},
                                std::string(21, 'a') + "b"},
-                      EditCase{"CursorStopsAtTheEdges", "AB", {kRight, kRight, Key("z")}, "ABz"},
+                      EditCase{"CursorStopsAtTheEdges", "AB", {kRight, kRight, CharacterKey('z')}, "ABz"},
                       EditCase{"LongInitialTextIsCut", std::string(30, 'q'), {}, std::string(22, 'q')}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; });
 
 TEST_F(DialogTest, KeyEvents) {
   OpenDialog();
   const std::vector<std::pair<Key, int>> cases = {
-      {Key(1, kTab), 7}, {ExtendedKey(scan::kShiftTab), 8}, {Key(1, kEscape), 9}, {Key(1, kEnter), 6}};
+      {CharacterKey(kTab), 7}, {ExtendedKey(scan::kShiftTab), 8}, {CharacterKey(kEscape), 9}, {CharacterKey(kEnter), 6}};
   for (const auto& [key, event] : cases) {
     Press(key);
     EXPECT_EQ(kit.RunDialog(0, 1), event);
@@ -100,7 +100,7 @@ TEST_F(DialogTest, SpaceOnTheFocusedButtonPressesIt) {
   OpenDialog();
   Press(' ');
   EXPECT_EQ(kit.RunDialog(1, 0), 1);
-  EXPECT_EQ(kit.DialogEvent(1), 1);
+  EXPECT_EQ(kit.LastDialogButton(), 1);
   EXPECT_EQ(kit.EditFieldText(1), "C:\\BEAMLAB");
   // Focused, the button is shown in the focus colours; typing does not reach the field.
   Type("x");
@@ -113,13 +113,13 @@ TEST_F(DialogTest, ClickingTheButtonTheFieldOrOutside) {
   OpenDialog();
   backend.Click(kButtonRow, kButtonColumn + 3);
   EXPECT_EQ(kit.RunDialog(0, 1), 1);
-  EXPECT_EQ(kit.DialogEvent(0), 1);
-  EXPECT_EQ(kit.DialogEvent(1), 1);
+  EXPECT_EQ(kit.LastDialogEvent(), 1);
+  EXPECT_EQ(kit.LastDialogButton(), 1);
 
   // A click in the field puts the cursor there.
   backend.Click(kFieldRow, kFieldColumn + 2);
   EXPECT_EQ(kit.RunDialog(1, 0), 2);
-  EXPECT_EQ(kit.DialogEvent(2), 1);
+  EXPECT_EQ(kit.LastDialogField(), 1);
   Type("Z");
   Press(kEnter);
   EXPECT_EQ(kit.RunDialog(0, 1), 6);

@@ -54,7 +54,7 @@ class KitTest : public ::testing::Test {
   void Type(const std::string& characters) { backend.Type(characters); }
   void Press(const Key& key) { backend.Press(key); }
   void Press(int scanCode) { backend.Press(ExtendedKey(scanCode)); }
-  void Press(char c) { backend.Press(Key(1, c)); }
+  void Press(char c) { backend.Press(CharacterKey(c)); }
 };
 
 inline bool SameColours(const TextCell& cell, int fore, int back) { return cell.fore == fore && cell.back == back; }

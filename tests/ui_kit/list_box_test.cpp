@@ -41,7 +41,7 @@ TEST_P(ListKeysTest, ChoosesTheExpectedEntry) {
   EXPECT_TRUE(backend.ScriptDone());
 }
 
-const Key kEnterKey(1, kEnter);
+const Key kEnterKey = CharacterKey(kEnter);
 const Key kDownKey = ExtendedKey(scan::kDown);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,11 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"PageUpMovesBack",
                                {ExtendedKey(scan::kEnd), ExtendedKey(scan::kPageUp), kEnterKey},
                                13},
-                      ListCase{"EscCancels", {kDownKey, Key(1, kEscape)}, 0},
-                      ListCase{"TabToOkAndEnter", {kDownKey, Key(1, kTab), kEnterKey}, 2},
-                      ListCase{"TabToCancelAndEnter", {kDownKey, Key(1, kTab), Key(1, kTab), kEnterKey}, 0},
-                      ListCase{"ShiftTabToCancelAndSpace", {ExtendedKey(scan::kShiftTab), Key(1, ' ')}, 0},
-                      ListCase{"LetterJumps", {Key(1, 'f'), Key(1, 'f'), kEnterKey}, 3},
+                      ListCase{"EscCancels", {kDownKey, CharacterKey(kEscape)}, 0},
+                      ListCase{"TabToOkAndEnter", {kDownKey, CharacterKey(kTab), kEnterKey}, 2},
+                      ListCase{"TabToCancelAndEnter", {kDownKey, CharacterKey(kTab), CharacterKey(kTab), kEnterKey}, 0},
+                      ListCase{"ShiftTabToCancelAndSpace", {ExtendedKey(scan::kShiftTab), CharacterKey(' ')}, 0},
+                      ListCase{"LetterJumps", {CharacterKey('f'), CharacterKey('f'), kEnterKey}, 3},
                       ListCase{"F1IsJustAKey", {ExtendedKey(scan::kF1), kEnterKey}, 1}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return info.param.name; });
 

@@ -35,8 +35,8 @@ class MenuTest : public KitTest {
     kit.DefineMenuItem(7, 1, 1, "General Yagi Performance", 9);
     kit.SetMenuShortcut(1, 1, FunctionKey(7));
     kit.SetMenuShortcut(1, 3, FunctionKey(5));
-    kit.SetMenuShortcut(1, 4, Key(1, static_cast<char>(255)));
-    kit.SetMenuShortcut(1, 7, Key(1, kCtrlX));
+    kit.SetMenuShortcut(1, 4, Key{});
+    kit.SetMenuShortcut(1, 7, CharacterKey(kCtrlX));
     kit.SetMenuShortcut(2, 1, FunctionKey(2));
     kit.SetMenuShortcut(3, 1, FunctionKey(4));
     kit.SetMenuColours({0, 7, 4, 8, 15, 0, 12});
@@ -46,21 +46,22 @@ class MenuTest : public KitTest {
   }
 
   // Reads one menu action; checks that the screen is as before it (pull-downs restored).
+  // Returns the key that chose nothing; the whole read is kept for the checks below.
   Key Read() {
-    const Key key = kit.ReadMenuKey();
+    last = kit.ReadMenuKey();
     EXPECT_EQ(Cells(), before);
-    return key;
+    return last.key;
   }
   void ExpectChoice(int menu, int item) {
-    EXPECT_NE(kit.MenuChoice(2), 0);
-    EXPECT_EQ(kit.MenuChoice(0), menu);
-    EXPECT_EQ(kit.MenuChoice(1), item);
-    EXPECT_EQ(kit.MenuChoice(2), 0);
+    ASSERT_TRUE(last.pick.has_value());
+    EXPECT_EQ(*last.pick, (MenuPick{menu, item}));
+    EXPECT_TRUE(last.key.None());
   }
-  void ExpectNoChoice() { EXPECT_EQ(kit.MenuChoice(2), 0); }
+  void ExpectNoChoice() { EXPECT_FALSE(last.pick.has_value()); }
   int ItemColumn(int menu) { return kit.MenuBoxLeft(menu) + 4; }
 
   std::vector<TextCell> before;
+  MenuRead last;
 };
 
 TEST_F(MenuTest, BarIsDrawnInTheMenuColoursAcrossRowOne) {
@@ -114,7 +115,7 @@ TEST_F(MenuTest, CheckedItemsShowACheckMark) {
 TEST_F(MenuTest, EnterChoosesTheSelectedItem) {
   Press(Alt('f'));
   Press(kEnter);
-  EXPECT_EQ(Read(), "menu");
+  Read();
   ExpectChoice(1, 1);
 }
 
@@ -129,12 +130,12 @@ class MenuNavigationTest : public MenuTest, public ::testing::WithParamInterface
 
 TEST_P(MenuNavigationTest, ReachesTheItem) {
   for (const Key& key : GetParam().keys) Press(key);
-  EXPECT_EQ(Read(), "menu");
+  Read();
   ExpectChoice(GetParam().menu, GetParam().item);
   EXPECT_TRUE(backend.ScriptDone());
 }
 
-const Key kEnterKey(1, kEnter);
+const Key kEnterKey = CharacterKey(kEnter);
 const Key kUp = ExtendedKey(scan::kUp);
 const Key kDown = ExtendedKey(scan::kDown);
 const Key kLeft = ExtendedKey(scan::kLeft);
@@ -152,16 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
                       NavigationCase{"LeftWraps", {Alt('f'), kLeft, kEnterKey}, 7, 1},
                       NavigationCase{"RightWraps", {Alt('h'), kRight, kEnterKey}, 1, 1},
                       NavigationCase{"WalkAcross", {Alt('g'), kRight, kRight, kRight, kDown, kEnterKey}, 1, 2},
-                      NavigationCase{"AccessLetterChooses", {Alt('f'), Key("x")}, 1, 7},
-                      NavigationCase{"AccessLetterAnyCase", {Alt('f'), Key("D")}, 1, 5},
-                      NavigationCase{"AccessLetterOfTheItem", {Alt('h'), Key("y")}, 7, 1},
+                      NavigationCase{"AccessLetterChooses", {Alt('f'), CharacterKey('x')}, 1, 7},
+                      NavigationCase{"AccessLetterAnyCase", {Alt('f'), CharacterKey('D')}, 1, 5},
+                      NavigationCase{"AccessLetterOfTheItem", {Alt('h'), CharacterKey('y')}, 7, 1},
                       NavigationCase{"AltSwitchesMenus", {Alt('f'), Alt('d'), kDown, kEnterKey}, 5, 2},
-                      NavigationCase{"CheckedItemsCanBeChosen", {Alt('d'), Key("c")}, 5, 1}),
+                      NavigationCase{"CheckedItemsCanBeChosen", {Alt('d'), CharacterKey('c')}, 5, 1}),
     [](const ::testing::TestParamInfo<NavigationCase>& info) { return info.param.name; });
 
 TEST_F(MenuTest, DisabledItemsAreNeverChosen) {
   Press(Alt('f'));
-  Press(Key("s"));  // Save's access letter: Save is disabled
+  Press(CharacterKey('s'));  // Save's access letter: Save is disabled
   Press(kEscape);
   EXPECT_EQ(Read(), Alt('f'));
   ExpectNoChoice();
@@ -185,8 +186,8 @@ TEST_F(MenuTest, ADisabledTitleCannotOpen) {
   EXPECT_EQ(Read(), Alt('o'));
   ExpectNoChoice();
   backend.Click(1, kit.MenuTitleColumn(2) + 2);
-  EXPECT_EQ(Read(), "");
-  EXPECT_EQ(Read(), "");
+  EXPECT_EQ(Read(), Key{});
+  EXPECT_EQ(Read(), Key{});
   ExpectNoChoice();
 }
 
@@ -198,13 +199,13 @@ TEST_F(MenuTest, AnAltLetterWithoutAMenuIsReturned) {
 
 TEST_F(MenuTest, BareEscOnTheBarDoesNothing) {
   Press(kEscape);
-  EXPECT_EQ(Read(), Key(1, kEscape));
+  EXPECT_EQ(Read(), CharacterKey(kEscape));
   ExpectNoChoice();
 }
 
 TEST_F(MenuTest, OtherKeysAreReturned) {
   Type("a");
-  EXPECT_EQ(Read(), "a");
+  EXPECT_EQ(Read(), CharacterKey('a'));
   Press(FunctionKey(1));
   EXPECT_EQ(Read(), FunctionKey(1));
   ExpectNoChoice();
@@ -213,14 +214,14 @@ TEST_F(MenuTest, OtherKeysAreReturned) {
 TEST_F(MenuTest, ClickOnATitleThenOnAnItem) {
   backend.Click(1, kit.MenuTitleColumn(3) + 1);
   backend.Click(kit.MenuItemRow(3, 2), ItemColumn(3));
-  EXPECT_EQ(Read(), "menu");
+  Read();
   ExpectChoice(3, 2);
 }
 
 TEST_F(MenuTest, DraggingFromATitleToAnItemChoosesIt) {
   backend.Mouse(1, kit.MenuTitleColumn(1) + 1, true);
   backend.Mouse(kit.MenuItemRow(1, 5), ItemColumn(1), false);
-  EXPECT_EQ(Read(), "menu");
+  Read();
   ExpectChoice(1, 5);
 }
 
@@ -228,31 +229,31 @@ TEST_F(MenuTest, ClickOnAnotherTitleSwitchesMenus) {
   backend.Click(1, kit.MenuTitleColumn(1) + 1);
   backend.Click(1, kit.MenuTitleColumn(5) + 1);
   backend.Click(kit.MenuItemRow(5, 2), ItemColumn(5));
-  EXPECT_EQ(Read(), "menu");
+  Read();
   ExpectChoice(5, 2);
 }
 
 TEST_F(MenuTest, ClickElsewhereOrOnTheSameTitleCloses) {
   backend.Click(1, kit.MenuTitleColumn(1) + 1);
   backend.Click(20, 60);
-  EXPECT_EQ(Read(), "");
+  EXPECT_EQ(Read(), Key{});
   ExpectNoChoice();
   backend.Click(1, kit.MenuTitleColumn(1) + 1);
   backend.Click(1, kit.MenuTitleColumn(1) + 1);
-  EXPECT_EQ(Read(), "");
+  EXPECT_EQ(Read(), Key{});
   ExpectNoChoice();
   // A click inside the box that is not on an item keeps the menu open.
   Press(Alt('f'));
   backend.Click(kit.MenuItemRow(1, 6), ItemColumn(1));  // the separator
   Press(kEnterKey);
-  EXPECT_EQ(Read(), "menu");
+  Read();
   ExpectChoice(1, 1);
 }
 
 TEST_F(MenuTest, AClickOnTheBarOutsideTheTitlesDoesNothing) {
   backend.Click(1, 70);
-  EXPECT_EQ(Read(), "");
-  EXPECT_EQ(Read(), "");
+  EXPECT_EQ(Read(), Key{});
+  EXPECT_EQ(Read(), Key{});
   ExpectNoChoice();
 }
 
@@ -272,7 +273,7 @@ TEST_P(MenuShortcutTest, ChoosesOnlyEnabledItems) {
     EXPECT_EQ(Read(), c.key);
     ExpectNoChoice();
   } else {
-    EXPECT_EQ(Read(), "menu");
+    Read();
     ExpectChoice(c.menu, c.item);
   }
 }
@@ -280,11 +281,11 @@ TEST_P(MenuShortcutTest, ChoosesOnlyEnabledItems) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuShortcutTest,
     ::testing::Values(ShortcutCase{"FunctionKey", FunctionKey(7), 1, 1},
-                      ShortcutCase{"CtrlX", Key(1, kCtrlX), 1, 7},
+                      ShortcutCase{"CtrlX", CharacterKey(kCtrlX), 1, 7},
                       ShortcutCase{"InAnotherMenu", FunctionKey(4), 3, 1},
                       ShortcutCase{"DisabledItem", FunctionKey(5), 0, 0},
                       ShortcutCase{"DisabledMenu", FunctionKey(2), 0, 0},
-                      ShortcutCase{"NoKeyNeverMatches", Key(1, static_cast<char>(255)), 0, 0},
+                      ShortcutCase{"NoKeyNeverMatches", CharacterKey(static_cast<char>(255)), 0, 0},
                       ShortcutCase{"Unregistered", FunctionKey(9), 0, 0}),
     [](const ::testing::TestParamInfo<ShortcutCase>& info) { return info.param.name; });
 
@@ -293,27 +294,27 @@ TEST_F(MenuTest, StateChangesTakeEffect) {
   kit.SetMenuItemState(2, 0, 1);
   EXPECT_EQ(kit.MenuItemState(1, 3), 1);
   Press(FunctionKey(5));
-  EXPECT_EQ(kit.ReadMenuKey(), "menu");
+  last = kit.ReadMenuKey();
   ExpectChoice(1, 3);
   Press(FunctionKey(2));
-  EXPECT_EQ(kit.ReadMenuKey(), "menu");
+  last = kit.ReadMenuKey();
   ExpectChoice(2, 1);
   kit.SetMenuItemState(1, 1, -1);  // absent: no row, no shortcut
   EXPECT_EQ(kit.MenuItemRow(1, 1), 0);
   EXPECT_EQ(kit.MenuItemRow(1, 2), 3);
   Press(FunctionKey(7));
-  EXPECT_EQ(kit.ReadMenuKey(), FunctionKey(7));
+  last = kit.ReadMenuKey();
+  EXPECT_EQ(last.key, FunctionKey(7));
   ExpectNoChoice();
 }
 
-TEST_F(MenuTest, MenuChoiceKeepsTheItemWhenTheMenuIsReadFirst) {
+TEST_F(MenuTest, AChoiceNamesTheMenuAndTheItemTogether) {
   Press(FunctionKey(7));
-  kit.ReadMenuKey();
-  EXPECT_EQ(kit.MenuChoice(2), 1);
-  const int menu = kit.MenuChoice(0);
-  EXPECT_EQ(kit.MenuChoice(2), 0);
-  EXPECT_EQ(kit.MenuChoice(1), 1);
-  EXPECT_EQ(menu, 1);
+  last = kit.ReadMenuKey();
+  ExpectChoice(1, 1);
+  Press(FunctionKey(9));
+  last = kit.ReadMenuKey();
+  ExpectNoChoice();
 }
 
 TEST_F(MenuTest, PullDownRestoresTheScreenAfterAChoice) {
@@ -321,7 +322,7 @@ TEST_F(MenuTest, PullDownRestoresTheScreenAfterAChoice) {
   Press(kRight);
   Press(kRight);
   Press(kEnterKey);
-  EXPECT_EQ(Read(), "menu");
+  Read();
   ExpectChoice(7, 1);
 }
 

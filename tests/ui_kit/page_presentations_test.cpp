@@ -177,9 +177,9 @@ TEST_F(HardCopyKey, F12AndCtrlPSaveThePageWhileItIsShownAndAreNotDelivered) {
   console.EnterGraphics(2, "3EL20M-antenna");
   console.Graphics().SetPixel(10, 199, 1);
   backend.Press(ExtendedKey(scan::kF12));
-  backend.Press(Key(1, kCtrlP));
+  backend.Press(CharacterKey(kCtrlP));
   backend.Type("\r");
-  EXPECT_EQ(console.ReadKey(true), "\r");
+  EXPECT_EQ(console.ReadKey(true), CharacterKey('\r'));
   EXPECT_EQ(backend.graphicsNotices,
             (std::vector<std::string>{"Saved 3EL20M-antenna.png", "Saved 3EL20M-antenna-2.png"}));
   const PngPicture picture = ReadPngPicture(dir / "3EL20M-antenna.png");

@@ -1,0 +1,150 @@
+// The moment method's own behaviour: its answer as the segments double, what it refuses, and
+// the pattern terms it shares with the induced-EMF model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "../common/quoted_value.hpp"
+#include "engine/engine.hpp"
+#include "engine/moment_method.hpp"
+#include "engine/moment_method_segments.hpp"
+#include "engine/pws_impedance.hpp"
+
+namespace beamlab {
+namespace {
+
+using testing::ThreeElementYagi;
+
+constexpr double kFrequency = 14.175;
+
+struct Answer {
+  double r, x, gain, frontToBack;
+};
+
+Answer Analyse(const EngineGeometry& geometry, int segments, PatternSettings settings = {},
+               PatternResults* pattern = nullptr) {
+  EngineTables tables(46);
+  PatternResults own(361);
+  RunMomentMethod(geometry, kFrequency, settings, segments, tables, pattern ? *pattern : own);
+  return {tables.feedR, tables.feedX, tables.forwardGain, tables.frontToBack};
+}
+
+std::string FaultOf(const EngineGeometry& geometry, int segments) {
+  try {
+    Analyse(geometry, segments);
+  } catch (const EngineFault& fault) {
+    return fault.what();
+  }
+  return "";
+}
+
+// The textbook values of thin half-wave dipoles: 73.1 + j42.5 ohms alone, -12.5 - j29.9
+// ohms between two side by side half a wavelength apart.
+TEST(PwsMutualImpedance, OneBasisPerHalfWaveDipoleGivesTheClassicalValues) {
+  const double k = 2 * std::acos(-1.0);
+  const Complex self = PwsMutualImpedance({0, 0.25}, {0, 0.25}, 1e-6, k);
+  EXPECT_NEAR(self.real(), 73.08, 0.01);
+  EXPECT_NEAR(self.imag(), 42.51, 0.01);
+  const Complex mutual = PwsMutualImpedance({0, 0.25}, {0, 0.25}, 0.5, k);
+  EXPECT_NEAR(mutual.real(), -12.52, 0.01);
+  EXPECT_NEAR(mutual.imag(), -29.91, 0.01);
+  // Staggered dipoles of unequal segments: the reaction is reciprocal.
+  const Complex ab = PwsMutualImpedance({0.1, 0.05}, {0.3, 0.07}, 0.2, k);
+  const Complex ba = PwsMutualImpedance({0.3, 0.07}, {0.1, 0.05}, 0.2, k);
+  EXPECT_NEAR(std::abs(ab - ba), 0, 1e-9);
+}
+
+// Doubling the segments of the chosen division moves the three-element Yagi's figures
+// little, and less with each doubling: the thin-wire answer converges.
+TEST(MomentMethod, TheAnswerSettlesAsTheSegmentsDouble) {
+  const EngineGeometry geometry = ThreeElementYagi();
+  const int chosen = 2 * ChooseSegmentation(geometry, 299.792458 / kFrequency, 0)[2].halfSegments;
+  const Answer base = Analyse(geometry, 0);
+  const Answer twice = Analyse(geometry, 2 * chosen);
+  const Answer fourTimes = Analyse(geometry, 4 * chosen);
+  const double firstMove = std::hypot(twice.r - base.r, twice.x - base.x);
+  const double secondMove = std::hypot(fourTimes.r - twice.r, fourTimes.x - twice.x);
+  EXPECT_LT(firstMove, 1.0);
+  EXPECT_LT(secondMove, firstMove);
+  EXPECT_LT(std::fabs(twice.gain - base.gain), 0.03);
+  EXPECT_LT(std::fabs(twice.frontToBack - base.frontToBack), 1.0);
+}
+
+TEST(MomentMethod, AnOddSegmentCountIsTakenAsTheNextEvenOne) {
+  const EngineGeometry geometry = ThreeElementYagi();
+  const Answer odd = Analyse(geometry, 21);
+  const Answer even = Analyse(geometry, 22);
+  EXPECT_EQ(odd.r, even.r);
+  EXPECT_EQ(odd.x, even.x);
+}
+
+TEST(MomentMethod, RefusesWhereTheThinWireMethodDoesNotHold) {
+  EngineGeometry thick = ThreeElementYagi();
+  thick.radius[2] = 0.3;  // 0.028 wavelengths across at 14.175 MHz
+  EngineGeometry close = ThreeElementYagi();
+  close.position[3] = close.position[2] + 0.05;  // four radii of 0.0127 m
+  const struct {
+    EngineGeometry geometry;
+    int segments;
+    std::string fault;
+  } cases[] = {
+      {thick, 0, "Element 2: the diameter is 0.0284 wavelengths at 14.175 MHz; the moment method takes at most 0.02 (a thin wire)"},
+      {close, 0, "Elements 2 and 3 are 3.94 wire radii apart; the moment method needs at least 5"},
+      {ThreeElementYagi(), 400,
+       "Element 1: its 400 segments are 2.1 wire radii long; the moment method needs at least 4 (fewer segments, "
+       "or a thinner or longer element)"},
+      {ThreeElementYagi(), -2, "The number of segments must be above 0; it is -2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FaultOf(c.geometry, c.segments), c.fault);
+  // The checks every model shares still come first.
+  EngineGeometry zeroRadius = ThreeElementYagi();
+  zeroRadius.radius[3] = 0;
+  EXPECT_EQ(FaultOf(zeroRadius, 0), "Element 3: diameter must be above 0");
+}
+
+// The division keeps its segments four radii long however short the wavelength.
+TEST(MomentMethod, ChosenSegmentsKeepToTheRadius) {
+  EngineGeometry geometry = ThreeElementYagi();
+  for (int i = 1; i <= 3; ++i) geometry.radius[i] = 0.2;
+  for (const WireSegmentation& wire : ChooseSegmentation(geometry, 21.15, 0)) {
+    if (wire.halfSegments > 0) {
+      EXPECT_GE(wire.segment, 4 * 0.2);
+    }
+  }
+  EXPECT_EQ(FaultOf(geometry, 0), "");
+}
+
+// Stacking and ground come from the same terms as the induced-EMF model's patterns.
+TEST(MomentMethod, StackingAndGroundApplyToItsField) {
+  const EngineGeometry geometry = ThreeElementYagi();
+  PatternSettings settings;
+  settings.plane = PatternPlane::kH;
+  const Answer single = Analyse(geometry, 0, settings);
+  settings.stackCount = 2;
+  settings.stackSpacing = 0.5;
+  const Answer stacked = Analyse(geometry, 0, settings);
+  EXPECT_NEAR(stacked.gain - single.gain, 10 * std::log10(2.0), 1e-6);
+
+  PatternSettings freeSpace;
+  freeSpace.plane = PatternPlane::kH;
+  freeSpace.extent = PatternExtent::kWholePlane;
+  PatternResults free(361);
+  Analyse(geometry, 0, freeSpace, &free);
+  PatternSettings ground = freeSpace;
+  ground.groundOn = true;
+  ground.stackHeights[1] = 1;
+  PatternResults overGround(361);
+  overGround.max = -49;
+  Analyse(geometry, 0, ground, &overGround);
+  // One antenna a wavelength up: each direction gains its image's factor 2 sin(2 pi sin(elevation)).
+  for (int angle : {5, 14, 40}) {
+    const double image = 2 * std::sin(2 * std::acos(-1.0) * std::sin(angle * std::acos(-1.0) / 180));
+    EXPECT_NEAR(overGround.gain[angle], free.gain[angle] + 20 * std::log10(std::fabs(image)), 1e-6) << angle;
+  }
+  EXPECT_NEAR(overGround.maxAngle, 14, 1);
+  EXPECT_LT(overGround.gain[0], -150);
+}
+
+}  // namespace
+}  // namespace beamlab
