@@ -33,6 +33,9 @@ struct PatternSettings {
   double stackSpacing = 0;             // wavelengths between stacked antennas; 0 = none
   int stackCount = 1;                  // 1..8
   std::array<double, 9> stackHeights{};  // 1..8, wavelengths above ground
+  // Degrees above the horizon: the E-plane raised into the cone of this elevation, the
+  // azimuth pattern over ground; 0: the plane itself.
+  double elevation = 0;
 };
 
 struct PatternResults {

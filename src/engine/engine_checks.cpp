@@ -71,6 +71,10 @@ void CheckDesignInputs(const EngineGeometry& geometry, double frequency, const P
       Fault("Antenna " + std::to_string(j) + ": the height above ground must be above 0 wavelengths");
     }
   }
+  if (settings.elevation != 0 &&
+      !(settings.groundOn && settings.plane == PatternPlane::kE && settings.elevation > 0 && settings.elevation < 90)) {
+    Fault("An azimuth pattern is computed over ground at an elevation above 0 and below 90 degrees");
+  }
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       if (geometry.position[i] == geometry.position[j]) {

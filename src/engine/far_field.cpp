@@ -31,16 +31,37 @@ ElementFields InducedEmfFields(const EngineGeometry& geometry, const EngineTable
   };
 }
 
-PlaneAngles PlaneAnglesOf(double angle, PatternPlane plane) {
+PlaneAngles PlaneAnglesOf(double angle, const PatternSettings& settings) {
   const double radians = angle / kDegreesPerRadian;
-  return plane == PatternPlane::kH ? PlaneAngles{0, radians} : PlaneAngles{radians, 0};
+  return settings.plane == PatternPlane::kH ? PlaneAngles{0, radians}
+                                            : PlaneAngles{radians, settings.elevation / kDegreesPerRadian};
 }
+
+namespace {
+
+// The direction against the elements: the cosine of its angle to them (its component along
+// them) and the sine, signed as cos theta. In the principal planes they are sin theta and
+// cos theta; raised off the E-plane, the component along the elements is cos(phi) sin(theta).
+struct ElementAngles {
+  double sine;
+  double along;
+};
+
+ElementAngles ElementAnglesOf(const PlaneAngles& direction, const PatternSettings& settings) {
+  const double cosTheta = std::cos(direction.theta);
+  const double sinTheta = std::sin(direction.theta);
+  if (settings.elevation == 0) return {cosTheta, sinTheta};
+  const double along = std::cos(direction.phi) * sinTheta;
+  return {std::copysign(std::sqrt(std::fabs(1 - along * along)), cosTheta), along};
+}
+
+}  // namespace
 
 void EvaluateDirection(double& angle, const EngineGeometry& geometry, const PatternSettings& settings,
                        int verticalCount, const ElementFields& fields, EngineTables& tables) {
   if (angle == 0) angle = kZeroAngle;
-  const PlaneAngles direction = PlaneAnglesOf(angle, settings.plane);
-  if (settings.plane == PatternPlane::kE && angle > 89.9 && angle < 90.1) {
+  const PlaneAngles direction = PlaneAnglesOf(angle, settings);
+  if (settings.plane == PatternPlane::kE && settings.elevation == 0 && angle > 89.9 && angle < 90.1) {
     tables.forwardGain = kAlongElementsGain;
     return;
   }
@@ -48,13 +69,13 @@ void EvaluateDirection(double& angle, const EngineGeometry& geometry, const Patt
   const int n = geometry.count;
   const double k = tables.effectiveWavenumber;
   const double cosTheta = std::cos(direction.theta);
-  const double sinTheta = std::sin(direction.theta);
+  const ElementAngles elements = ElementAnglesOf(direction, settings);
   const double cosPhi = std::cos(direction.phi);
   const double sinPhi = std::sin(direction.phi);
   std::vector<ElementTerm> terms(static_cast<size_t>(n) + 1);
   for (int i = 1; i <= n; ++i) {
     const double psi = k * geometry.position[i] * cosTheta * cosPhi;
-    terms[i] = {std::cos(psi), std::sin(psi), fields(i, cosTheta, sinTheta)};
+    terms[i] = {std::cos(psi), std::sin(psi), fields(i, elements.sine, elements.along)};
   }
 
   double fRe = 0, fIm = 0, bRe = 0, bIm = 0;

@@ -21,11 +21,13 @@ inline constexpr double kAlongElementsGain = -49;
 double EngineLog10(double x);
 
 struct PlaneAngles {
-  double theta;  // E-plane angle in radians (0 in the H-plane)
-  double phi;    // H-plane elevation in radians (0 in the E-plane)
+  double theta;  // E-plane angle (azimuth) in radians (0 in the H-plane)
+  double phi;    // elevation in radians (in the E-plane 0, or the azimuth cut's elevation)
 };
 
-PlaneAngles PlaneAnglesOf(double angle, PatternPlane plane);
+// The direction of plane angle `angle` (degrees): in the E-plane raised to the settings'
+// elevation, phi is that elevation.
+PlaneAngles PlaneAnglesOf(double angle, const PatternSettings& settings);
 
 // One element's far field in a direction: a complex amplitude p + jq times a real element
 // factor, referred so that 120 |sum|^2 / DrivePower is the gain over isotropic.
@@ -36,7 +38,9 @@ struct ElementField {
 };
 
 // Element i's field in the direction at E-plane angle theta (given as cos and sin; theta is 0
-// throughout the H-plane, where every direction is broadside to the elements).
+// throughout the H-plane, where every direction is broadside to the elements). Off the
+// principal planes (the raised E-plane of an azimuth cut) sin theta stands for the
+// direction's component along the elements and cos theta for the sine of its angle to them.
 using ElementFields = std::function<ElementField(int element, double cosTheta, double sinTheta)>;
 
 // The induced-EMF model's field: the element's centre current and tan(k h cos(theta) / 2) at

@@ -32,7 +32,7 @@ int RunAngleLoop(const EngineGeometry& geometry, const PatternSettings& settings
   const double endAngle = settings.extent == PatternExtent::kWholePlane ? kWholePlaneEndAngle : 0;
   for (double angle = 0; angle <= endAngle; angle += setup.step) {
     EvaluateDirection(angle, geometry, settings, setup.verticalCount, fields, tables);
-    const PlaneAngles direction = PlaneAnglesOf(angle, settings.plane);
+    const PlaneAngles direction = PlaneAnglesOf(angle, settings);
     const double gain = tables.forwardGain;
     if (gain > pattern.max) {
       pattern.max = gain;

@@ -118,7 +118,7 @@ std::optional<Sidelobe> LargestSidelobe(const CutWalk& walk, int peak, double pe
 }  // namespace
 
 PatternCut CutOf(const PatternSettings& settings) {
-  return settings.groundOn ? PatternCut::kOverGround : PatternCut::kFullCircle;
+  return settings.groundOn && settings.elevation == 0 ? PatternCut::kOverGround : PatternCut::kFullCircle;
 }
 
 PatternFigures FiguresOf(const PatternResults& pattern, PatternCut cut) {

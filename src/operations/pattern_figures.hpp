@@ -43,7 +43,8 @@ struct PatternFigures {
 // ground (where F/B and F/R are taken at that elevation, forward against backward).
 PatternFigures FiguresOf(const PatternResults& pattern, PatternCut cut);
 
-// The cut the pattern `settings` give: over ground in the elevation plane, or a full circle.
+// The cut the pattern `settings` give: over ground the elevation plane, else (free space,
+// the azimuth cut) a full circle.
 PatternCut CutOf(const PatternSettings& settings);
 
 }  // namespace beamlab

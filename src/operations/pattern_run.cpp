@@ -1,6 +1,7 @@
 #include "operations/pattern_run.hpp"
 
 #include "design/numbers.hpp"
+#include "operations/pattern_figures.hpp"
 
 namespace beamlab {
 
@@ -24,6 +25,17 @@ void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, do
   settings.extent = PatternExtent::kWholePlane;
   pattern.max = kPatternStartMax;
   RunModel(model, geometry, frequency, settings, engine, pattern);
+}
+
+void ComputeAzimuthPattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
+                           PatternSettings& settings, EngineTables& engine, PatternResults& pattern) {
+  if (settings.elevation == 0) {
+    settings.plane = PatternPlane::kH;
+    ComputePattern(model, geometry, frequency, settings, engine, pattern);
+    settings.elevation = *FiguresOf(pattern, PatternCut::kOverGround).takeOffAngle;
+  }
+  settings.plane = PatternPlane::kE;
+  ComputePattern(model, geometry, frequency, settings, engine, pattern);
 }
 
 }  // namespace beamlab

@@ -31,4 +31,10 @@ PatternFrequency NormalizePatternFrequency(double frequency);
 void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
                     PatternSettings& settings, EngineTables& engine, PatternResults& pattern);
 
+// The azimuth pattern over ground (`settings` with the ground and the heights): all round
+// at settings.elevation, or when that is 0 at the take-off angle of the elevation pattern,
+// which becomes settings.elevation. The plane becomes the raised E-plane.
+void ComputeAzimuthPattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
+                           PatternSettings& settings, EngineTables& engine, PatternResults& pattern);
+
 }  // namespace beamlab

@@ -46,13 +46,17 @@ double LevelY(double max, double gain) { return kTop + kUnitsPerDb * (max - gain
 
 // The title, and the stack's spacing above the normalization line.
 void DrawTitle(GraphicsPage& page, const LinearPlotInputs& inputs) {
+  const bool azimuth = inputs.azimuthElevation != 0;
   std::string stack;
   if (inputs.stackCount > 1) {
     stack = " OF" + NumberText(inputs.stackCount) + " STACKED YAGIS";
-    PrintAt(page, page.Layout().bottomRow - 4, 32, "SPACING " + FormatPicture(inputs.stackSpacing, "#.###") + " W/L");
+    if (!azimuth) {
+      PrintAt(page, page.Layout().bottomRow - 4, 32, "SPACING " + FormatPicture(inputs.stackSpacing, "#.###") + " W/L");
+    }
   }
-  const std::string title = std::string(inputs.plane == PatternPlane::kE ? "E" : "H") + "-PLANE PLOT" + stack +
-                            " - FREQUENCY = " + ThreeDecimalText(inputs.freqText) + " MHZ";
+  const std::string cut = azimuth ? AzimuthTitle(inputs.azimuthElevation)
+                                  : std::string(inputs.plane == PatternPlane::kE ? "E" : "H") + "-PLANE PLOT";
+  const std::string title = cut + stack + " - FREQUENCY = " + ThreeDecimalText(inputs.freqText) + " MHZ";
   DrawLabel(page, title, kCentreX - 4.0 * static_cast<double>(title.size()), 0);
 }
 
@@ -151,7 +155,8 @@ int Minus13LabelY(const GraphicsPage& page) {
 LinearPlotInputs LinearPlotHandOver(const PatternSettings& settings, const PatternResults& pattern, int mode,
                                     std::string fileName, std::string freqText, const std::tm& now) {
   return {pattern, settings.stackSpacing, static_cast<double>(settings.stackCount), kPatternPlotSegments,
-          settings.plane, mode, std::move(fileName), std::move(freqText), settings.groundOn, now};
+          settings.plane, mode, std::move(fileName), std::move(freqText), settings.groundOn && settings.elevation == 0,
+          now, settings.elevation};
 }
 
 std::string ThreeDecimalText(std::string text) {

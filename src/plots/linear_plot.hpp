@@ -23,6 +23,9 @@ struct LinearPlotInputs {
   std::string freqText;  // number text; the title shows it with three decimals
   bool groundOn;
   std::tm now;
+  // Degrees: an azimuth pattern over ground at this elevation, drawn as a free-space
+  // pattern is; 0 for the planes.
+  double azimuthElevation = 0;
 };
 
 // What the pattern commands hand over after computing `pattern` with `settings`.

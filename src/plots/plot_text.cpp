@@ -1,6 +1,7 @@
 #include "plots/plot_text.hpp"
 
 #include "design/numbers.hpp"
+#include "design/text.hpp"
 #include "plots/design_name.hpp"
 #include "graphics/graphics_text.hpp"
 
@@ -16,6 +17,10 @@ void PrintAt(GraphicsPage& page, int row, int column, std::string_view text) {
 void DrawLabel(GraphicsPage& page, std::string_view text, double x, double y) {
   int left = RoundedPixel(x);
   DrawText(page, text, left, RoundedPixel(y));
+}
+
+std::string AzimuthTitle(double elevation) {
+  return "AZIMUTH AT " + std::string(Trim(FormatPicture(elevation, "##.#"))) + " DEG ELEVATION";
 }
 
 std::string FileLine(const std::string& fileName) {

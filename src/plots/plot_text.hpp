@@ -18,6 +18,9 @@ void PrintAt(GraphicsPage& page, int row, int column, std::string_view text);
 // Draws `text` (in the drawn-text colour) with its top-left corner at (x, y), both rounded.
 void DrawLabel(GraphicsPage& page, std::string_view text, double x, double y);
 
+// The title words of an azimuth pattern over ground: "AZIMUTH AT 14.3 DEG ELEVATION".
+std::string AzimuthTitle(double elevation);
+
 // "FILE: " and the design's name; empty when no file is named.
 std::string FileLine(const std::string& fileName);
 

@@ -42,7 +42,7 @@ struct PolarFrame {
 
 PolarFrame FrameOf(const PolarPlotInputs& inputs, const GraphicsModeLayout& layout) {
   const double ys = layout.verticalScale;
-  const bool free = inputs.placement.groundHeights.empty();
+  const bool free = inputs.placement.groundHeights.empty() || inputs.azimuthElevation != 0;
   return {free, free ? 1.0 : 1.3333, free ? 0.0 : static_cast<double>(RoundedPixel(50 * ys)), free ? 2 : 1, ys,
           layout.labelNudge};
 }
@@ -53,13 +53,14 @@ std::string TitleText(const PolarPlotInputs& inputs, const PolarFrame& frame) {
       inputs.stackCount == 1
           ? NumberText(inputs.elementCount) + " EL YAGI"
           : NumberText(inputs.stackCount) + " STACKED" + NumberText(inputs.elementCount) + " EL YAGIS";
+  if (inputs.azimuthElevation != 0) return AzimuthTitle(inputs.azimuthElevation) + " OF" + antennas;
   return (frame.free ? "FREE SPACE " : "") + plane + "-PLANE PLOT OF" + antennas;
 }
 
 // The elevation of the maximum and the antennas' heights over ground, or the spacing of a
 // free-space stack.
-void PrintStackTexts(GraphicsPage& page, const PolarPlotInputs& inputs, const PolarFrame& frame) {
-  if (!frame.free) {
+void PrintStackTexts(GraphicsPage& page, const PolarPlotInputs& inputs) {
+  if (!inputs.placement.groundHeights.empty()) {
     PrintAt(page, 2, 56, "AT ELEVATION " + FormatPicture(inputs.pattern.maxAngle, "###.#") + " DEG");
     PrintAt(page, 3, 68, "HEIGHT W/L");
     const std::vector<double>& heights = inputs.placement.groundHeights;
@@ -74,7 +75,7 @@ void PrintStackTexts(GraphicsPage& page, const PolarPlotInputs& inputs, const Po
 
 void PrintTexts(GraphicsPage& page, const PolarPlotInputs& inputs, const PolarFrame& frame) {
   const int r = page.Layout().bottomRow;
-  PrintStackTexts(page, inputs, frame);
+  PrintStackTexts(page, inputs);
   PrintAt(page, 1, 1, TitleText(inputs, frame));
   const std::string file = FileLine(inputs.fileName);
   if (!file.empty()) PrintAt(page, 2, 1, file);
@@ -186,7 +187,7 @@ PolarPlotInputs PolarPlotHandOver(const PatternSettings& settings, const Pattern
                                   int elementCount, std::string fileName, std::string freqText, const std::tm& now) {
   return {pattern,   PlacementOf(settings), static_cast<double>(settings.stackCount),
           mode,      kPatternPlotSegments,       elementCount,
-          settings.plane, std::move(fileName), std::move(freqText), now};
+          settings.plane, std::move(fileName), std::move(freqText), now, settings.elevation};
 }
 
 void DrawPolarPlot(GraphicsPage& page, const PolarPlotInputs& inputs) {

@@ -32,6 +32,9 @@ struct PolarPlotInputs {
   std::string fileName;
   std::string freqText;
   std::tm now;
+  // Degrees: an azimuth pattern over ground at this elevation, drawn as the full circle;
+  // 0 for the planes.
+  double azimuthElevation = 0;
 };
 
 // What the pattern commands hand over after computing `pattern` with `settings`: over

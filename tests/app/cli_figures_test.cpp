@@ -190,5 +190,26 @@ TEST_F(Cli, PatternGivesTheReferenceFigures) {
   EXPECT_EQ(csv[91], "90,-49");
 }
 
+// The azimuth pattern over ground at the take-off angle of the elevation pattern, unless
+// --elevation names another.
+TEST_F(Cli, AzimuthPatternOverGroundAtTheTakeOffAngle) {
+  const Json elevationCut =
+      ParsedJson(Run({"pattern", reference_, "--freq", "14.175", "--plane", "H", "--ground", "--heights", "1", "--json"}).out);
+  const double takeOff = elevationCut["figures"]["take_off_angle"].get<double>();
+  EXPECT_NEAR(takeOff, 14.2, 0.2);
+  const Json azimuth =
+      ParsedJson(Run({"pattern", reference_, "--freq", "14.175", "--ground", "--heights", "1", "--azimuth", "--json"}).out);
+  EXPECT_EQ(azimuth["plane"], "azimuth");
+  EXPECT_EQ(azimuth["elevation"], takeOff);
+  EXPECT_TRUE(azimuth["figures"]["take_off_angle"].is_null()) << "the azimuth cut is a full circle";
+  EXPECT_EQ(azimuth["figures"]["peak_angle"], 0);
+
+  const Json at14 = ParsedJson(
+      Run({"pattern", reference_, "--freq", "14.175", "--ground", "--heights", "1", "--azimuth", "--elevation", "14", "--json"}).out);
+  EXPECT_EQ(at14["elevation"], 14);
+  EXPECT_NEAR(at14["pattern_gain"][0].get<double>(), elevationCut["pattern_gain"][14].get<double>(), 1e-9)
+      << "straight ahead the azimuth cut meets the elevation cut";
+}
+
 }  // namespace
 }  // namespace beamlab

@@ -2,6 +2,8 @@
 // default with its outputs unchanged, the JSON names the model, and bad choices are refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,44 @@ TEST_F(ModelCli, TheJsonNamesTheModel) {
     const Json json = ParsedJson(run.out);
     EXPECT_EQ(json["model"], "emf") << command[0];
   }
+}
+
+TEST_F(ModelCli, TheMomentMethodComputesWhatEveryCommandPrints) {
+  for (const std::vector<std::string>& command : AnalysingCommands()) {
+    const bool json = command[0] != "report";  // the report prints its page only
+    const CliRun emf = RunWith(command, json ? std::vector<std::string>{"--model", "emf", "--json"}
+                                             : std::vector<std::string>{"--model", "emf"});
+    const CliRun mom = RunWith(command, json ? std::vector<std::string>{"--model", "mom", "--json"}
+                                             : std::vector<std::string>{"--model", "mom"});
+    ASSERT_EQ(mom.code, emf.code) << command[0] << ": " << mom.err;
+    EXPECT_NE(mom.out, emf.out) << command[0];
+    if (json) {
+      EXPECT_EQ(ParsedJson(mom.out)["model"], "mom") << command[0];
+    }
+  }
+}
+
+// The moment method's figures for the 3-element 20 m example beside NEC-2's for the same
+// design, through nec --run: the impedance within max(2.5 ohms, 5 %), the gain within
+// 0.15 dB and the front-to-back within 1.5 dB; analyze prints the same figures.
+TEST_F(ModelCli, TheMomentMethodAgreesWithNec2) {
+  const std::string example = kExamples + "3EL20M.INP";
+  const CliRun nec = Run({"nec", example, "--run", "--freq", "14.2", "--model", "mom", "--json"});
+  ASSERT_EQ(nec.code, kExitOk) << nec.err;
+  const Json row = ParsedJson(nec.out)["rows"][0];
+  const Json& mom = row["beamlab"];
+  const Json& reference = row["nec2"];
+  const double r = reference["r"];
+  const double x = reference["x"];
+  const double impedanceOff = std::hypot(double(mom["r"]) - r, double(mom["x"]) - x);
+  EXPECT_LE(impedanceOff, std::max(2.5, 0.05 * std::hypot(r, x))) << row;
+  EXPECT_NEAR(mom["forward_gain"], reference["forward_gain"], 0.15) << row;
+  EXPECT_NEAR(mom["front_to_back"], reference["front_to_back"], 1.5) << row;
+
+  const Json analyze = ParsedJson(Run({"analyze", example, "--freq", "14.2", "--model", "mom", "--json"}).out);
+  EXPECT_EQ(analyze["feed_impedance"]["r"], mom["r"]);
+  EXPECT_EQ(analyze["forward_gain"], mom["forward_gain"]);
+  EXPECT_EQ(analyze["front_to_back"], mom["front_to_back"]);
 }
 
 TEST_F(ModelCli, EveryCommandThatAnalysesOffersTheModel) {

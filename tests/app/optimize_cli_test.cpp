@@ -125,7 +125,7 @@ TEST_F(OptimizeCli, JsonAndCsvCarryBothTablesAndTheChanges) {
             0u)
       << json.out;
   EXPECT_NE(json.out.find("\"changes\": [{\"element\": "), std::string::npos);
-  EXPECT_NE(json.out.find("\"evaluations\": 60, \"stopped\": false, \"model\": \"emf\"}"), std::string::npos);
+  EXPECT_NE(json.out.find("\"evaluations\": 60, \"stopped\": false, \"model\": \"mom\"}"), std::string::npos);
 
   const std::vector<std::string> csv = Lines(Optimize({"--csv"}).out);
   ASSERT_EQ(csv.size(), 7u);

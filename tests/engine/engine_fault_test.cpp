@@ -91,6 +91,22 @@ TEST(EngineFault, RefusesStackingDimensionsThatAreNotPositive) {
   EXPECT_EQ(FaultOf(ThreeElementYagi(), 14, ground), "Antenna 2: the height above ground must be above 0 wavelengths");
 }
 
+TEST(EngineFault, AzimuthCutsOnlyOverGroundAboveTheHorizon) {
+  PatternSettings azimuth;
+  azimuth.groundOn = true;
+  azimuth.stackHeights[1] = 1;
+  const char* reason = "An azimuth pattern is computed over ground at an elevation above 0 and below 90 degrees";
+  for (const double elevation : {-5.0, 90.0, 120.0}) {
+    azimuth.elevation = elevation;
+    EXPECT_EQ(FaultOf(ThreeElementYagi(), 14, azimuth), reason) << elevation;
+  }
+  PatternSettings free;
+  free.elevation = 10;
+  EXPECT_EQ(FaultOf(ThreeElementYagi(), 14, free), reason);
+  azimuth.elevation = 10;
+  EXPECT_EQ(FaultOf(ThreeElementYagi(), 14, azimuth), "");
+}
+
 TEST(MhzText, ShowsEveryFrequencyReadably) {
   const struct {
     double frequency;

@@ -33,13 +33,17 @@ class ThreeElementEngine : public ::testing::Test {
   // The gain of the solved currents by hand, for one antenna in free space in the direction
   // (cos theta, cos phi) from the boom: 10 log10(120 |F|^2 / Re I2) with
   // F = sum of I_i e^(j k x_i cos theta cos phi) (1 - cos(k h_i cos theta)) / sin(k h_i cos theta).
-  double HandGain(double cosTheta, double cosPhi) const {
+  double HandGain(double cosTheta, double cosPhi) const { return HandGainToward(cosTheta * cosPhi, cosTheta); }
+
+  // The same for any direction: `alongBoom` the cosine of its angle to the boom,
+  // `elementSine` the sine of its angle to the elements.
+  double HandGainToward(double alongBoom, double elementSine) const {
     const double k = EffectiveWavenumberOf(0.0127, kThreeElementFrequency);
     std::complex<double> field = 0;
     for (int i = 1; i <= 3; ++i) {
-      const double kh = k * geometry.halfLength[i] * cosTheta;
+      const double kh = k * geometry.halfLength[i] * elementSine;
       field += std::complex<double>{tables.currentRe[i], tables.currentIm[i]} *
-               std::polar(1.0, k * geometry.position[i] * cosTheta * cosPhi) * (1 - std::cos(kh)) / std::sin(kh);
+               std::polar(1.0, k * geometry.position[i] * alongBoom) * (1 - std::cos(kh)) / std::sin(kh);
     }
     return 10 * std::log10(120 * std::norm(field) / tables.currentRe[2]);
   }
@@ -112,6 +116,33 @@ TEST_F(ThreeElementEngine, HPlaneOverGroundAtOneWavelength) {
   // The free-space gain at 14 degrees elevation times the ground factor.
   EXPECT_ROUNDS_TO(HandGain(1, std::cos(14 * std::numbers::pi / 180)) + 20 * std::log10(GroundFactor(1, 14)),
                    "13.35");
+}
+
+// The azimuth pattern at 14 degrees elevation over ground: straight ahead and straight back
+// it meets the H-plane at 14 and 166 degrees; at azimuth a and elevation e the direction lies
+// at cos a cos e to the boom and at cos e sin a to the elements (the engine's 2 pi and degree
+// have ten digits, hence the 1e-6 dB).
+TEST_F(ThreeElementEngine, AzimuthOverGroundAtAnElevation) {
+  settings.plane = PatternPlane::kH;
+  settings.groundOn = true;
+  settings.stackHeights[1] = 1;
+  RunPattern();
+  const double ahead = pattern.gain[14], back = pattern.gain[166];
+  settings.plane = PatternPlane::kE;
+  settings.elevation = 14;
+  RunPattern();
+  EXPECT_NEAR(pattern.gain[0], ahead, 1e-9);
+  EXPECT_NEAR(pattern.gain[180], back, 1e-9);
+  EXPECT_NEAR(pattern.maxAngle, 14, 1e-12);
+  const double e = 14 * std::numbers::pi / 180;
+  for (const int a : {30, 60, 90, 120, 150}) {
+    const double az = a * std::numbers::pi / 180;
+    const double along = std::cos(e) * std::sin(az);
+    const double sine = std::copysign(std::sqrt(1 - along * along), std::cos(az));
+    EXPECT_NEAR(pattern.gain[a], HandGainToward(std::cos(az) * std::cos(e), sine) + 20 * std::log10(GroundFactor(1, 14)),
+                1e-6)
+        << a;
+  }
 }
 
 TEST_F(ThreeElementEngine, TwoStackedInFreeSpace) {

@@ -137,6 +137,24 @@ TEST(LinearPlot, TitleWithTheFrequencyAndTheStack) {
   EXPECT_EQ(TextAtCell(page, 26, 32), "SPACING 0.625 W/L") << "printed over ground too";
 }
 
+// The azimuth pattern over ground is drawn on both halves as a free-space pattern is,
+// titled with its elevation, without the spacing line of a stack.
+TEST(LinearPlot, AzimuthOverGroundIsTitledWithItsElevation) {
+  const PatternResults pattern = PatternOf(kMax, [](int i) { return kMax - i * 0.2; });
+  LinearPlotInputs inputs = FreeSpace(pattern);
+  inputs.stackCount = 2;
+  inputs.freqText = " 145";
+  inputs.azimuthElevation = 14.26;
+  const GraphicsPage page = Drawn(inputs);
+  const std::string title = "AZIMUTH AT 14.3 DEG ELEVATION OF 2 STACKED YAGIS - FREQUENCY =  145.000 MHZ";
+  EXPECT_EQ(TextAtPixel(page, 320 - 4 * static_cast<int>(title.size()), 0), title);
+  EXPECT_EQ(TextAtCell(page, 26, 32), "");
+  int left = 0, right = 0;
+  ForEachPixel(page, kPlotCurveColour, [&](int x, int) { (x < 320 ? left : right) += 1; });
+  EXPECT_GT(left, 100);
+  EXPECT_GT(right, 100);
+}
+
 TEST(LinearPlot, TheMinus13LineAndItsLabelsComeAndGo) {
   const PatternResults pattern = PatternOf(kMax, [](int i) { return kMax - i * 0.2; });
   GraphicsPage page = Drawn(FreeSpace(pattern));

@@ -169,6 +169,29 @@ TEST(PolarPlot, TextsInFreeSpace) {
   EXPECT_EQ(TextAtPixel(two, 312, static_cast<int>(std::nearbyint(8 * 1.75 + 6))), "90");
 }
 
+// The azimuth pattern over ground: the whole circle as in free space, titled with its
+// elevation, with the antennas' heights beside it.
+TEST(PolarPlot, AzimuthOverGroundIsTheWholeCircleTitledWithItsElevation) {
+  PatternResults pattern = PatternOf(kMax, [](int i) { return kMax - 25 * std::pow(std::sin(i * kDegree * 1.7), 2); });
+  pattern.maxAngle = 7.26;
+  PolarPlotInputs inputs = OverGround(pattern, {2.0, 2.5});
+  inputs.plane = PatternPlane::kE;
+  inputs.azimuthElevation = 7.26;
+  const GraphicsPage page = Drawn(inputs);
+  EXPECT_EQ(TextAtCell(page, 1, 1), "AZIMUTH AT 7.3 DEG ELEVATION OF 2 STACKED 3 EL YAGIS");
+  EXPECT_EQ(TextAtCell(page, 2, 56), "AT ELEVATION   7.3 DEG");
+  EXPECT_EQ(TextAtCell(page, 4, 72), " 2.000");
+  EXPECT_EQ(TextAtCell(page, 5, 72), " 2.500");
+  EXPECT_TRUE(HasText(page, "270"));
+  const int centre = 240;
+  int pixels = 0;
+  ForEachPixel(page, kPlotCurveColour, [&](int x, int y) {
+    ++pixels;
+    EXPECT_TRUE(ColourNear(page, x, 2 * centre - y, kPlotCurveColour)) << x << "," << y;
+  });
+  EXPECT_GT(pixels, 500);
+}
+
 TEST(PolarPlot, MonochromeModesDrawEverythingInTheForeground) {
   const PatternResults pattern = PatternOf(kMax, [](int i) { return kMax - i / 10.0; });
   for (const int mode : {2, 10, 11}) {

@@ -28,7 +28,11 @@ namespace {
 constexpr int kDefaultPoints = 5;
 // The search exploits any error of the model it is given: by default it runs on the model
 // that agrees with NEC-2.
-constexpr EngineModel kDefaultOptimizeModel = EngineModel::kInducedEmf;
+constexpr EngineModel kDefaultOptimizeModel = EngineModel::kMomentMethod;
+// A moment-method evaluation costs about a thousand times an induced-EMF one: its search
+// stops sooner, within a minute for the 12-element example on one core, by then nearly all
+// of the gain there is to find.
+constexpr int kMomentMethodEvaluations = 400;
 constexpr int kMostEvaluations = 10000000;
 constexpr int kMostThreads = 256;
 constexpr double kPercent = 100;
@@ -131,11 +135,12 @@ std::string ReadRequest(const CliArgs& args, const Design& design, OptimizeReque
         {{"gain", OptimizeGoal::kGain}, {"fb", OptimizeGoal::kFrontToBack}, {"balanced", OptimizeGoal::kBalanced}},
         request.goals.goal);
   }
+  request.model.model = kDefaultOptimizeModel;
+  if (error.empty()) error = ReadModelOptions(args, request.model);
+  if (request.model.model == EngineModel::kMomentMethod) request.search.maxEvaluations = kMomentMethodEvaluations;
   if (error.empty()) error = ReadOptionalWhole(args, "max-evals", 1, kMostEvaluations, request.search.maxEvaluations);
   if (error.empty()) error = ReadOptionalWhole(args, "seed", 0, std::numeric_limits<int>::max(), seed);
   if (error.empty()) error = ReadOptionalWhole(args, "threads", 1, kMostThreads, request.search.threads);
-  request.model.model = kDefaultOptimizeModel;
-  if (error.empty()) error = ReadModelOptions(args, request.model);
   if (!error.empty()) return error;
   request.search.seed = static_cast<unsigned>(seed);
   request.search.global = args.Has("global");
@@ -391,13 +396,15 @@ const CliCommand& OptimizeCommand() {
       "start, for the best --goal over --points frequencies from F1 to F2, with NLopt's\n"
       "bounded Subplex method (--global: a controlled random search first). A limit missed\n"
       "(--fb-min, --vswr-max, --r-min) ranks a design below every design that meets it; the\n"
-      "feed-resistance floor keeps the search out of the model's supergain artefact, where the\n"
-      "gain grows without bound as the resistance falls to 0. Spacings keep their order and at\n"
-      "least --min-gap wavelengths at the band centre (or the start's gap when smaller).\n"
-      "Prints the band before and after and the changed dimensions; -o saves the design,\n"
-      "rounded to the four decimals of the element table, in the input's units.\n"
-      "Ctrl-C stops the search and keeps the best design so far. Exit status 1 when a limit\n"
-      "could not be met (the best design is still printed and saved).",
+      "feed-resistance floor keeps the search out of the induced-EMF model's supergain\n"
+      "artefact, where the gain grows without bound as the resistance falls to 0. Designs are\n"
+      "analysed on the moment method unless --model emf is given: the search exploits any\n"
+      "error of its model, and the moment method's agree with NEC-2. Spacings keep their\n"
+      "order and at least --min-gap wavelengths at the band centre (or the start's gap when\n"
+      "smaller). Prints the band before and after and the changed dimensions; -o saves the\n"
+      "design, rounded to the four decimals of the element table, in the input's units.\n"
+      "Ctrl-C or SIGTERM stops the search and keeps the best design so far. Exit status 1\n"
+      "when a limit could not be met (the best design is still printed and saved).",
       WithModelOptions({
           {"band", "F1:F2", "the band in MHz, within 1 to 1000"},
           {"points", "K", "frequencies analysed across the band, edges included; default 5"},
@@ -414,7 +421,7 @@ const CliCommand& OptimizeCommand() {
           {"r-min", "OHMS", "the band's lowest feed-point resistance must reach this; default 5"},
           {"z0", "OHMS", "VSWR on a line of this impedance; default: the shunt match at the band centre"},
           {"global", "", "a global search over the bounds first, then the local polish"},
-          {"max-evals", "N", "the most designs analysed; default 20000"},
+          {"max-evals", "N", "the most designs analysed; default 400 (20000 with --model emf)"},
           {"seed", "N", "seed of the searches' random numbers; default 1"},
           {"threads", "N", "threads analysing the band's frequencies; default: 1 or 1 per frequency, the faster"},
       },

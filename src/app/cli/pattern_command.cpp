@@ -67,7 +67,13 @@ std::string ComputeCliPattern(const CliRequest& request, CliPattern& pattern) {
   if (!error.empty()) return error;
   pattern.frequency = NormalizePatternFrequency(typed);
   EngineTables engine(request.loaded.design.maxElements);
-  ComputePattern(pattern.model, request.loaded.geometry, pattern.frequency.frequency, pattern.settings, engine, pattern.results);
+  if (request.args.Has("azimuth")) {
+    ComputeAzimuthPattern(pattern.model, request.loaded.geometry, pattern.frequency.frequency, pattern.settings,
+                          engine, pattern.results);
+  } else {
+    ComputePattern(pattern.model, request.loaded.geometry, pattern.frequency.frequency, pattern.settings, engine,
+                   pattern.results);
+  }
   return "";
 }
 
@@ -79,13 +85,32 @@ const std::vector<CliOption>& PatternOptions() {
       {"spacing", "WL", "free space: wavelengths between stacked antennas (not 0)"},
       {"ground", "", "over perfect ground (H-plane only); needs --heights"},
       {"heights", "H1,...", "over ground: each antenna's height in wavelengths (not 0)"},
+      {"azimuth", "", "over ground: the azimuth pattern all round at one elevation (instead of --plane)"},
+      {"elevation", "DEG", "with --azimuth: its elevation, above 0 and below 90; default the take-off angle"},
   });
   return options;
 }
 
+// --azimuth over ground, and its --elevation (0: the take-off angle, found when computed).
+std::string ReadAzimuthOptions(const CliArgs& args, PatternSettings& settings) {
+  std::optional<double> elevation;
+  std::string error;
+  if (!ReadNumberOption(args, "elevation", elevation, error)) return error;
+  if (!args.Has("azimuth")) return elevation ? "--elevation needs --azimuth" : "";
+  if (args.Has("plane")) return "--azimuth is a cut of its own: leave out --plane";
+  if (!args.Has("ground")) return "--azimuth is the pattern over ground: give --ground --heights H1,H2,...";
+  if (elevation && !(*elevation > 0 && *elevation < 90)) {
+    return "--elevation " + UnsignedNumberText(*elevation) + ": must be above 0 and below 90 degrees";
+  }
+  settings.elevation = elevation.value_or(0);
+  return "";
+}
+
 std::string ReadPatternSettings(const CliArgs& args, PatternSettings& settings) {
   std::optional<PatternPlane> plane;
-  std::string error = ReadPlaneOption(args, plane);
+  std::string error = ReadAzimuthOptions(args, settings);
+  if (error.empty() && args.Has("azimuth")) plane = PatternPlane::kH;
+  if (error.empty() && !plane) error = ReadPlaneOption(args, plane);
   if (error.empty() && !plane) error = "--plane E or --plane H is needed";
   if (error.empty()) {
     settings.plane = *plane;
@@ -175,9 +200,11 @@ std::string PatternJson(const CliPattern& pattern) {
   const PatternResults& results = pattern.results;
   const std::vector<double> gain(results.gain.begin(), results.gain.begin() + kLastDegree + 1);
   JsonObject json;
+  const bool azimuth = pattern.settings.elevation != 0;
   json.Number("frequency", pattern.frequency.frequency)
-      .String("plane", pattern.settings.plane == PatternPlane::kE ? "E" : "H")
-      .Numbers("pattern_gain", gain)
+      .String("plane", azimuth ? "azimuth" : pattern.settings.plane == PatternPlane::kE ? "E" : "H");
+  if (azimuth) json.Number("elevation", pattern.settings.elevation);
+  json.Numbers("pattern_gain", gain)
       .Object("figures", FiguresJson(FiguresOf(results, CutOf(pattern.settings))))
       .Number("pattern_max", results.max)
       .Number("pattern_max_angle", results.maxAngle);
@@ -196,7 +223,8 @@ const CliCommand& PatternCommand() {
   static const CliCommand command{
       "pattern",
       "radiation pattern: the gain at every whole degree of the E- or H-plane",
-      "FILE.INP [--freq MHZ] --plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...]",
+      "FILE.INP [--freq MHZ] (--plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...]\n"
+      "  | --ground --heights H1,H2,... --azimuth [--elevation DEG])",
       "Computes the pattern as the polar and linear plots receive it: the gain in dBi at\n"
       "0 to 180 degrees (E-plane: from the boom forward through the elements' direction to\n"
       "the back; H-plane: elevation from the forward horizon), then the highest gain met and\n"

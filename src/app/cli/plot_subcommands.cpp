@@ -72,7 +72,8 @@ const CliCommand& PlotPolarCommand() {
   static const CliCommand command{
       "polar",
       "the radiation pattern on a polar grid",
-      "FILE.INP [--freq MHZ] --plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...] "
+      "FILE.INP [--freq MHZ] (--plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...]\n"
+      "  | --ground --heights H1,H2,... --azimuth [--elevation DEG]) "
       "[--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
       "Draws the pattern that \"beamlab-cli pattern\" prints as Graphics, Polar plot shows it:\n"
       "the highest gain on the outer circle and every 10 dB below it 1.8 times nearer the\n"
@@ -119,7 +120,8 @@ const CliCommand& PlotLinearCommand() {
   static const CliCommand command{
       "linear",
       "the radiation pattern as dB against angle",
-      "FILE.INP [--freq MHZ] --plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...] "
+      "FILE.INP [--freq MHZ] (--plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...]\n"
+      "  | --ground --heights H1,H2,... --azimuth [--elevation DEG]) "
       "[--mode 2|9|10|11|12] [--scale 1|6] [--line-13] -o FILE.png [--force] [--raw]",
       "Draws the pattern that \"beamlab-cli pattern\" prints as Graphics, Linear plot shows it:\n"
       "the gain relative to its highest, 0 to -60 dB from the top, against the angle from\n"
