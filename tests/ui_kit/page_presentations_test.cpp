@@ -73,10 +73,10 @@ TEST(CellPicture, DotsInTheirColourAndTextsAsCharactersAtTheNearestCells) {
     EXPECT_EQ(cell.code, static_cast<std::uint8_t>(caption[i]));
     EXPECT_EQ(cell.colour, 12);
   }
-  // Upwards text: upright characters read downwards, the last one just above y.
+  // Upwards text: upright characters read upwards, the first one just above y.
   const std::string length = "35.000";
   for (size_t i = 0; i < length.size(); ++i) {
-    EXPECT_EQ(picture.At(15 - 5 + static_cast<int>(i), 11).code, static_cast<std::uint8_t>(length[i]));
+    EXPECT_EQ(picture.At(15 - static_cast<int>(i), 11).code, static_cast<std::uint8_t>(length[i]));
   }
   // A text that would run past the right edge is moved left to be whole.
   EXPECT_EQ(picture.At(24, 64).code, 'P');

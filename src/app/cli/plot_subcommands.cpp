@@ -19,9 +19,7 @@
 
 namespace beamlab {
 
-namespace {
-
-CliStatus DrawAntenna(const CliRequest& request, const std::tm&, GraphicsPage& page) {
+CliStatus DrawAntennaPlot(const CliRequest& request, const std::tm&, GraphicsPage& page) {
   double frequency = 0;
   const std::string error = ReadFrequencyOption(request.args, "freq", request.loaded.geometry, frequency);
   if (!error.empty()) return UsageError("plot antenna: " + error);
@@ -30,7 +28,9 @@ CliStatus DrawAntenna(const CliRequest& request, const std::tm&, GraphicsPage& p
   return {};
 }
 
-CliStatus RunPlotAntenna(const CliRequest& request) { return RunPlot(request, DrawAntenna); }
+namespace {
+
+CliStatus RunPlotAntenna(const CliRequest& request) { return RunPlot(request, DrawAntennaPlot); }
 
 }  // namespace
 
@@ -50,10 +50,8 @@ const CliCommand& PlotAntennaCommand() {
   return command;
 }
 
-namespace {
-
 // The page as its hard copy shows it: the credit line in place of the hard-copy prompt.
-CliStatus DrawPolar(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
+CliStatus DrawPolarPlotPage(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
   CliPattern pattern(PatternArraySizeFor(request.screenRows));
   const std::string error = ComputeCliPattern(request, pattern);
   if (!error.empty()) return UsageError("plot polar: " + error);
@@ -64,7 +62,9 @@ CliStatus DrawPolar(const CliRequest& request, const std::tm& now, GraphicsPage&
   return {};
 }
 
-CliStatus RunPlotPolar(const CliRequest& request) { return RunPlot(request, DrawPolar); }
+namespace {
+
+CliStatus RunPlotPolar(const CliRequest& request) { return RunPlot(request, DrawPolarPlotPage); }
 
 }  // namespace
 
@@ -89,9 +89,11 @@ namespace {
 
 constexpr int kScales[] = {kFullView, kNarrowView};
 
+}  // namespace
+
 // The page in the state the S and Z keys give it: --scale 6 for the +-30 degree view,
 // --line-13 for the -13 dB line.
-CliStatus DrawLinear(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
+CliStatus DrawLinearPlotPage(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
   int scale = kFullView;
   std::string error = ReadChoiceOption(request.args, "scale", kScales, scale);
   CliPattern pattern(PatternArraySizeFor(request.screenRows));
@@ -105,7 +107,9 @@ CliStatus DrawLinear(const CliRequest& request, const std::tm& now, GraphicsPage
   return {};
 }
 
-CliStatus RunPlotLinear(const CliRequest& request) { return RunPlot(request, DrawLinear); }
+namespace {
+
+CliStatus RunPlotLinear(const CliRequest& request) { return RunPlot(request, DrawLinearPlotPage); }
 
 std::vector<CliOption> LinearOptions() {
   std::vector<CliOption> options = PatternOptions();
@@ -133,9 +137,7 @@ const CliCommand& PlotLinearCommand() {
   return command;
 }
 
-namespace {
-
-CliStatus DrawGraph(const CliRequest& request, const std::tm&, GraphicsPage& page) {
+CliStatus DrawGraphPlot(const CliRequest& request, const std::tm&, GraphicsPage& page) {
   std::unique_ptr<SweepResult> result;
   const CliStatus swept = RunPlotSweep(request, "graph", page.Mode(), result);
   if (swept.exitCode != kExitOk) return swept;
@@ -148,7 +150,9 @@ CliStatus DrawGraph(const CliRequest& request, const std::tm&, GraphicsPage& pag
   return {};
 }
 
-CliStatus RunPlotGraph(const CliRequest& request) { return RunPlot(request, DrawGraph); }
+namespace {
+
+CliStatus RunPlotGraph(const CliRequest& request) { return RunPlot(request, DrawGraphPlot); }
 
 }  // namespace
 
@@ -176,7 +180,9 @@ std::vector<CliOption> SmithOptions() {
   return options;
 }
 
-CliStatus DrawSmith(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
+}  // namespace
+
+CliStatus DrawSmithPlot(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
   std::optional<double> cursor;
   std::string error;
   if (!ReadNumberOption(request.args, "cursor", cursor, error)) return UsageError("plot smith: " + error);
@@ -197,7 +203,9 @@ CliStatus DrawSmith(const CliRequest& request, const std::tm& now, GraphicsPage&
   return {};
 }
 
-CliStatus RunPlotSmith(const CliRequest& request) { return RunPlot(request, DrawSmith); }
+namespace {
+
+CliStatus RunPlotSmith(const CliRequest& request) { return RunPlot(request, DrawSmithPlot); }
 
 }  // namespace
 

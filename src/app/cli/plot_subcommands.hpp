@@ -3,9 +3,20 @@
 // locus on the Smith chart.
 #pragma once
 
+#include <ctime>
+
 #include "app/cli/cli_command.hpp"
+#include "graphics/graphics_page.hpp"
 
 namespace beamlab {
+
+// What each sub-command draws on a page begun in its --mode, before RunPlot writes it; also
+// what the tests of the terminal's pictures draw every plot with.
+CliStatus DrawAntennaPlot(const CliRequest& request, const std::tm& now, GraphicsPage& page);
+CliStatus DrawPolarPlotPage(const CliRequest& request, const std::tm& now, GraphicsPage& page);
+CliStatus DrawLinearPlotPage(const CliRequest& request, const std::tm& now, GraphicsPage& page);
+CliStatus DrawGraphPlot(const CliRequest& request, const std::tm& now, GraphicsPage& page);
+CliStatus DrawSmithPlot(const CliRequest& request, const std::tm& now, GraphicsPage& page);
 
 const CliCommand& PlotAntennaCommand();
 const CliCommand& PlotPolarCommand();
