@@ -1,5 +1,6 @@
 #include "plots/smith_chart.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -7,6 +8,7 @@
 #include "design/clock_text.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "design/text.hpp"
 #include "plots/design_name.hpp"
 #include "plots/per_mode.hpp"
 #include "plots/plot_page.hpp"
@@ -226,7 +228,7 @@ void DrawLocus(GraphicsPage& page, const SmithChartState& state, int last) {
 }  // namespace
 
 double SmithReferenceOhms(const SmithChartData& data) {
-  return data.variant == SmithVariant::kPlain ? kPlainReferenceOhms : data.tables.normalizedResistance;
+  return data.variant == SmithVariant::kPlain ? data.plainReferenceOhms : data.tables.normalizedResistance;
 }
 
 SmithChartState DrawSmithChart(GraphicsPage& page, const SmithChartData& data, const std::tm& now) {
@@ -273,6 +275,64 @@ void ToggleVswrCircle(GraphicsPage& page, SmithChartState& state) {
   page.Print(std::string(std::string_view(kKeyPrompt).size(), ' '));
   DottedArc(page, kCenterX, kCenterY, kVswrCircleRadius, 1, 760, 10, state.circleColour);
   state.circleColour = state.circleColour == 0 ? kPlotGridColour : 0;
+}
+
+void DrawVswrCircles(GraphicsPage& page, const std::vector<double>& ratios) {
+  const double scale = Scale(page);
+  for (const double ratio : ratios) {
+    const double radius = kOuterRadius * (ratio - 1) / (ratio + 1);
+    {
+      const ScopedRole grid(page, DrawnRole::kGrid);
+      DottedArc(page, kCenterX, kCenterY, radius, 0, 689, std::max(2, RoundedPixel(650 / radius)), kPlotGridColour);
+    }
+    const double down = std::numbers::pi / 3;
+    int x = RoundedPixel(kCenterX + radius * std::cos(down) + 2);
+    const int y = RoundedPixel((kCenterY + radius * std::sin(down) / kArcAspect) * scale) + 1;
+    DrawText(page, std::string(Trim(NumberText(ratio))) + ":1", x, y);
+  }
+}
+
+void DrawFrequencyTicks(GraphicsPage& page, const SmithChartData& data, const SmithChartState& state) {
+  const double scale = Scale(page);
+  const int last = data.tables.stepCount;
+  const int centre = data.tables.centerStep ? *data.tables.centerStep + 1 : 0;
+  // A label that would cover one already drawn (where the locus runs close) is left out.
+  struct LabelBox {
+    int x, y, width;
+    bool Overlaps(const LabelBox& other) const {
+      return x < other.x + other.width && other.x < x + width && y < other.y + 8 && other.y < y + 8;
+    }
+  };
+  std::vector<LabelBox> labels;
+  for (int k = 1; k <= last; ++k) {
+    const size_t i = static_cast<size_t>(k);
+    const double x = state.locusX[i], y = state.locusY[i] * scale;
+    // Across the locus: perpendicular to the chord through the neighbouring steps.
+    const size_t before = static_cast<size_t>(std::max(1, k - 1)), after = static_cast<size_t>(std::min(last, k + 1));
+    double dx = state.locusX[after] - state.locusX[before];
+    double dy = (state.locusY[after] - state.locusY[before]) * scale;
+    const double length = std::hypot(dx, dy);
+    if (length > 0) {
+      dx /= length;
+      dy /= length;
+    } else {
+      dx = 1;
+      dy = 0;
+    }
+    const double arm = 2 * scale;
+    {
+      const ScopedRole marker(page, DrawnRole::kMarker);
+      page.Line(x - dy * arm, y + dx * arm, x + dy * arm, y - dx * arm, kMarkerColour);
+    }
+    if (k == 1 || k == last || k == centre || (k - 1) % 10 == 0) {
+      const std::string text(Trim(FormatPicture(data.tables.Step(k - 1).frequency, "####.###")));
+      const LabelBox box{RoundedPixel(x + 4), RoundedPixel(y - 10), static_cast<int>(text.size()) * 8};
+      if (std::any_of(labels.begin(), labels.end(), [&](const LabelBox& other) { return box.Overlaps(other); })) continue;
+      labels.push_back(box);
+      int labelX = box.x;
+      DrawText(page, text, labelX, box.y);
+    }
+  }
 }
 
 void SmithChartKey(GraphicsPage& page, const SmithChartData& data, SmithChartState& state, const Key& key) {

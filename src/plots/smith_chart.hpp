@@ -26,6 +26,7 @@ struct SmithChartData {
   const SweepTables& tables;
   std::string fileName;
   SmithVariant variant;
+  double plainReferenceOhms = kPlainReferenceOhms;  // what the plain chart is normalized to
 };
 
 // The chart while it is shown: every step's point, the cursor and the 2:1 circle's next colour.
@@ -37,7 +38,8 @@ struct SmithChartState {
   int circleColour = 0;        // the colour the next "C" draws the 2:1 circle in
 };
 
-// The resistance the chart is normalized to: 52 ohms, or the sweep's matched resistance.
+// The resistance the chart is normalized to: 52 ohms (or the data's own plain reference), or
+// the sweep's matched resistance.
 double SmithReferenceOhms(const SmithChartData& data);
 
 // Draws the whole chart on `page`, which holds its mode and has just been cleared, with the
@@ -50,6 +52,14 @@ void MoveSmithCursor(GraphicsPage& page, const SmithChartData& data, SmithChartS
 
 // Shows the 2:1 VSWR circle, or hides it when it is shown; the key prompt goes for good.
 void ToggleVswrCircle(GraphicsPage& page, SmithChartState& state);
+
+// Dotted circles of constant VSWR around the centre (each ratio above 1), each labelled
+// with its ratio ("1.5:1") just outside it, down and to the right.
+void DrawVswrCircles(GraphicsPage& page, const std::vector<double>& ratios);
+
+// A short tick across the locus at every step, and beside the first, the centre, the last
+// and every tenth step its frequency, unless it would cover another of these labels.
+void DrawFrequencyTicks(GraphicsPage& page, const SmithChartData& data, const SmithChartState& state);
 
 // One key of the chart's loop: the up and down arrows move the cursor one step (wrapping
 // round), "C" toggles the 2:1 circle; others are ignored.

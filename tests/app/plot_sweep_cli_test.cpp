@@ -105,6 +105,13 @@ TEST_F(PlotSweepCliTest, RefusesWhatItCannotDraw) {
       {{"plot", "smith", "REF", "--start", "14", "--center", "14.2", "--cursor", "47", "-o", "x.png"}, kExitUsage,
        "--cursor 47: must be a step, a whole number from 1 to 46"},
       {{"plot", "smith", "REF", "--center", "14.2", "--cursor", "two", "-o", "x.png"}, kExitUsage, "--cursor"},
+      {{"plot", "smith", "REF", "--center", "14.2", "--vswr-circles", "1.5,1", "-o", "x.png"}, kExitUsage,
+       "--vswr-circles: 1 is not a VSWR above 1"},
+      {{"plot", "smith", "REF", "--center", "14.2", "--vswr-circles", "2,x", "-o", "x.png"}, kExitUsage,
+       "--vswr-circles 2,x: must be numbers separated by commas"},
+      {{"plot", "smith", "REF", "--center", "14.2", "--z0", "0", "-o", "x.png"}, kExitUsage, "--z0 0: must be above 0 ohms"},
+      {{"plot", "smith", "REF", "--center", "14.2", "--z0", "50", "--normalized", "-o", "x.png"}, kExitUsage,
+       "--z0 is the plain chart's reference"},
   };
   for (const auto& c : cases) {
     const CliRun run = Run(InScratch(c.arguments));

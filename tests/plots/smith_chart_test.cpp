@@ -221,6 +221,58 @@ TEST(SmithChart, CShowsAndHidesTheTwoToOneCircle) {
   EXPECT_EQ(FindPageText(chart.page, "PRESS <C> TO TOGGLE 2:1 VSWR CIRCLE"), nullptr) << "the prompt goes for good";
 }
 
+// Circles of constant VSWR s have |reflection| (s - 1) / (s + 1): x-radius 192 times that,
+// each labelled with its ratio.
+TEST(SmithChart, VswrCirclesAreDottedAtTheirReflectionAndLabelled) {
+  Chart chart(Curl());
+  DrawVswrCircles(chart.page, {1.5, 2, 3});
+  for (const double ratio : {1.5, 2.0, 3.0}) {
+    const double radius = 192 * (ratio - 1) / (ratio + 1);
+    EXPECT_EQ(chart.page.PixelAt(static_cast<int>(std::nearbyint(320 + radius)), 240), kPlotGridColour) << ratio;
+  }
+  for (const char* label : {"1.5:1", "2:1", "3:1"}) EXPECT_NE(FindPageText(chart.page, label), nullptr) << label;
+  SavePicture(chart.page, "smith-chart-vswr-circles-12");
+}
+
+// The plain chart normalized to another reference puts that resistance at the centre.
+TEST(SmithChart, AnotherReferenceResistanceIsTheCentre) {
+  SweepTables tables = Sweep({{50, 0, 0, 0}, {75, 0, 0, 0}});
+  SmithChartData data{tables, "", SmithVariant::kPlain, 50};
+  GraphicsPage page;
+  BeginPage(page, 12);
+  const SmithChartState state = DrawSmithChart(page, data, Now());
+  EXPECT_DOUBLE_EQ(state.locusY[1], 100);
+  EXPECT_NEAR(state.locusY[2], 100 + 80.64 * 0.2, 1e-9) << "75 ohms against 50: reflection 0.2";
+  EXPECT_NE(FindPageText(page, std::string(" 50.0") + static_cast<char>(234)), nullptr);
+}
+
+// A tick at every step; the frequency labels never cover one another.
+TEST(SmithChart, FrequencyTicksAlongTheLocus) {
+  Chart chart(Sweep({{30, -20, 0, 0}, {30.2, -19, 0, 0}, {30.4, -18, 0, 0}, {40, 0, 0, 0}, {60, 30, 0, 0}}, 2));
+  const size_t before = chart.page.Texts().size();
+  DrawFrequencyTicks(chart.page, chart.data, chart.state);
+  std::vector<const PageText*> labels;
+  for (size_t i = before; i < chart.page.Texts().size(); ++i) labels.push_back(&chart.page.Texts()[i]);
+  EXPECT_NE(FindPageText(chart.page, "14.000"), nullptr) << "the first step";
+  EXPECT_NE(FindPageText(chart.page, "14.200"), nullptr) << "the last step";
+  for (size_t a = 0; a < labels.size(); ++a) {
+    for (size_t b = a + 1; b < labels.size(); ++b) {
+      const bool apart = labels[a]->x + 8 * static_cast<int>(labels[a]->text.size()) <= labels[b]->x ||
+                         labels[b]->x + 8 * static_cast<int>(labels[b]->text.size()) <= labels[a]->x ||
+                         labels[a]->y + 8 <= labels[b]->y || labels[b]->y + 8 <= labels[a]->y;
+      EXPECT_TRUE(apart) << labels[a]->text << " and " << labels[b]->text;
+    }
+  }
+  EXPECT_LT(labels.size(), 5u) << "the close steps at the start share one label";
+  for (int k = 1; k <= 5; ++k) {
+    bool tick = false;
+    for (int dy = -5; dy <= 5; ++dy) {
+      for (int dx = -5; dx <= 5; ++dx) tick = tick || chart.page.PixelAt(chart.X(k) + dx, chart.Y(k) + dy) == 7;
+    }
+    EXPECT_TRUE(tick) << k;
+  }
+}
+
 TEST(SmithChart, OneStepHasItsMarkersOnOnePointAndNoLine) {
   Chart chart(Sweep({{30, 20, 0, 0}}));
   const int x = chart.X(1), y = chart.Y(1);

@@ -177,7 +177,30 @@ std::vector<CliOption> SmithOptions() {
   options.push_back({"normalized", "", "the matched impedances, normalized to the matched resistance"});
   options.push_back({"cursor", "K", "the cursor on step K, as the arrow keys leave it"});
   options.push_back({"circle", "", "the 2:1 VSWR circle shown, as the C key leaves it"});
+  options.push_back({"vswr-circles", "S1,...", "labelled circles of these VSWRs (each above 1), e.g. 1.5,2,3"});
+  options.push_back({"z0", "OHMS", "the plain chart's reference resistance; default 52"});
+  options.push_back({"ticks", "", "a tick at every step of the locus, some with their frequency"});
   return options;
+}
+
+// --vswr-circles and --z0, checked. Returns "" or what is wrong.
+std::string ReadSmithExtras(const CliArgs& args, std::vector<double>& ratios, double& z0) {
+  if (const std::string* list = args.Value("vswr-circles")) {
+    const std::optional<std::vector<double>> values = NumberList(*list);
+    if (!values || values->empty()) return "--vswr-circles " + *list + ": must be numbers separated by commas";
+    for (const double ratio : *values) {
+      if (!(ratio > 1 && std::isfinite(ratio))) return "--vswr-circles: " + UnsignedNumberText(ratio) + " is not a VSWR above 1";
+    }
+    ratios = *values;
+  }
+  std::optional<double> reference;
+  std::string error;
+  if (!ReadNumberOption(args, "z0", reference, error)) return error;
+  if (!reference) return "";
+  if (args.Has("normalized")) return "--z0 is the plain chart's reference; --normalized is normalized to the matched resistance";
+  if (!(*reference > 0 && std::isfinite(*reference))) return "--z0 " + UnsignedNumberText(*reference) + ": must be above 0 ohms";
+  z0 = *reference;
+  return "";
 }
 
 }  // namespace
@@ -185,7 +208,11 @@ std::vector<CliOption> SmithOptions() {
 CliStatus DrawSmithPlot(const CliRequest& request, const std::tm& now, GraphicsPage& page) {
   std::optional<double> cursor;
   std::string error;
+  std::vector<double> ratios;
+  double z0 = kPlainReferenceOhms;
   if (!ReadNumberOption(request.args, "cursor", cursor, error)) return UsageError("plot smith: " + error);
+  error = ReadSmithExtras(request.args, ratios, z0);
+  if (!error.empty()) return UsageError("plot smith: " + error);
   std::unique_ptr<SweepResult> result;
   const CliStatus swept = RunPlotSweep(request, "smith", page.Mode(), result);
   if (swept.exitCode != kExitOk) return swept;
@@ -196,8 +223,10 @@ CliStatus DrawSmithPlot(const CliRequest& request, const std::tm& now, GraphicsP
   }
 
   const SmithChartData data{result->tables, PlotFileName(request),
-                            request.args.Has("normalized") ? SmithVariant::kNormalized : SmithVariant::kPlain};
+                            request.args.Has("normalized") ? SmithVariant::kNormalized : SmithVariant::kPlain, z0};
   SmithChartState state = DrawSmithChart(page, data, now);
+  if (request.args.Has("ticks")) DrawFrequencyTicks(page, data, state);
+  DrawVswrCircles(page, ratios);
   if (cursor) MoveSmithCursor(page, data, state, static_cast<int>(*cursor));
   if (request.args.Has("circle")) ToggleVswrCircle(page, state);
   return {};
@@ -213,13 +242,16 @@ const CliCommand& PlotSmithCommand() {
   static const CliCommand command{
       "smith",
       "the sweep's impedances on the Smith chart",
-      "FILE.INP [--start MHZ] [--step MHZ] [--steps N] --center MHZ [--normalized] [--cursor K] [--circle]\n"
+      "FILE.INP [--start MHZ] [--step MHZ] [--steps N] --center MHZ [--normalized | --z0 OHMS] [--cursor K] [--circle]\n"
+      "       [--vswr-circles S1,S2,...] [--ticks]\n"
       "       [--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
       "Runs the sweep as \"beamlab-cli sweep\" does on the display of the mode (25, 43 or 50\n"
       "rows), matched at the centre frequency, and draws Graphics, Smith Chart: the feed\n"
       "impedance of every step normalized to 52 ohms, or with --normalized the matched\n"
       "impedances normalized to the matched resistance, so that the centre step is at the\n"
-      "centre. The start is ringed, the end crossed.",
+      "centre. The start is ringed, the end crossed. --z0 normalizes the plain chart to\n"
+      "another resistance, --vswr-circles adds labelled circles of constant VSWR against it,\n"
+      "--ticks marks every step along the locus and names the frequency of some.",
       SmithOptions(),
       RunPlotSmith,
   };
