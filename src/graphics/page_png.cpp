@@ -1,6 +1,7 @@
 #include "graphics/page_png.hpp"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -15,6 +16,8 @@ namespace beamlab {
 namespace {
 
 constexpr int kMostHardCopies = 9999;  // names tried before giving up
+constexpr int kFastestLevel = 1;
+constexpr int kSmallestLevel = 9;
 
 struct PngOutput {
   std::vector<std::uint8_t> bytes;
@@ -37,6 +40,11 @@ std::vector<std::uint8_t> PackedRows(const std::uint8_t* pixels, int width, int 
     const int y = static_cast<int>(static_cast<long long>(r) * sourceRows / rows);
     const std::uint8_t* source = pixels + static_cast<size_t>(y) * static_cast<size_t>(width);
     std::uint8_t* target = packed.data() + rowBytes * static_cast<size_t>(r);
+    if (depth == 4) {  // two pixels a byte, the common case, without the general loop's arithmetic
+      for (int x = 0; x + 1 < width; x += 2) target[x / 2] = static_cast<std::uint8_t>(source[x] << 4 | source[x + 1]);
+      if (width % 2 == 1) target[width / 2] = static_cast<std::uint8_t>(source[width - 1] << 4);
+      continue;
+    }
     for (int x = 0; x < width; ++x) {
       const int shift = 8 - depth * (x % perByte + 1);
       target[x / perByte] = static_cast<std::uint8_t>(target[x / perByte] | (source[x] << shift));
@@ -58,6 +66,12 @@ bool Encode(PngOutput& output, const std::vector<std::uint8_t>& packed, int widt
   }
   png_set_write_fn(png, &output, AppendBytes, FlushNothing);
   png_set_compression_level(png, level);
+  // The fastest pictures, for the terminal, are mostly runs of one colour: run-length
+  // matching only, and no row filters to try.
+  if (level == kFastestLevel) {
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  }
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(rows), depth,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
@@ -80,7 +94,7 @@ std::vector<std::uint8_t> EncodePalettePng(const std::uint8_t* pixels, int width
   const std::vector<std::uint8_t> packed = PackedRows(pixels, width, sourceRows, rows, depth, rowBytes);
   PngOutput output;
   output.bytes.reserve(packed.size() / 4 + 1024);
-  const int level = speed == PngSpeed::kFastest ? 1 : 9;
+  const int level = speed == PngSpeed::kFastest ? kFastestLevel : kSmallestLevel;
   if (!Encode(output, packed, width, rows, depth, rowBytes, palette, level)) {
     throw std::runtime_error("the PNG picture could not be encoded");
   }
