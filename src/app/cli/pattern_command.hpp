@@ -28,6 +28,8 @@ struct CliPattern {
   ModelChoice model;
   PatternSettings settings;
   PatternResults results;
+  // The plots' maximum, or the true one that the pattern command reports.
+  PatternMaxStart maxStart = PatternMaxStart::kPlots;
 };
 
 // Reads --freq, the pattern settings and the model, and computes the pattern. Returns "" or what is
