@@ -6,6 +6,7 @@
 #include "engine/engine_checks.hpp"
 #include "engine/moment_method_checks.hpp"
 #include "engine/moment_method_far_field.hpp"
+#include "engine/moment_method_frequency_steps.hpp"
 #include "engine/moment_method_segments.hpp"
 #include "engine/moment_method_system.hpp"
 #include "engine/pattern_loop.hpp"
@@ -26,10 +27,11 @@ void RunMomentMethod(const EngineGeometry& geometry, double frequency, const Pat
   if (segments < 0) throw EngineFault("The number of segments must be above 0; it is " + std::to_string(segments));
   const double wavelength = kLightSpeed / frequency;
   const double k = 2 * std::numbers::pi / wavelength;
-  const std::vector<WireSegmentation> segmentation = ChooseSegmentation(geometry, wavelength, segments);
+  const std::vector<WireSegmentation> segmentation =
+      ChooseSegmentation(geometry, kLightSpeed / DivisionFrequency(frequency), segments);
   CheckMomentMethodInputs(geometry, frequency, wavelength, segmentation);
 
-  const BasisCurrents currents = SolveBasisCurrents(geometry, segmentation, k);
+  const BasisCurrents currents = CurrentsOf(SolveAtFrequency(geometry, segmentation, frequency, k), segmentation);
   for (int i = 1; i <= geometry.count; ++i) {
     tables.currentRe[i] = currents[static_cast<size_t>(i)][0].real();
     tables.currentIm[i] = currents[static_cast<size_t>(i)][0].imag();

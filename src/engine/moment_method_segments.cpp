@@ -5,6 +5,10 @@
 
 namespace beamlab {
 
+double DivisionFrequency(double frequency) {
+  return std::pow(kDivisionBand, std::ceil(std::log(frequency) / std::log(kDivisionBand)));
+}
+
 std::vector<WireSegmentation> ChooseSegmentation(const EngineGeometry& geometry, double wavelength, int segments) {
   std::vector<WireSegmentation> segmentation(static_cast<size_t>(geometry.count) + 1, {0, 0});
   const double longest = wavelength / kSegmentsPerWavelength;

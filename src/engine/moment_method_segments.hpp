@@ -25,6 +25,12 @@ inline constexpr double kMinSegmentRadii = 4;
 // is modelled that much longer.
 inline constexpr double kEndCapRadii = 0.5;
 
+// The frequency whose wavelength sets the division at `frequency` MHz: the top of its band
+// on a grid of bands each kDivisionBand wider than the last, so that every frequency of a
+// band (a sweep's steps) gets one division and the matrices of a sweep can be interpolated.
+inline constexpr double kDivisionBand = 1.02;
+double DivisionFrequency(double frequency);
+
 // Entries 1..count. `segments` > 0 sets the segments of every element (an odd number is
 // taken as the next even one); 0 chooses them from the wavelength (m), no more than the
 // radius allows.

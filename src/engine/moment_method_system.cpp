@@ -1,6 +1,5 @@
 #include "engine/moment_method_system.hpp"
 
-#include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
 
@@ -11,13 +10,6 @@
 namespace beamlab {
 
 namespace {
-
-// Where each element's unknowns start in the system.
-std::vector<int> UnknownOffsets(const std::vector<WireSegmentation>& segmentation) {
-  std::vector<int> offsets(segmentation.size() + 1, 0);
-  for (size_t i = 1; i < segmentation.size(); ++i) offsets[i + 1] = offsets[i] + segmentation[i].halfSegments;
-  return offsets;
-}
 
 // The rows of element i tested against element j's symmetric unknowns: the basis at q
 // segments from j's centre stands for itself and its mirror image at -q.
@@ -63,8 +55,14 @@ void FillBlock(const EngineGeometry& geometry, const std::vector<WireSegmentatio
 
 }  // namespace
 
-BasisCurrents SolveBasisCurrents(const EngineGeometry& geometry, const std::vector<WireSegmentation>& segmentation,
-                                 double k) {
+std::vector<int> UnknownOffsets(const std::vector<WireSegmentation>& segmentation) {
+  std::vector<int> offsets(segmentation.size() + 1, 0);
+  for (size_t i = 1; i < segmentation.size(); ++i) offsets[i + 1] = offsets[i] + segmentation[i].halfSegments;
+  return offsets;
+}
+
+Eigen::MatrixXcd AssembleSystem(const EngineGeometry& geometry, const std::vector<WireSegmentation>& segmentation,
+                                double k) {
   const int n = geometry.count;
   const std::vector<int> offsets = UnknownOffsets(segmentation);
   const int size = offsets[static_cast<size_t>(n) + 1];
@@ -84,15 +82,21 @@ BasisCurrents SolveBasisCurrents(const EngineGeometry& geometry, const std::vect
       }
     }
   }
-  // The delta gap at the driven element's centre node: only the basis there sees its 1 V.
-  Eigen::VectorXcd drive = Eigen::VectorXcd::Zero(size);
-  drive(offsets[kDrivenElement]) = 1;
-  const Eigen::VectorXcd solution = z.partialPivLu().solve(drive);
+  return z;
+}
 
-  BasisCurrents currents(static_cast<size_t>(n) + 1);
-  for (int i = 1; i <= n; ++i) {
-    const int count = segmentation[static_cast<size_t>(i)].halfSegments;
-    currents[static_cast<size_t>(i)].assign(solution.data() + offsets[i], solution.data() + offsets[i] + count);
+Eigen::VectorXcd DeltaGapDrive(const std::vector<WireSegmentation>& segmentation) {
+  const std::vector<int> offsets = UnknownOffsets(segmentation);
+  Eigen::VectorXcd drive = Eigen::VectorXcd::Zero(offsets.back());
+  drive(offsets[kDrivenElement]) = 1;
+  return drive;
+}
+
+BasisCurrents CurrentsOf(const Eigen::VectorXcd& solution, const std::vector<WireSegmentation>& segmentation) {
+  const std::vector<int> offsets = UnknownOffsets(segmentation);
+  BasisCurrents currents(segmentation.size());
+  for (size_t i = 1; i < segmentation.size(); ++i) {
+    currents[i].assign(solution.data() + offsets[i], solution.data() + offsets[i] + segmentation[i].halfSegments);
   }
   return currents;
 }

@@ -3,6 +3,7 @@
 // delta-gap source at the driven element's centre and every other element shorted.
 #pragma once
 
+#include <Eigen/Dense>
 #include <vector>
 
 #include "design/design.hpp"
@@ -15,9 +16,18 @@ namespace beamlab {
 // the centre current, entry q the current at q segments from the centre on either side.
 using BasisCurrents = std::vector<std::vector<Complex>>;
 
-// Solves for the currents at free-space wavenumber k (rad/m). A singular matrix shows as
-// non-finite currents, which the caller checks.
-BasisCurrents SolveBasisCurrents(const EngineGeometry& geometry, const std::vector<WireSegmentation>& segmentation,
-                                 double k);
+// Where each element's unknowns start in the system: entries 1..count, and count + 1 the size.
+std::vector<int> UnknownOffsets(const std::vector<WireSegmentation>& segmentation);
+
+// The reduced system at free-space wavenumber k (rad/m): row (i, p) tests with the dipole p
+// segments from element i's centre, column (j, q) is the mirrored pair q of element j.
+Eigen::MatrixXcd AssembleSystem(const EngineGeometry& geometry, const std::vector<WireSegmentation>& segmentation,
+                                double k);
+
+// The delta gap at the driven element's centre node: only the basis there sees its 1 V.
+Eigen::VectorXcd DeltaGapDrive(const std::vector<WireSegmentation>& segmentation);
+
+// The solution vector split by element.
+BasisCurrents CurrentsOf(const Eigen::VectorXcd& solution, const std::vector<WireSegmentation>& segmentation);
 
 }  // namespace beamlab

@@ -1,0 +1,125 @@
+#include "engine/moment_method_frequency_steps.hpp"
+
+#include <array>
+#include <cmath>
+#include <complex>
+
+#include "engine/moment_method_system.hpp"
+
+namespace beamlab {
+
+namespace {
+
+// A refined solve stops below this residual relative to the drive, or after this many steps;
+// one that has not converged by then is solved directly.
+constexpr double kResidualTolerance = 1e-12;
+constexpr int kMaxRefinements = 40;
+// Anchors cost three matrices: they pay from the third frequency of a run on.
+constexpr int kDirectCalls = 2;
+
+struct DesignKey {
+  std::vector<double> values;  // per element: half-length, position, radius, segments, segment length
+
+  static DesignKey Of(const EngineGeometry& geometry, const std::vector<WireSegmentation>& segmentation) {
+    DesignKey key;
+    for (int i = 1; i <= geometry.count; ++i) {
+      const WireSegmentation& wire = segmentation[static_cast<size_t>(i)];
+      key.values.insert(key.values.end(), {geometry.halfLength[i], geometry.position[i], geometry.radius[i],
+                                           static_cast<double>(wire.halfSegments), wire.segment});
+    }
+    return key;
+  }
+  bool operator==(const DesignKey&) const = default;
+};
+
+struct FrequencyRun {
+  DesignKey design;
+  double lastFrequency = 0;
+  int calls = 0;
+  bool anchored = false;
+  double centre = 0;  // MHz
+  double spacing = 0;
+  std::array<Eigen::MatrixXcd, 3> phaseFree;  // at centre - spacing, centre, centre + spacing
+  std::array<Eigen::PartialPivLU<Eigen::MatrixXcd>, 3> factors;
+  Eigen::VectorXcd lastSolution;  // of the last refined solve, its next start
+};
+
+// Multiplies every block (i, j) by exp(sign j k |x_i - x_j|): sign +1 takes the distance phase
+// out, -1 puts it back.
+void ApplyDistancePhase(const EngineGeometry& geometry, const std::vector<int>& offsets, double k, double sign,
+                        Eigen::MatrixXcd& z) {
+  for (int i = 1; i <= geometry.count; ++i) {
+    for (int j = 1; j <= geometry.count; ++j) {
+      if (i == j) continue;
+      const double phase = sign * k * std::fabs(geometry.position[i] - geometry.position[j]);
+      z.block(offsets[i], offsets[j], offsets[i + 1] - offsets[i], offsets[j + 1] - offsets[j]) *=
+          std::complex<double>{std::cos(phase), std::sin(phase)};
+    }
+  }
+}
+
+double WavenumberAt(double frequency, double referenceFrequency, double referenceK) {
+  return referenceK * frequency / referenceFrequency;
+}
+
+void SetAnchors(const EngineGeometry& geometry, const std::vector<WireSegmentation>& segmentation,
+                const std::vector<int>& offsets, double frequency, double k, FrequencyRun& run) {
+  const double direction = frequency >= run.lastFrequency ? 1 : -1;
+  run.spacing = kAnchorSpacing * frequency;
+  run.centre = frequency + direction * run.spacing;
+  for (int a = 0; a < 3; ++a) {
+    const double anchor = run.centre + (a - 1) * run.spacing;
+    const double anchorK = WavenumberAt(anchor, frequency, k);
+    Eigen::MatrixXcd z = AssembleSystem(geometry, segmentation, anchorK);
+    run.factors[static_cast<size_t>(a)].compute(z);
+    ApplyDistancePhase(geometry, offsets, anchorK, 1, z);
+    run.phaseFree[static_cast<size_t>(a)] = std::move(z);
+  }
+  run.anchored = true;
+  run.lastSolution.resize(0);
+}
+
+thread_local FrequencyRun currentRun;
+
+}  // namespace
+
+Eigen::VectorXcd SolveAtFrequency(const EngineGeometry& geometry, const std::vector<WireSegmentation>& segmentation,
+                                  double frequency, double k) {
+  const Eigen::VectorXcd drive = DeltaGapDrive(segmentation);
+  DesignKey design = DesignKey::Of(geometry, segmentation);
+  FrequencyRun& run = currentRun;
+  if (!(design == run.design)) {
+    run = FrequencyRun{};
+    run.design = std::move(design);
+  }
+  if (++run.calls <= kDirectCalls) {
+    run.lastFrequency = frequency;
+    return AssembleSystem(geometry, segmentation, k).partialPivLu().solve(drive);
+  }
+  const std::vector<int> offsets = UnknownOffsets(segmentation);
+  if (!run.anchored || std::fabs(frequency - run.centre) > run.spacing) {
+    SetAnchors(geometry, segmentation, offsets, frequency, k, run);
+  }
+  run.lastFrequency = frequency;
+
+  // Lagrange weights of the three anchors at t = (f - centre) / spacing.
+  const double t = (frequency - run.centre) / run.spacing;
+  Eigen::MatrixXcd z = (t * (t - 1) / 2) * run.phaseFree[0] + (1 - t * t) * run.phaseFree[1] +
+                       (t * (t + 1) / 2) * run.phaseFree[2];
+  ApplyDistancePhase(geometry, offsets, k, -1, z);
+
+  // The nearest anchor's factors, from the last solution of the run.
+  const auto& factors = run.factors[static_cast<size_t>(std::lround(t) + 1)];
+  Eigen::VectorXcd solution = run.lastSolution.size() == drive.size() ? run.lastSolution : factors.solve(drive);
+  for (int step = 0; step < kMaxRefinements; ++step) {
+    const Eigen::VectorXcd residual = drive - z * solution;
+    if (residual.norm() < kResidualTolerance * drive.norm()) {
+      run.lastSolution = solution;
+      return solution;
+    }
+    solution += factors.solve(residual);
+  }
+  return z.partialPivLu().solve(drive);
+}
+
+}  // namespace beamlab
