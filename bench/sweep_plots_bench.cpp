@@ -1,5 +1,6 @@
 // Drawing the sweep's plots in mode 12 from a full 46-step sweep of the 46-element example:
-// the gain, F/B and VSWR graph, the Smith chart, and one move of the chart's cursor.
+// the gain, F/B and VSWR graph, the Smith chart, one move of the chart's cursor, and the
+// chart as terminal cells.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -8,6 +9,7 @@
 #include "design/design_file.hpp"
 #include "design/units.hpp"
 #include "engine/vswr_stage.hpp"
+#include "graphics/cell_picture.hpp"
 #include "operations/sweep_run.hpp"
 #include "plots/plot_page.hpp"
 #include "plots/smith_chart.hpp"
@@ -70,5 +72,16 @@ void BM_MoveSmithCursor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MoveSmithCursor)->Unit(benchmark::kMicrosecond);
+
+// The chart, the page with the most drawn (a few thousand grid points), as the cells of an
+// 80 x 50 terminal: 80 x 30 characters.
+void BM_SmithChartCells(benchmark::State& state) {
+  GraphicsPage page;
+  BeginPage(page, 12);
+  const SmithChartData data{ExampleSweep(), "46EL70CM.INP", SmithVariant::kNormalized};
+  DrawSmithChart(page, data, std::tm{});
+  for (auto _ : state) benchmark::DoNotOptimize(PageToCells(page, {1, 80, 30}).cells.size());
+}
+BENCHMARK(BM_SmithChartCells)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -63,7 +63,8 @@ void CheckDesignInputs(const EngineGeometry& geometry, double frequency, const P
     if (!(a > 0)) Fault(ElementText(i) + ": diameter must be above 0");
     if (!(h > 0)) Fault(ElementText(i) + ": length must be above 0");
   }
-  if (!settings.groundOn && settings.stackSpacing < 0) {
+  // One antenna has no spacing: whatever an earlier stack left there plays no part.
+  if (!settings.groundOn && settings.stackCount > 1 && !(settings.stackSpacing > 0)) {
     Fault("The spacing of the stacked antennas must be above 0 wavelengths");
   }
   for (int j = 1; settings.groundOn && j <= settings.stackCount; ++j) {

@@ -1,6 +1,7 @@
 #include "shell/maximize_screen.hpp"
 
 #include "design/numbers.hpp"
+#include "operations/frequency_range.hpp"
 #include "operations/maximize_run.hpp"
 #include "operations/maximize_table.hpp"
 #include "shell/element_table.hpp"
@@ -55,7 +56,7 @@ int ChooseElement(App& app, const MaximizeItem& item) {
 enum class Prompted { kDone, kEscape, kAgain };
 
 // The maximizing frequency: Enter keeps the one offered; a frequency that is not above 0 is
-// asked for again.
+// asked for again, one beyond the frequencies analysed with a beep.
 Prompted AskMaximizingFrequency(App& app) {
   MaximizeBand& band = app.sweepSettings.band;
   StatusHint(app, kHintEsc);
@@ -63,11 +64,13 @@ Prompted AskMaximizingFrequency(App& app) {
   const FieldResult answer = PromptDialog(app, kMaximizingPrompt, "", NumberText(band.center));
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
   if (!answer.Is(FieldResultKind::kUnchanged)) band.center = NumericValue(answer.text);
-  return band.center > 0 ? Prompted::kDone : Prompted::kAgain;
+  if (FrequencyInRange(band.center)) return Prompted::kDone;
+  if (band.center > 0) Beep(app.console);
+  return Prompted::kAgain;
 }
 
-// The lower VSWR frequency: one typed above the maximizing frequency, or not above 0, beeps
-// and is asked for again.
+// The lower VSWR frequency: one typed above the maximizing frequency, or below the
+// frequencies analysed, beeps and is asked for again.
 Prompted AskLowerFrequency(App& app) {
   MaximizeBand& band = app.sweepSettings.band;
   WaitButtonRelease(app);
@@ -75,7 +78,7 @@ Prompted AskLowerFrequency(App& app) {
   if (answer.Is(FieldResultKind::kEscape)) return Prompted::kEscape;
   if (answer.Is(FieldResultKind::kUnchanged)) return Prompted::kDone;
   band.lower = NumericValue(answer.text);
-  if (!LowerBandEdgeAccepted(band.lower, band.center)) {
+  if (!LowerBandEdgeAccepted(band.lower, band.center) || !FrequencyInRange(band.lower)) {
     Beep(app.console);
     return Prompted::kAgain;
   }
@@ -83,7 +86,7 @@ Prompted AskLowerFrequency(App& app) {
 }
 
 // The upper VSWR frequency: one typed below the maximizing frequency is asked for again,
-// offering 0.
+// offering 0; one beyond the frequencies analysed beeps and is asked for again.
 Prompted AskUpperFrequency(App& app) {
   MaximizeBand& band = app.sweepSettings.band;
   WaitButtonRelease(app);
@@ -93,6 +96,10 @@ Prompted AskUpperFrequency(App& app) {
   band.upper = NumericValue(answer.text);
   if (!UpperBandEdgeAccepted(band.upper, band.center)) {
     band.upper = 0;
+    return Prompted::kAgain;
+  }
+  if (!FrequencyInRange(band.upper)) {
+    Beep(app.console);
     return Prompted::kAgain;
   }
   return Prompted::kDone;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "design/numbers.hpp"
+#include "operations/frequency_range.hpp"
 #include "operations/pattern_run.hpp"
 #include "plots/linear_plot.hpp"
 #include "plots/polar_plot.hpp"
@@ -77,14 +78,19 @@ FieldResult EditField(App& app, int width, std::string_view charSet, int decimal
 
 bool IsEscape(const FieldResult& answer) { return answer.Is(FieldResultKind::kEscape); }
 
-// The frequency taken to three decimals, its text kept for the plots. True when it is not 0:
-// `window` is closed then; otherwise it stays open for the prompt to ask again.
+// The frequency taken to three decimals, its text kept for the plots. True when it is not 0
+// and lies among the frequencies analysed: `window` is closed then; otherwise it stays open
+// for the prompt to ask again, with a beep for one beyond them.
 bool AcceptFrequency(App& app, PromptWindow& window) {
   const PatternFrequency normal = NormalizePatternFrequency(app.design.frequency);
   app.design.frequency = normal.frequency;
   app.sweepSettings.freqText = normal.text;
   ShowTextCursor(app);
   if (app.design.frequency == 0) return false;
+  if (!FrequencyInRange(app.design.frequency)) {
+    Beep(app.console);
+    return false;
+  }
   window.Close();
   app.kit.ShowPointer();
   return true;
@@ -179,7 +185,8 @@ Step AskEnvironment(App& app) {
   }
 }
 
-// The spacing in wavelengths, asked again while it is 0.
+// The spacing in wavelengths, asked again while it is 0; one below 0 (antennas cannot be
+// stacked at it) beeps too.
 Step AskSpacing(App& app) {
   for (;;) {
     const PromptColumns columns = ColumnsFor(kSpacingPrompt, kPatternPromptCentre, kPromptRoom);
@@ -191,14 +198,15 @@ Step AskSpacing(App& app) {
       return Step::kEnvironment;
     }
     const double spacing = NumericValue(answer.text);
-    if (spacing != 0) {
+    if (spacing > 0) {
       app.patternSettings.stackSpacing = spacing;
       return Step::kCompute;
     }
+    if (spacing < 0) Beep(app.console);
   }
 }
 
-// One height per antenna, each on its own row; a height of 0 beeps and is asked again.
+// One height per antenna, each on its own row; a height not above 0 beeps and is asked again.
 // Esc forgets every height and starts over at the frequency.
 Step AskHeights(App& app) {
   PatternSettings& settings = app.patternSettings;
@@ -218,7 +226,7 @@ Step AskHeights(App& app) {
         return Step::kFrequency;
       }
       const double height = NumericValue(answer.text);
-      if (height != 0) {
+      if (height > 0) {
         settings.stackHeights[static_cast<size_t>(j)] = height;
         break;
       }

@@ -1,9 +1,11 @@
 #include "shell/scale_screen.hpp"
 
 #include "design/numbers.hpp"
+#include "operations/frequency_range.hpp"
 #include "operations/scale.hpp"
 #include "shell/element_table.hpp"
 #include "shell/error_box.hpp"
+#include "shell/field_editor.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/prompt_dialog.hpp"
 
@@ -19,9 +21,18 @@ constexpr int kDiameterFieldWidth = 8;
 constexpr int kYes = 1;
 constexpr int kNo = 2;
 
+// A frequency to scale from or to: above 0 and among the frequencies analysed; one above 0
+// beyond them beeps.
+bool FrequencyAnswered(App& app, double frequency) {
+  if (FrequencyInRange(frequency)) return true;
+  if (frequency > 0) Beep(app.console);
+  return false;
+}
+
 // The current frequency, new frequency and new diameter. Esc at the new frequency, or a value
-// that is not above 0, starts over; at the diameter it asks for the new frequency again
-// (a diameter not above 0 has no slenderness). False on Esc at the current frequency.
+// that is not above 0, starts over, and so does a frequency beyond those analysed, with a
+// beep; at the diameter it asks for the new frequency again (a diameter not above 0 has no
+// slenderness). False on Esc at the current frequency.
 bool AskScale(App& app, ScaleRequest& request) {
   const double kept = app.sweepSettings.lastCenterFreq;
   for (;;) {
@@ -31,11 +42,11 @@ bool AskScale(App& app, ScaleRequest& request) {
     if (current.Is(FieldResultKind::kEscape)) return false;
     const bool keep = current.Is(FieldResultKind::kUnchanged) && RoundHalfEven(kept) != 0;
     request.currentFrequency = keep ? kept : NumericValue(current.text);
-    if (!(request.currentFrequency > 0)) continue;
+    if (!FrequencyAnswered(app, request.currentFrequency)) continue;
     for (;;) {
       const FieldResult next = PromptDialog(app, kNewPrompt, "", "", kPromptFieldWidth, kScaleCentre);
       request.newFrequency = next.Is(FieldResultKind::kEscape) ? 0 : NumericValue(next.text);
-      if (!(request.newFrequency > 0)) break;
+      if (!FrequencyAnswered(app, request.newFrequency)) break;
       const std::string prompt = "New Diameter (" + std::string(CurrentUnits(app.design).diameterUnit) + ")";
       const FieldResult diameter = PromptDialog(app, prompt, "", "", kDiameterFieldWidth, kScaleCentre);
       request.newDiameter = diameter.Is(FieldResultKind::kEscape) ? 0 : NumericValue(diameter.text);

@@ -4,6 +4,7 @@
 
 #include "design/numbers.hpp"
 #include "engine/vswr_stage.hpp"
+#include "operations/frequency_range.hpp"
 #include "operations/sweep_run.hpp"
 #include "operations/sweep_table_text.hpp"
 #include "shell/element_table.hpp"
@@ -62,6 +63,8 @@ void ShowUnacceptable(App& app) {
 }
 
 // The start and increment prompts; false when Esc at the start prompt left for the table.
+// A start that is not above 0 is asked for again; one beyond the frequencies analysed beeps
+// too, and so does an increment that takes a step beyond them, which is asked for again.
 bool AskStartAndIncrement(App& app) {
   Design& design = app.design;
   SweepSettings& settings = app.sweepSettings;
@@ -84,16 +87,20 @@ bool AskStartAndIncrement(App& app) {
       WaitButtonRelease(app);
       settings.startFreq = design.frequency;
       settings.lastCenterFreq = design.frequency;
-    } while (!(design.frequency > 0));
+      if (design.frequency > 0 && !FrequencyInRange(design.frequency)) Beep(app.console);
+    } while (!FrequencyInRange(design.frequency));
 
     app.sweepTables.stepCount = app.sweepTables.MaxSteps();
     OfferDefaultIncrement(settings, design.frequency, app.display.screenRows);
-    const FieldResult increment = PromptDialog(app, kIncrementPrompt, kSweepTitle, NumberText(settings.freqStep));
-    if (increment.Is(FieldResultKind::kEscape)) continue;
-    if (!(increment.Is(FieldResultKind::kUnchanged) && settings.freqStep > 0)) {
-      settings.freqStep = NumericValue(increment.text);
+    for (;;) {
+      const FieldResult increment = PromptDialog(app, kIncrementPrompt, kSweepTitle, NumberText(settings.freqStep));
+      if (increment.Is(FieldResultKind::kEscape)) break;
+      if (!(increment.Is(FieldResultKind::kUnchanged) && settings.freqStep > 0)) {
+        settings.freqStep = NumericValue(increment.text);
+      }
+      if (SweepInRange(settings.startFreq, settings.freqStep, app.sweepTables.stepCount)) return true;
+      Beep(app.console);
     }
-    return true;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli_fixture.hpp"
+#include "design/design_file_list.hpp"
 
 namespace beamlab {
 namespace {
@@ -170,12 +171,17 @@ TEST_F(Cli, HelpForTheProgramAndEveryCommand) {
   EXPECT_EQ(none.err, help.out);
 }
 
+// Only the design files: hard copies and reports saved while a sample was loaded from there
+// (PNG, PRN) are no examples.
 TEST(CliExamples, EveryExampleAnalysesAsAYagi) {
-  for (const auto& entry : fs::directory_iterator(kExamples)) {
+  const DesignFileList examples = ListDesignFiles(kExamples);
+  ASSERT_GE(examples.names.size(), 5u);
+  for (const std::string& name : examples.names) {
+    const std::string path = kExamples + name;
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(RunCli({"sweep", entry.path().string(), "--json"}, out, err), kExitOk) << entry.path() << err.str();
-    EXPECT_NO_THROW(ParsedJson(out.str())) << entry.path();
+    ASSERT_EQ(RunCli({"sweep", path, "--json"}, out, err), kExitOk) << path << err.str();
+    EXPECT_NO_THROW(ParsedJson(out.str())) << path;
   }
 }
 

@@ -91,6 +91,17 @@ TEST(EngineFault, RefusesStackingDimensionsThatAreNotPositive) {
   EXPECT_EQ(FaultOf(ThreeElementYagi(), 14, ground), "Antenna 2: the height above ground must be above 0 wavelengths");
 }
 
+// One antenna has no spacing: a stack's spacing left in the settings is not checked.
+TEST(EngineFault, OneAntennaIgnoresTheSpacingOfAStack) {
+  PatternSettings single;
+  single.stackCount = 1;
+  single.stackSpacing = -0.5;
+  EXPECT_EQ(FaultOf(ThreeElementYagi(), 14, single), "");
+  single.stackCount = 2;
+  single.stackSpacing = 0;
+  EXPECT_EQ(FaultOf(ThreeElementYagi(), 14, single), "The spacing of the stacked antennas must be above 0 wavelengths");
+}
+
 TEST(EngineFault, AzimuthCutsOnlyOverGroundAboveTheHorizon) {
   PatternSettings azimuth;
   azimuth.groundOn = true;

@@ -52,6 +52,40 @@ TEST_F(FaultHandler, ErrorBoxIsCentredOnRows7To9WithOneOkButton) {
   EXPECT_EQ(Beeps(), 1);
 }
 
+// A message wider than the screen is wrapped over as many rows as it needs: every word is
+// shown, the OK button below the last line.
+TEST_F(FaultHandler, ALongMessageIsWrappedOverMoreRows) {
+  backend.Press(kEnterKey);
+  std::string message = "Elements 3 and 4";
+  for (int i = 0; i < 12; ++i) message += " lie so close on the boom";
+  message += " that the induced-EMF model finds their currents too alike";
+  ErrorBox(app, message);
+  ASSERT_FALSE(backend.shown.empty());
+  const std::string& screen = backend.shown.back();
+  std::vector<std::string> rows;
+  for (size_t start = 0, end; (end = screen.find('\n', start)) != std::string::npos; start = end + 1) {
+    rows.push_back(screen.substr(start, end - start));
+  }
+  std::string words;
+  int okRow = 0;
+  for (int row = 7; row <= 24; ++row) {
+    const std::string& text = rows[static_cast<size_t>(row - 1)];
+    if (text.find("< OK >") != std::string::npos) okRow = row;
+    const size_t left = text.find("\xba");  // the frame's double bar
+    const size_t right = text.rfind("\xba");
+    if (okRow == 0 && left != std::string::npos && right > left) words += text.substr(left + 1, right - left - 1);
+  }
+  ASSERT_GT(okRow, 9);
+  // The rows' text joined, each run of blanks as one.
+  std::string flattened;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (words[i] != ' ' || (!flattened.empty() && flattened.back() != ' ')) flattened += words[i];
+  }
+  while (!flattened.empty() && flattened.back() == ' ') flattened.pop_back();
+  while (!flattened.empty() && flattened.front() == ' ') flattened.erase(0, 1);
+  EXPECT_EQ(flattened, message);
+}
+
 TEST_F(FaultHandler, AnyStandardExceptionIsHandledAndTheMenuLoopGoesOn) {
   backend.Press(kEnterKey);
   ScriptQuit();

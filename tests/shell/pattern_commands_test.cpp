@@ -237,6 +237,52 @@ TEST_F(PatternCommands, EscAtTheSpacingAsksTheEnvironmentAndNoAnswerThereEnds) {
   EXPECT_FALSE(PlotShown());
 }
 
+// A pattern frequency beyond .001 to 100000 MHz beeps and is asked for again.
+TEST_F(PatternCommands, AFrequencyBeyondThoseAnalysedIsAskedAgain) {
+  Type("999999999\r");
+  Type("-14\r");
+  Escape();  // the frequency: the command ends
+  LeaveTable();
+  Polar();
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(Beeps(), 2);
+  EXPECT_FALSE(PlotShown());
+  EXPECT_FALSE(EverShown("Radiation Pattern"));
+}
+
+// A spacing or height below 0 beeps and is asked again, so that no later plot meets it.
+TEST_F(PatternCommands, SpacingsAndHeightsBelowZeroBeepAndAreAskedAgain) {
+  Enter();
+  Type("E");
+  Type("2\r");
+  Type("-.5\r");  // beeps, asked again
+  Type(".5\r");
+  Enter();         // the plot
+  Type("N");       // no linear plot
+  LeaveTable();
+  Polar();
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(TimesShown("Enter spacing between Yagis (W/L) "), 1);
+  EXPECT_EQ(Beeps(), 1);
+  EXPECT_TRUE(PlotShown());
+  EXPECT_FALSE(EverShown("must be above 0"));
+
+  backend.bells.clear();
+  Enter();
+  Type("H");
+  Type("1\r");
+  Type("G");
+  Type("-1\r");   // beeps, asked again
+  Type("1\r");
+  Enter();         // the plot
+  LeaveTable();
+  Polar();
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(app.patternSettings.stackHeights[1], 1);
+  EXPECT_FALSE(EverShown("must be above 0"));
+}
+
 TEST_F(PatternCommands, EscAtTheHeightsClearsThemAndStartsOverFreeSpaceThen) {
   app.patternSettings.stackHeights = {0, 3, 3, 3, 3, 3, 3, 3, 3};
   Enter();

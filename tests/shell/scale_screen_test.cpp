@@ -95,6 +95,21 @@ TEST_F(ScaleScreen, EscAndRefusedValuesGoBackAndCancelChangesNothing) {
   EXPECT_EQ(app.sweepSettings.band.center, 14.175);
 }
 
+// A frequency beyond .001 to 100000 MHz beeps and starts over, as 0 does without the beep.
+TEST_F(ScaleScreen, FrequenciesBeyondThoseAnalysedBeepAndStartOver) {
+  const std::vector<std::string> before = Cells(app.design);
+  Type("999999999\r");  // current: beeps, starts over
+  Type("14.175\r");
+  Type("999999999\r");  // new: beeps, starts over
+  Type("14.175\r28.35\r1.27\r");
+  Type("C");            // CANCEL
+  Escape();
+  RunCommand(app, 2, 4);
+  EXPECT_TRUE(backend.ScriptDone());
+  EXPECT_EQ(Beeps(), 2);
+  EXPECT_EQ(Cells(app.design), before);
+}
+
 TEST_F(ScaleScreen, EscAtTheCurrentFrequencyLeaves) {
   Escape();
   Escape();

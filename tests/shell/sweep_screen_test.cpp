@@ -22,6 +22,32 @@ TEST(PromptDialogGeometry, CentredOnItsColumnWithTiesToEven) {
   EXPECT_EQ(CentredColumn(40), 20);
 }
 
+// Every step lies from .001 to 100000 MHz: a start beyond them, or an increment that takes
+// the last of the 21 steps beyond them, beeps and is asked for again.
+TEST_F(SweepScreen, StartsAndIncrementsBeyondTheFrequenciesAnalysedAreAskedAgain) {
+  const struct {
+    const char* keys;
+    double start;
+    double step;
+  } cases[] = {
+      {"999999999\r14.1\r.02\r", 14.1, .02},
+      {".0001\r14\r.02\r", 14, .02},
+      {"14\r100000\r.01\r", 14, .01},
+      {"14\r-1\r-.01\r", 14, -.01},
+  };
+  for (const auto& c : cases) {
+    backend.bells.clear();
+    app.sweepSettings.freqStep = 0;
+    Type(c.keys);
+    Escape();  // the centre prompt: no VSWR
+    ASSERT_TRUE(FrequencySweep(app)) << c.keys;
+    EXPECT_TRUE(backend.ScriptDone()) << c.keys;
+    EXPECT_EQ(Beeps(), 2) << c.keys;  // the refusal, then the end of the sweep
+    EXPECT_EQ(app.sweepSettings.startFreq, c.start) << c.keys;
+    EXPECT_EQ(app.sweepSettings.freqStep, c.step) << c.keys;
+  }
+}
+
 TEST_F(SweepScreen, FirstSweepFromTypedStartOffersTheIncrementAndComputesEveryRow) {
   Type("14.1\r");  // start
   Enter();         // increment: the default .02 shown

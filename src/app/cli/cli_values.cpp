@@ -26,7 +26,7 @@ std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, cons
 }
 
 std::string FrequencyRangeError(std::string_view name, double frequency) {
-  if (frequency >= kLowestFrequency && frequency <= kHighestFrequency) return "";
+  if (FrequencyInRange(frequency)) return "";
   return "--" + std::string(name) + " " + UnsignedNumberText(frequency) + ": must be from " +
          UnsignedNumberText(kLowestFrequency) + " to " + UnsignedNumberText(kHighestFrequency) + " MHz";
 }

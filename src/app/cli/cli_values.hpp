@@ -9,12 +9,9 @@
 #include "app/cli/cli_args.hpp"
 #include "design/design.hpp"
 #include "engine/engine.hpp"
+#include "operations/frequency_range.hpp"
 
 namespace beamlab {
-
-// Every frequency option lies in this range (MHz): beyond it no antenna is designed.
-inline constexpr double kLowestFrequency = 0.001;
-inline constexpr double kHighestFrequency = 100000;
 
 // "" when `frequency`, given as option `name`, lies in the range; otherwise what is wrong.
 std::string FrequencyRangeError(std::string_view name, double frequency);
