@@ -8,6 +8,7 @@
 
 #include "design/numbers.hpp"
 #include "design/text.hpp"
+#include "design/version.hpp"
 #include "files/text_file.hpp"
 #include "design/units.hpp"
 

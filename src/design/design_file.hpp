@@ -11,7 +11,6 @@
 
 namespace beamlab {
 
-inline constexpr const char* kProductTag = "BEAMLAB 3.0";
 inline constexpr const char* kTooManyElementsMessage = "File Unusable with CGA";
 inline constexpr const char* kBadCountMessage = "Bad element count";
 inline constexpr const char* kBadUnitsMessage = "Unit code is not E, M, I or C";

@@ -38,11 +38,14 @@ struct PatternSettings {
   double elevation = 0;
 };
 
+// The pattern maximum a pattern starts from, dBi: a gain below it is never the maximum.
+inline constexpr double kPatternStartMax = -49;
+
 struct PatternResults {
   explicit PatternResults(int arraySize = 361);
-  std::vector<double> gain;   // dBi by whole degree 0..180 (allocated 0..arraySize)
-  std::vector<double> angle;  // radians, same index
-  double max = -49;           // highest gain met; callers set -49 before each pattern
+  std::vector<double> gain;       // dBi by whole degree 0..180 (allocated 0..arraySize)
+  std::vector<double> angle;      // radians, same index
+  double max = kPatternStartMax;  // highest gain met; callers set kPatternStartMax before each pattern
   double maxAngle = 0;        // elevation in degrees of max
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "graphics/pc_palette.hpp"
 #include "graphics/role_dots.hpp"
 
 namespace beamlab {
@@ -11,14 +12,13 @@ namespace {
 
 constexpr int kDotColumns = 2;
 constexpr int kDotRows = 4;
-constexpr int kWhite = 15;
 // Braille dot bits by dot row (0..3) and dot column (0..1).
 constexpr std::array<std::array<std::uint8_t, 2>, 4> kDotBits = {{{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}}};
 // The roles that show as dots, the most important first.
 constexpr DrawnRole kDotRoles[] = {DrawnRole::kCurve, DrawnRole::kMarker, DrawnRole::kGrid};
 
 std::uint8_t ShownColour(const GraphicsPage& page, int colour) {
-  return static_cast<std::uint8_t>(page.Layout().Colour() ? colour & 15 : kWhite);
+  return static_cast<std::uint8_t>(page.Layout().Colour() ? colour & 15 : pc::kWhite);
 }
 
 // The cell's dots of the most important role under it.

@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "graphics/graphics_page.hpp"
+#include "graphics/pc_palette.hpp"
 
 namespace beamlab {
 
 // The colour of every text drawn horizontally.
-inline constexpr int kDrawnTextColour = 12;
+inline constexpr int kDrawnTextColour = pc::kLightRed;
 
 // Draws `text` with its top-left corner at (x, y) in colour 12; x advances by 8 per character.
 void DrawText(GraphicsPage& page, std::string_view text, int& x, int y);

@@ -7,6 +7,28 @@
 
 namespace beamlab {
 
+// The PC's 16 colours by number: the dark half 0..7 and its bright half 8..15.
+namespace pc {
+enum Colour : int {
+  kBlack = 0,
+  kBlue = 1,
+  kGreen = 2,
+  kCyan = 3,
+  kRed = 4,
+  kMagenta = 5,
+  kBrown = 6,
+  kLightGray = 7,
+  kDarkGray = 8,
+  kLightBlue = 9,
+  kLightGreen = 10,
+  kLightCyan = 11,
+  kLightRed = 12,
+  kLightMagenta = 13,
+  kYellow = 14,
+  kWhite = 15,
+};
+}  // namespace pc
+
 struct Rgb {
   std::uint8_t red;
   std::uint8_t green;

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "interop/plain_number.hpp"
+#include "design/numbers.hpp"
 
 extern char** environ;
 
@@ -157,7 +157,7 @@ void EndGroup(pid_t pid) {
   ReapGroup(pid);
 }
 
-std::string SecondsText(double seconds) { return PlainNumber(seconds) + (seconds == 1 ? " second" : " seconds"); }
+std::string SecondsText(double seconds) { return UnsignedNumberText(seconds) + (seconds == 1 ? " second" : " seconds"); }
 
 }  // namespace
 
@@ -202,8 +202,8 @@ Nec2cRun RunNec2c(const std::string& program, const std::string& deck, const Nec
   std::string text = ReadWhole(output);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {std::move(text), {}};
 
-  const std::string how = WIFEXITED(status) ? "exited with status " + PlainNumber(WEXITSTATUS(status))
-                                            : "was ended by signal " + PlainNumber(WTERMSIG(status));
+  const std::string how = WIFEXITED(status) ? "exited with status " + UnsignedNumberText(WEXITSTATUS(status))
+                                            : "was ended by signal " + UnsignedNumberText(WTERMSIG(status));
   // nec2c writes most of its errors into the output file, after the cards it has read.
   std::string said = SomeLines(ReadWhole(directory.Path() / "stderr.txt"), false);
   if (said.empty()) said = SomeLines(text, true);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "design/numbers.hpp"
 #include "engine/engine.hpp"
-#include "interop/plain_number.hpp"
 
 namespace beamlab {
 
@@ -20,7 +20,7 @@ std::string NecFiguresAt(const NecFrequencyResult& result, FeedPointFigures& fig
   // Forward is +x, along the boom towards the directors; back is -x.
   const NecPatternPoint* forward = PatternPointToward(result, 1, 0, 0);
   const NecPatternPoint* back = PatternPointToward(result, -1, 0, 0);
-  const std::string where = " at " + PlainNumber(result.frequency) + " MHz";
+  const std::string where = " at " + UnsignedNumberText(result.frequency) + " MHz";
   if (source == nullptr) return "no input parameters for the source on tag 2" + where;
   if (forward == nullptr || back == nullptr) return "no pattern gain forward and back along the boom" + where;
   figures = {result.frequency, source->r, source->x, forward->totalGain, forward->totalGain - back->totalGain,
@@ -44,8 +44,8 @@ CrossCheck CompareWithNec(const ModelChoice& model, const EngineGeometry& geomet
   }
   const NecFrequencies& frequencies = plan.frequencies;
   if (static_cast<int>(output.frequencies.size()) != frequencies.count) {
-    check.error = PlainNumber(static_cast<double>(output.frequencies.size())) + " frequency sections for the deck's " +
-                  PlainNumber(frequencies.count) + " frequencies";
+    check.error = UnsignedNumberText(static_cast<double>(output.frequencies.size())) + " frequency sections for the deck's " +
+                  UnsignedNumberText(frequencies.count) + " frequencies";
     return check;
   }
   EngineTables engine(maxElements);
@@ -54,8 +54,8 @@ CrossCheck CompareWithNec(const ModelChoice& model, const EngineGeometry& geomet
     const double frequency = frequencies.At(i);
     const NecFrequencyResult& result = output.frequencies[static_cast<size_t>(i)];
     if (std::fabs(result.frequency - frequency) > kFrequencyMatch * frequency) {
-      check.error = "section " + PlainNumber(i + 1) + " is at " + PlainNumber(result.frequency) + " MHz, not " +
-                    PlainNumber(frequency) + " MHz";
+      check.error = "section " + UnsignedNumberText(i + 1) + " is at " + UnsignedNumberText(result.frequency) + " MHz, not " +
+                    UnsignedNumberText(frequency) + " MHz";
       return check;
     }
     CrossCheckRow row{frequency, {}, {}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/numbers.hpp"
 #include "design/utf8_text.hpp"
 #include "interop/plain_number.hpp"
 
@@ -16,7 +17,7 @@ constexpr double kSpeedOfLight = 299.792458;  // metres per microsecond
 constexpr int kDeckDigits = 7;
 constexpr int kMaxSegments = 999;
 
-std::string Field(double value) { return PlainNumber(RoundToSignificant(value, kDeckDigits)); }
+std::string Field(double value) { return UnsignedNumberText(RoundToSignificant(value, kDeckDigits)); }
 
 std::string Card(const std::string& mnemonic, const std::vector<std::string>& fields) {
   std::string card = mnemonic;
@@ -24,13 +25,13 @@ std::string Card(const std::string& mnemonic, const std::vector<std::string>& fi
   return card + "\n";
 }
 
-std::string Count(int value) { return PlainNumber(value); }
+std::string Count(int value) { return UnsignedNumberText(value); }
 
 std::string FrequencyComment(const NecFrequencies& frequencies) {
-  if (frequencies.count == 1) return "frequency " + PlainNumber(frequencies.start) + " MHz";
-  return "frequencies " + PlainNumber(frequencies.start) + " to " +
-         PlainNumber(frequencies.At(frequencies.count - 1)) + " MHz, " + Count(frequencies.count) + " steps of " +
-         PlainNumber(frequencies.step) + " MHz";
+  if (frequencies.count == 1) return "frequency " + UnsignedNumberText(frequencies.start) + " MHz";
+  return "frequencies " + UnsignedNumberText(frequencies.start) + " to " +
+         UnsignedNumberText(frequencies.At(frequencies.count - 1)) + " MHz, " + Count(frequencies.count) + " steps of " +
+         UnsignedNumberText(frequencies.step) + " MHz";
 }
 
 // The one RP card, with theta from the zenith and phi from the boom's forward direction
@@ -93,8 +94,8 @@ std::string NecDeckText(const Design& design, const EngineGeometry& geometry, co
   }
   deck += Card("GE", {"0"});
   deck += Card("EX", {"0", Count(kDrivenTag), Count(SourceSegment(segments[kDrivenTag])), "0", "1", "0"});
-  deck += Card("FR", {"0", Count(plan.frequencies.count), "0", "0", PlainNumber(plan.frequencies.start),
-                      PlainNumber(plan.frequencies.step)});
+  deck += Card("FR", {"0", Count(plan.frequencies.count), "0", "0", UnsignedNumberText(plan.frequencies.start),
+                      UnsignedNumberText(plan.frequencies.step)});
   deck += PatternCard(plan.cut);
   return deck + Card("EN", {});
 }

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <optional>
 
-#include "interop/plain_number.hpp"
+#include "design/numbers.hpp"
 
 namespace beamlab {
 
@@ -105,7 +105,7 @@ std::vector<std::string_view> FreeReading(std::string_view line) {
   return fields;
 }
 
-std::string LineText(int line) { return "line " + PlainNumber(line) + ": "; }
+std::string LineText(int line) { return "line " + UnsignedNumberText(line) + ": "; }
 
 // A text of the deck as a message quotes it: in quotes, cut after kMaxQuotedLength characters.
 std::string Quoted(std::string_view text) {
@@ -128,13 +128,13 @@ std::vector<std::string_view> DeckLines(std::string_view text, std::string& notD
     size_t end = text.find_first_of("\r\n", pos);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = text.substr(pos, end - pos);
-    const std::string where = "line " + PlainNumber(static_cast<double>(lines.size() + 1)) + ": " + kNotNecDeckMessage;
+    const std::string where = "line " + UnsignedNumberText(static_cast<double>(lines.size() + 1)) + ": " + kNotNecDeckMessage;
     if (std::find_if(line.begin(), line.end(), IsControl) != line.end()) {
       notDeck = where + " (a control character)";
       return {};
     }
     if (line.size() > kMaxLineLength) {
-      notDeck = where + " (longer than " + PlainNumber(static_cast<double>(kMaxLineLength)) + " characters)";
+      notDeck = where + " (longer than " + UnsignedNumberText(static_cast<double>(kMaxLineLength)) + " characters)";
       return {};
     }
     lines.push_back(line);
@@ -148,10 +148,10 @@ std::string TakeFields(const std::vector<std::string_view>& fields, NecCard& car
   const size_t integerFields = IsGeometryCard(card.mnemonic) ? 2 : 4;
   const size_t numberFields = IsGeometryCard(card.mnemonic) ? 7 : 6;
   if (fields.size() > integerFields + numberFields) {
-    return card.mnemonic + ": more than " + PlainNumber(static_cast<double>(integerFields + numberFields)) + " fields";
+    return card.mnemonic + ": more than " + UnsignedNumberText(static_cast<double>(integerFields + numberFields)) + " fields";
   }
   for (size_t i = 0; i < fields.size(); ++i) {
-    const std::string fieldName = card.mnemonic + " field " + PlainNumber(static_cast<double>(i + 1));
+    const std::string fieldName = card.mnemonic + " field " + UnsignedNumberText(static_cast<double>(i + 1));
     if (fields[i].empty()) continue;
     const std::optional<double> value = FieldValue(fields[i]);
     if (!value) return fieldName + " " + Quoted(fields[i]) + " is not a number";
@@ -247,7 +247,7 @@ NecDeck ReadNecDeckFile(const std::filesystem::path& file) {
     // What shows the text is no deck comes first; otherwise its size does.
     DeckLines(std::string_view(text).substr(0, kMaxDeckBytes), deck.error);
     if (deck.error.empty()) {
-      deck.error = std::string(kNotNecDeckMessage) + " (larger than " + PlainNumber(kMaxDeckBytes >> 20) + " MB)";
+      deck.error = std::string(kNotNecDeckMessage) + " (larger than " + UnsignedNumberText(kMaxDeckBytes >> 20) + " MB)";
     }
     return deck;
   }

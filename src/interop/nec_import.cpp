@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "interop/plain_number.hpp"
+#include "design/numbers.hpp"
 
 namespace beamlab {
 
@@ -37,8 +37,8 @@ struct Wire {
   Vector Direction() const { return Scaled(Minus(end2, end1), 1 / Length()); }
 };
 
-std::string Where(const NecCard& card) { return "line " + PlainNumber(card.line) + ": " + card.mnemonic; }
-std::string WhereWire(const Wire& wire) { return Where(*wire.card) + " tag " + PlainNumber(wire.card->integers[0]); }
+std::string Where(const NecCard& card) { return "line " + UnsignedNumberText(card.line) + ": " + card.mnemonic; }
+std::string WhereWire(const Wire& wire) { return Where(*wire.card) + " tag " + UnsignedNumberText(wire.card->integers[0]); }
 
 // Rounded to the cell's decimals; + 0.0 turns a rounded -0 into 0.
 double CellValue(double value, double scale) { return std::round(value * scale) / scale + 0.0; }
@@ -91,7 +91,7 @@ std::string FindDriven(const DeckGeometry& geometry, size_t& driven) {
       const int within = segment - before;
       // An even count has two middle segments, each with an end at the centre.
       if (std::abs(2 * within - (segments + 1)) > 1) {
-        return Where(source) + ": segment " + PlainNumber(within) + " of the " + PlainNumber(segments) +
+        return Where(source) + ": segment " + UnsignedNumberText(within) + " of the " + UnsignedNumberText(segments) +
                " on " + WhereWire(geometry.wires[i]) + " is not at the wire's centre, where a design is fed";
       }
       driven = i;
@@ -99,8 +99,8 @@ std::string FindDriven(const DeckGeometry& geometry, size_t& driven) {
     }
     before += segments;
   }
-  return Where(source) + ": no GW wire holds segment " + PlainNumber(segment) +
-         (tag != 0 ? " of tag " + PlainNumber(tag) : "");
+  return Where(source) + ": no GW wire holds segment " + UnsignedNumberText(segment) +
+         (tag != 0 ? " of tag " + UnsignedNumberText(tag) : "");
 }
 
 // Checks that the wires are parallel, centred on one line square to them, at distinct
@@ -210,9 +210,9 @@ std::string ImportNecDeck(const NecDeck& deck, char unitCode, Design& design) {
   std::string error = CollectGeometry(deck, geometry);
   if (!error.empty()) return error;
   const std::vector<Wire>& wires = geometry.wires;
-  if (static_cast<int>(wires.size()) < kMinElements) return "the deck has " + PlainNumber(static_cast<double>(wires.size())) + " wire; a design needs at least 2";
+  if (static_cast<int>(wires.size()) < kMinElements) return "the deck has " + UnsignedNumberText(static_cast<double>(wires.size())) + " wire; a design needs at least 2";
   if (static_cast<int>(wires.size()) > design.maxElements) {
-    return WhereWire(wires[static_cast<size_t>(design.maxElements)]) + ": more than " + PlainNumber(design.maxElements) +
+    return WhereWire(wires[static_cast<size_t>(design.maxElements)]) + ": more than " + UnsignedNumberText(design.maxElements) +
            " wires, the most a design holds (see --rows)";
   }
   size_t driven = 0;
@@ -236,12 +236,12 @@ std::string ImportNecDeck(const NecDeck& deck, char unitCode, Design& design) {
     if (length >= kLengthCellLimit || position >= kLengthCellLimit || diameter >= kDiameterCellLimit) {
       ClearDesign(design);
       return WhereWire(wires[wire]) + ": too large for the cells of " + units->menuText + " (at most " +
-             PlainNumber(kLengthCellLimit - 1 / kLengthCellScale) + " long and " +
-             PlainNumber(kDiameterCellLimit - 1 / kDiameterCellScale) + " thick)";
+             UnsignedNumberText(kLengthCellLimit - 1 / kLengthCellScale) + " long and " +
+             UnsignedNumberText(kDiameterCellLimit - 1 / kDiameterCellScale) + " thick)";
     }
-    SetCellText(design, k, kLengthColumn, PlainNumber(length));
-    SetCellText(design, k, kSpacingColumn, PlainNumber(position));
-    SetCellText(design, k, kDiameterColumn, PlainNumber(diameter));
+    SetCellText(design, k, kLengthColumn, UnsignedNumberText(length));
+    SetCellText(design, k, kSpacingColumn, UnsignedNumberText(position));
+    SetCellText(design, k, kDiameterColumn, UnsignedNumberText(diameter));
   }
   design.tableReady = true;
   const DesignCheck check = CheckDesign(design);

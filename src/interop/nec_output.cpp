@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "interop/plain_number.hpp"
+#include "design/numbers.hpp"
 
 namespace beamlab {
 
@@ -89,7 +89,7 @@ class OutputReader {
     if (output_.error.empty() && output_.frequencies.empty()) output_.error = "no FREQUENCY section";
     for (const NecFrequencyResult& result : output_.frequencies) {
       if (output_.error.empty() && result.sources.empty()) {
-        output_.error = "no ANTENNA INPUT PARAMETERS table at " + PlainNumber(result.frequency) + " MHz";
+        output_.error = "no ANTENNA INPUT PARAMETERS table at " + UnsignedNumberText(result.frequency) + " MHz";
       }
     }
     return output_;
@@ -97,7 +97,7 @@ class OutputReader {
 
  private:
   void Fail(size_t lineIndex, const std::string& what) {
-    if (output_.error.empty()) output_.error = "line " + PlainNumber(static_cast<double>(lineIndex + 1)) + ": " + what;
+    if (output_.error.empty()) output_.error = "line " + UnsignedNumberText(static_cast<double>(lineIndex + 1)) + ": " + what;
   }
 
   NecFrequencyResult* Current(const char* table) {

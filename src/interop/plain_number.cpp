@@ -2,15 +2,7 @@
 
 #include <cmath>
 
-#include "design/numbers.hpp"
-
 namespace beamlab {
-
-std::string PlainNumber(double value) {
-  std::string text = NumberText(value);
-  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-  return text;
-}
 
 double RoundToSignificant(double value, int digits) {
   if (value == 0 || !std::isfinite(value)) return value;

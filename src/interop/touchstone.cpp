@@ -5,17 +5,11 @@
 
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "design/version.hpp"
+#include "engine/reflection.hpp"
 #include "design/utf8_text.hpp"
 
 namespace beamlab {
-
-Reflection ReflectionOf(double r, double x, double referenceResistance) {
-  // (a + jb) / (c + jb) with a = r - z0, c = r + z0.
-  const double a = r - referenceResistance;
-  const double c = r + referenceResistance;
-  const double denominator = c * c + x * x;
-  return {(a * c + x * x) / denominator, (x * c - a * x) / denominator};
-}
 
 std::string TouchstoneText(const SweepTables& tables, const TouchstoneRequest& request) {
   const double z0 = request.matched ? tables.normalizedResistance : request.referenceResistance;
@@ -33,10 +27,10 @@ std::string TouchstoneText(const SweepTables& tables, const TouchstoneRequest& r
   }
   for (const int k : steps) {
     const SweepStep& step = tables.Step(k);
-    const Reflection reflection = request.matched ? ReflectionOf(step.rParallel, step.xParallel, z0)
-                                                  : ReflectionOf(step.r, step.x, z0);
-    text += ShortestNumber(step.frequency) + " " + ShortestNumber(reflection.re) + " " +
-            ShortestNumber(reflection.im) + "\n";
+    const Complex z = request.matched ? Complex{step.rParallel, step.xParallel} : Complex{step.r, step.x};
+    const Complex reflection = ReflectionCoefficient(z, z0);
+    text += ShortestNumber(step.frequency) + " " + ShortestNumber(reflection.real()) + " " +
+            ShortestNumber(reflection.imag()) + "\n";
   }
   return text;
 }

@@ -19,13 +19,6 @@ struct TouchstoneRequest {
   bool matched = false;
 };
 
-// The reflection coefficient (Z - z0) / (Z + z0).
-struct Reflection {
-  double re;
-  double im;
-};
-Reflection ReflectionOf(double r, double x, double referenceResistance);
-
 // Comment lines, the option line "# MHZ S RI R z0", then "frequency Re(S) Im(S)" per step in
 // increasing frequency, every number with the digits that read back to the same value.
 std::string TouchstoneText(const SweepTables& tables, const TouchstoneRequest& request);

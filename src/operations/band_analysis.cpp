@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/reflection.hpp"
 #include "engine/vswr_stage.hpp"
 #include "operations/analysis_pass.hpp"
 
@@ -127,7 +128,7 @@ std::vector<double> BandFrequencies(const BandPlan& plan) {
 }
 
 double LineVswr(double r, double x, double z0) {
-  const double reflection = std::hypot(r - z0, x) / std::hypot(r + z0, x);
+  const double reflection = std::abs(ReflectionCoefficient({r, x}, z0));
   return (1 + reflection) / (1 - reflection);
 }
 

@@ -21,11 +21,6 @@ constexpr double kInitialStep = 0.25;
 // The global phase takes this share of the evaluations; the local polish the rest.
 constexpr double kGlobalShare = 0.5;
 
-std::string Number(double value) {
-  std::string text = NumberText(value);
-  return text[0] == ' ' ? text.substr(1) : text;
-}
-
 // The objective NLopt maximizes: a point of the search space scored over the band. It
 // remembers the best point seen and asks NLopt to stop when the observer's flag is set.
 class Objective {
@@ -142,21 +137,25 @@ BandFigures AnalyzeCells(Design design, BandAnalyzer& analyzer) {
 
 std::string CheckOptimizeRequest(const Design& design, const OptimizeRequest& request) {
   const BandPlan& band = request.band;
-  const std::string bandText = "band " + Number(band.lower) + " to " + Number(band.upper) + " MHz";
+  const std::string bandText =
+      "band " + UnsignedNumberText(band.lower) + " to " + UnsignedNumberText(band.upper) + " MHz";
   if (!(band.lower >= kLowestBandFrequency && band.upper <= kHighestBandFrequency)) {
     return bandText + ": must lie within 1 to 1000 MHz";
   }
   if (!(band.lower < band.upper)) return bandText + ": the lower edge must be below the upper one";
   if (band.points < 2 || band.points > kMostBandPoints) {
-    return "points " + Number(band.points) + ": must be 2 to " + Number(kMostBandPoints);
+    return "points " + UnsignedNumberText(band.points) + ": must be 2 to " + UnsignedNumberText(kMostBandPoints);
   }
   for (const int element : request.space.elements) {
     if (element < 1 || element > design.elementCount) {
-      return "element " + Number(element) + ": the design has elements 1 to " + Number(design.elementCount);
+      return "element " + UnsignedNumberText(element) + ": the design has elements 1 to " +
+             UnsignedNumberText(design.elementCount);
     }
   }
   const double range = request.space.range;
-  if (!(range > 0 && range < 1)) return "range " + Number(range * 100) + " %: must be above 0 and below 100 %";
+  if (!(range > 0 && range < 1)) {
+    return "range " + UnsignedNumberText(range * 100) + " %: must be above 0 and below 100 %";
+  }
   if (!(request.space.minGapWavelengths >= 0)) return "minimum gap: must not be negative";
   if (request.goals.vswr.z0 && !(*request.goals.vswr.z0 > 0)) return "line impedance: must be above 0 ohms";
   if (request.goals.limits.vswrMax && !(*request.goals.limits.vswrMax >= 1)) return "VSWR limit: must be at least 1";

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kShortScreenRows = 25;
 constexpr double kFrequencyNudge = 1e-7;
-constexpr double kPatternStartMax = -49;
 
 }  // namespace
 

@@ -27,7 +27,7 @@ struct PatternFrequency {
 PatternFrequency NormalizePatternFrequency(double frequency);
 
 // Runs the chosen model over the whole plane at `frequency` with `settings` (its extent set
-// to the whole plane), starting the maximum at -49 dBi.
+// to the whole plane), starting the maximum at kPatternStartMax.
 void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
                     PatternSettings& settings, EngineTables& engine, PatternResults& pattern);
 

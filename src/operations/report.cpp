@@ -6,6 +6,7 @@
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "design/utf8_text.hpp"
+#include "design/version.hpp"
 #include "operations/sweep_table_text.hpp"
 
 namespace beamlab {
@@ -87,7 +88,7 @@ std::string ReportPage(const Design& design, const SweepTables& tables, const st
   const auto line = [&page](const std::string& text) { page += text + "\n"; };
 
   line(Rule());
-  line("BEAMLAB 3.0 CALCULATION OF" + NumberText(design.elementCount) + " ELEMENT YAGI");
+  line(kProductTag + std::string(" CALCULATION OF") + NumberText(design.elementCount) + " ELEMENT YAGI");
   if (header) line(*header);
   line(DateText(now));
   line(TimeLine(design, now));

@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "design/numbers.hpp"
+#include "design/units.hpp"
+#include "design/version.hpp"
+#include "graphics/pc_palette.hpp"
 #include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
 #include "graphics/graphics_text.hpp"
@@ -16,11 +19,11 @@ constexpr int kLabelledElementLimit = 11;  // designs below this get every label
 constexpr double kHalfWaveMetresMhz = 150;  // half a wavelength in metres x MHz
 constexpr double kHalfWavePixels = 280;
 constexpr double kPageCentre = 320;
-constexpr double kFeetPerMetreDivisor = 0.3048;
+constexpr double kInchesPerFoot = 12;
 constexpr int kLengthDecimals = 3;
 constexpr int kPositionDecimals = 2;
-constexpr int kBoomColour = 14;
-constexpr int kTitleColour = 3;
+constexpr int kBoomColour = pc::kYellow;
+constexpr int kTitleColour = pc::kCyan;
 constexpr int kPositionBelowName = 10;
 constexpr int kFirstPositionLabelWidth = 32;
 
@@ -49,14 +52,11 @@ void DrawLabel(GraphicsPage& page, std::string_view text, int x, int y) { DrawTe
 
 std::string FormatDimension(double metres, int decimals, std::string_view unitCode) {
   double value = metres + 0.00001;
-  if (unitCode == "E") {
-    value = value / kFeetPerMetreDivisor;
-  } else if (unitCode == "I") {
-    value = value * 12 / kFeetPerMetreDivisor;
-    if (decimals == kPositionDecimals) value = value / 12;
-  } else if (unitCode == "C") {
-    value = value * 100;
+  // The length unit of the spacings: feet, metres, inches or centimetres.
+  if (const UnitSystem* units = unitCode.size() == 1 ? UnitSystemByCode(unitCode[0]) : nullptr) {
+    value = units->position.FromMetres(value);
   }
+  if (unitCode == "I" && decimals == kPositionDecimals) value = value / kInchesPerFoot;
   const std::string text = NumberText(value);
   if (text.find('.') == std::string::npos) return text + ".00";
   return KeepDecimals(text, decimals);
@@ -76,7 +76,7 @@ void DrawAntennaDisplay(GraphicsPage& page, const AntennaDrawing& drawing, doubl
     page.Print("Filename: " + std::string(drawing.fileName));
   }
   page.Locate(layout.bottomRow, 1);
-  page.Print(" BEAMLAB 3.0");
+  page.Print(" " + std::string(kProductTag));
   if (count < 1) return;
 
   // 280 pixels per half wavelength, or less when the boom is longer than a wavelength.

@@ -8,6 +8,7 @@
 
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "design/version.hpp"
 #include "operations/pattern_run.hpp"
 #include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"

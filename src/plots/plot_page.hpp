@@ -5,14 +5,15 @@
 #include <string_view>
 
 #include "graphics/graphics_page.hpp"
+#include "graphics/pc_palette.hpp"
 
 namespace beamlab {
 
 // The colours of a plot (in the two-colour and monochrome modes every one of them draws as
 // the foreground).
-inline constexpr int kPlotTextColour = 12;
-inline constexpr int kPlotGridColour = 11;
-inline constexpr int kPlotCurveColour = 14;
+inline constexpr int kPlotTextColour = pc::kLightRed;
+inline constexpr int kPlotGridColour = pc::kLightCyan;
+inline constexpr int kPlotCurveColour = pc::kYellow;
 
 // Begins a plot on `page`: cleared in `mode`, with the foreground at the plot text colour in
 // the colour modes and at the mode's own foreground otherwise.

@@ -8,6 +8,7 @@
 #include "design/clock_text.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "design/version.hpp"
 #include "operations/pattern_run.hpp"
 #include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
@@ -21,7 +22,7 @@ constexpr double kOuterRadius = 200;      // x-radius of the 0 dB circle, times 
 constexpr double kRadiusPer10Db = 1.8;    // each 10 dB down shrinks the radius by this factor
 constexpr double kCurveAspect = 2.4;      // layout y of the curve = pixel radius / 2.4
 constexpr double kDegree = std::numbers::pi / 180;
-constexpr const char* kCreditLine = "BEAMLAB 3.0 BY BEAMLAB TEAM";
+constexpr const char* kCredit = " BY BEAMLAB TEAM";
 
 // The size and place of the diagram: the full circle in free space, the upper half over
 // ground, a third larger and lower on the page.
@@ -203,6 +204,6 @@ void DrawPolarPlot(GraphicsPage& page, const PolarPlotInputs& inputs) {
 
 void PrintHardCopyPrompt(GraphicsPage& page) { PrintAt(page, page.Layout().bottomRow, 1, kHardCopyPrompt); }
 
-void PrintCredit(GraphicsPage& page) { PrintAt(page, page.Layout().bottomRow, 1, kCreditLine); }
+void PrintCredit(GraphicsPage& page) { PrintAt(page, page.Layout().bottomRow, 1, kProductTag + std::string(kCredit)); }
 
 }  // namespace beamlab

@@ -9,6 +9,9 @@
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "design/text.hpp"
+#include "design/version.hpp"
+#include "engine/reflection.hpp"
+#include "graphics/pc_palette.hpp"
 #include "plots/design_name.hpp"
 #include "plots/per_mode.hpp"
 #include "plots/plot_page.hpp"
@@ -50,7 +53,7 @@ constexpr double kArcAspect = 2.4;
 // Dotted arcs are indexed in steps of pi/6 degree: about 688 to a full turn.
 constexpr double kDegreesPerIndex = 30 / 57.29577951;
 
-constexpr int kMarkerColour = 7;
+constexpr int kMarkerColour = pc::kLightGray;
 constexpr int kLocusColour = kPlotCurveColour;
 constexpr double kStartMarkerRadius = 5;
 constexpr double kCursorRadius = 3;
@@ -181,12 +184,10 @@ void PlaceLocus(const SmithChartData& data, SmithChartState& state) {
   state.locusY.assign(count + 1, 0);
   for (size_t k = 1; k <= count; ++k) {
     const SweepStep& step = tables.steps[k - 1];
-    const double r = plain ? step.r : step.rParallel, x = plain ? step.x : step.xParallel;
-    const double d = (r + z0) * (r + z0) + x * x;
-    const double gammaReal = (r * r + x * x - z0 * z0) / d;
-    const double gammaImaginary = 2 * x * z0 / d;
-    state.locusX[k] = kCenterX + kOuterRadius * gammaImaginary;
-    state.locusY[k] = kCenterY + kLocusYRadius * gammaReal;
+    const Complex gamma =
+        ReflectionCoefficient(plain ? Complex{step.r, step.x} : Complex{step.rParallel, step.xParallel}, z0);
+    state.locusX[k] = kCenterX + kOuterRadius * gamma.imag();
+    state.locusY[k] = kCenterY + kLocusYRadius * gamma.real();
   }
 }
 

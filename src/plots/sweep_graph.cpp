@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "design/design_file.hpp"
 #include "design/numbers.hpp"
+#include "design/version.hpp"
+#include "graphics/pc_palette.hpp"
 #include "plots/design_name.hpp"
 #include "plots/per_mode.hpp"
 #include "plots/plot_page.hpp"
@@ -30,9 +31,9 @@ constexpr int kHorizontalDotSpacing = 3;
 constexpr double kTopVswr = 5;
 constexpr int kFrontToBackPerDivision = 10;
 
-constexpr int kGainColour = 14;
-constexpr int kFrontToBackColour = 5;
-constexpr int kVswrColour = 10;
+constexpr int kGainColour = pc::kYellow;
+constexpr int kFrontToBackColour = pc::kMagenta;
+constexpr int kVswrColour = pc::kLightGreen;
 
 // The largest `figure` of the first `steps` steps.
 double HighestOf(const SweepTables& tables, double SweepStep::*figure, int steps) {

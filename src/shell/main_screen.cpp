@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "design/version.hpp"
 #include "operations/display_size.hpp"
 #include "shell/current_directory.hpp"
 #include "shell/menus.hpp"
@@ -12,7 +13,7 @@ namespace beamlab {
 
 namespace {
 
-constexpr const char* kStatusTitle = "BEAMLAB 3.01  3/91     <F1> Help";
+constexpr const char* kStatusTitleDate = "  3/91     <F1> Help";
 constexpr int kStatusTitleColumn = 2;
 constexpr int kHintWidth = 9;
 // The directory text ends at column 79 and keeps clear of the key hint and one blank after it.
@@ -119,7 +120,7 @@ void StatusLine(App& app) {
   screen.Locate(row, 1);
   screen.Print(std::string(TextScreen::kColumns, ' '));
   screen.Locate(row, kStatusTitleColumn);
-  screen.Print(kStatusTitle);
+  screen.Print("BEAMLAB " + std::string(kReleaseText) + kStatusTitleDate);
   const CurrentDirectory directory = ReadCurrentDirectory();
   const std::string text = StatusDirectoryText(directory.drive, directory.path);
   UseColours(app, ColourRole::kAccent);

@@ -270,7 +270,7 @@ void ComputeAndPlot(App& app, PlotKind kind) {
 }  // namespace
 
 void PatternPlotCommand(App& app, PlotKind kind) {
-  app.patternResults.max = -49;
+  app.patternResults.max = kPatternStartMax;
   app.patternSettings.extent = PatternExtent::kWholePlane;
   Step step = Step::kFrequency;
   for (;;) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design/version.hpp"
 #include "shell/field_editor.hpp"
 #include "shell/help.hpp"
 #include "shell/main_screen.hpp"
@@ -14,8 +15,7 @@ namespace {
 
 constexpr double kNotCompatiblePauseSeconds = 2;
 
-constexpr const char* kWelcomeText =
-    "Welcome to BEAMLAB 3.0|"
+constexpr const char* kWelcomeRest =
     "A Program for|"
     "Designing and Analyzing the Performance of|"
     "Yagi/Uda Antennas|"
@@ -50,7 +50,8 @@ int AskDisplayChoice(App& app) {
     ShowTextCursor(app);
     StatusLine(app);
     StatusHint(app, kHintTab);
-    return app.kit.AlertBox(PrintMode::kCentre, kWelcomeText, {11, 10, 17, 70}, "Color", "Mono", "",
+    const std::string welcome = "Welcome to " + std::string(kProductTag) + "|" + kWelcomeRest;
+    return app.kit.AlertBox(PrintMode::kCentre, welcome, {11, 10, 17, 70}, "Color", "Mono", "",
                             app.start.remembered.displayChoice);
   });
 }

@@ -8,8 +8,6 @@ namespace beamlab {
 
 namespace {
 
-constexpr int kWhite = 7;     // terminal colours of pair 0
-constexpr int kBlack = 0;
 
 // Perceived brightness, to tell which of two colours is the lighter without colours.
 int Lightness(int pcColor) {
@@ -46,7 +44,8 @@ CellColors CellAppearance(int pcFore, int pcBack, int terminalColors) {
 }
 
 ColorPairCache::Pair ColorPairCache::PairFor(int fore, int back) {
-  if ((fore & 15) == kWhite && (back & 15) == kBlack) return {0, false};
+  // Light gray on black is the terminal's own pair 0.
+  if ((fore & 15) == pc::kLightGray && (back & 15) == pc::kBlack) return {0, false};
   std::int16_t& number = numbers_[static_cast<std::size_t>((fore & 15) * 16 + (back & 15))];
   if (number != 0) return {number, false};
   if (next_ >= limit_) return {0, false};

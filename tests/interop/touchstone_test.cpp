@@ -5,6 +5,8 @@
 
 #include <complex>
 
+#include "engine/reflection.hpp"
+
 namespace beamlab {
 namespace {
 
@@ -18,14 +20,13 @@ TEST(Touchstone, ReflectionCoefficientGivesTheImpedanceBack) {
       {26.21, -2.68, 75, {}},
   };
   for (const Case& c : cases) {
-    const Reflection s = ReflectionOf(c.r, c.x, c.z0);
-    const std::complex<double> z = c.z0 * (1.0 + std::complex<double>(s.re, s.im)) /
-                                   (1.0 - std::complex<double>(s.re, s.im));
+    const std::complex<double> s = ReflectionCoefficient({c.r, c.x}, c.z0);
+    const std::complex<double> z = c.z0 * (1.0 + s) / (1.0 - s);
     EXPECT_NEAR(z.real(), c.r, 1e-12);
     EXPECT_NEAR(z.imag(), c.x, 1e-12);
     if (c.s != std::complex<double>{}) {
-      EXPECT_NEAR(s.re, c.s.real(), 1e-15);
-      EXPECT_NEAR(s.im, c.s.imag(), 1e-15);
+      EXPECT_NEAR(s.real(), c.s.real(), 1e-15);
+      EXPECT_NEAR(s.imag(), c.s.imag(), 1e-15);
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "app/cli/cli_args.hpp"
 #include "app/cli/cli_model.hpp"
+#include "design/version.hpp"
 #include "shell/display_state.hpp"
 
 namespace beamlab {
@@ -113,6 +114,6 @@ std::string BeamlabHelpText() {
   return text;
 }
 
-std::string BeamlabVersionText() { return "beamlab (BEAMLAB) 3.01\n"; }
+std::string BeamlabVersionText() { return "beamlab (BEAMLAB) " + std::string(kReleaseText) + "\n"; }
 
 }  // namespace beamlab
