@@ -51,6 +51,10 @@ TEST(BeamlabOptions, HelpAndVersionAreAskedFor) {
   for (const char* option : {"--display cga|ega|vga", "--colour", "--mono", "-h, --help", "--version", "FILE.INP"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
+  // Every line fits an 80-column terminal.
+  for (size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
+  }
   EXPECT_NE(BeamlabVersionText().find("3.01"), std::string::npos);
 }
 

@@ -13,16 +13,21 @@ beamlab=$build/src/beamlab
 cp "$source/examples/3EL20M.INP" "$E2E_TMP/"
 cd "$E2E_TMP"
 
+# F4 at the offered frequency, the E-plane, then the keys for the number of antennas.
+e_plane_plot() {
+  e2e_keys F4
+  e2e_wait_for "Frequency (mHz)    14.000"
+  e2e_keys Enter
+  e2e_wait_for "Radiation Pattern"
+  e2e_keys e
+  e2e_wait_for "Number of Yagis (1-8)"
+  e2e_keys "$@"
+}
+
 e2e_start_beamlab "$beamlab"
 e2e_load_sample
 
-e2e_keys F4
-e2e_wait_for "Frequency (mHz)    14.000"
-e2e_keys Enter
-e2e_wait_for "Radiation Pattern"
-e2e_keys e
-e2e_wait_for "Number of Yagis (1-8)"
-e2e_keys 2 Enter
+e_plane_plot 2 Enter
 e2e_wait_for "Enter spacing between Yagis (W/L)"
 e2e_keys - . 5 Enter
 sleep 0.5
@@ -36,13 +41,7 @@ e2e_wait_for "Hit <ESC>"
 e2e_keys Escape
 e2e_wait_for "Hit <ALT>"
 
-e2e_keys F4
-e2e_wait_for "Frequency (mHz)    14.000"
-e2e_keys Enter
-e2e_wait_for "Radiation Pattern"
-e2e_keys e
-e2e_wait_for "Number of Yagis (1-8)"
-e2e_keys Enter
+e_plane_plot Enter
 e2e_wait_for "FREE SPACE E-PLANE PLOT OF 3 EL YAGI"
 e2e_keys Enter
 e2e_wait_for "Make Linear Plot"

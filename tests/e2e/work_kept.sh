@@ -17,6 +17,15 @@ cp "$source/examples/3EL20M.INP" "$source/examples/5EL10M.INP" .
 # The screen's row N from column FIRST to LAST, without the blanks around it.
 cells() { e2e_capture | sed -n "$1p" | cut -c"$2-$3" | sed -e 's/^ *//' -e 's/ *$//'; }
 
+# F7 and the second file of the list, 5EL10M.INP.
+load_second_sample() {
+  e2e_keys F7
+  e2e_wait_for "5EL10M.INP  "
+  e2e_keys Down
+  sleep 0.2
+  e2e_keys Enter
+}
+
 e2e_start_beamlab "$beamlab"
 
 # F3, 3 elements, OK, 17 Enter, Esc, NO, Enter, 16 Enter: the Reflector still reads 17.
@@ -94,21 +103,13 @@ e2e_keys M-o e
 e2e_wait_for "Hit <ESC>"
 e2e_keys 3 4 Enter Escape
 e2e_wait_for "Hit <ALT>"
-e2e_keys F7
-e2e_wait_for "5EL10M.INP  "
-e2e_keys Down
-sleep 0.2
-e2e_keys Enter
+load_second_sample
 e2e_wait_for "Save 3EL20M.INP"
 e2e_keys Escape
 e2e_wait_for "Hit <ALT>"
 e2e_screen_has "File: 3EL20M.INP" || e2e_fail "CANCEL did not keep the design"
 [ "$(cells 3 22 31)" = "34.0000" ] || e2e_fail "the kept design is not shown: '$(cells 3 22 31)'"
-e2e_keys F7
-e2e_wait_for "5EL10M.INP  "
-e2e_keys Down
-sleep 0.2
-e2e_keys Enter
+load_second_sample
 e2e_wait_for "Save 3EL20M.INP"
 e2e_keys y
 e2e_wait_for "3EL20M.INP Exists...Overwrite ?"

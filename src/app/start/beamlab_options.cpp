@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/cli/cli_args.hpp"
+#include "design/text.hpp"
 #include "app/cli/cli_model.hpp"
 #include "design/version.hpp"
 #include "shell/display_state.hpp"
@@ -96,20 +97,27 @@ BeamlabCommandLine ParseBeamlabArgs(const std::vector<std::string>& arguments) {
 }
 
 std::string BeamlabHelpText() {
-  std::string text =
-      "Usage: beamlab [OPTION]... [FILE.INP]\n"
-      "Designs and analyses Yagi-Uda antennas on the full terminal; FILE.INP is loaded once the\n"
-      "display is set up. The options answer the start-up questions; the last answers are\n"
-      "remembered in $XDG_CONFIG_HOME/beamlab/settings (~/.config/beamlab/settings) and\n"
-      "highlighted the next time. --model mom runs every computation on the moment method\n"
-      "for this run only.\n\n";
+  constexpr size_t kHelpColumn = 26;
+  constexpr size_t kLineWidth = 79;
+  std::string text = "Usage: beamlab [OPTION]... [FILE.INP]\n";
+  const std::string about =
+      "Designs and analyses Yagi-Uda antennas on the full terminal; FILE.INP is loaded once the display is set "
+      "up. The options answer the start-up questions; the last answers are remembered in "
+      "$XDG_CONFIG_HOME/beamlab/settings (~/.config/beamlab/settings) and highlighted the next time. --model mom "
+      "runs every computation on the moment method for this run only.";
+  for (const std::string& line : WrapText(about, kLineWidth)) text += line + "\n";
+  text += "\n";
   for (const CliOption& option : CliOptions()) {
     std::string left = "  ";
     left += option.shortName != 0 ? std::string("-") + option.shortName + ", " : "    ";
     left += "--" + std::string(option.name);
     if (!option.valueName.empty()) left += " " + std::string(option.valueName);
-    left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
-    text += left + std::string(option.help) + "\n";
+    left.resize(std::max(left.size() + 2, kHelpColumn), ' ');
+    // The help goes on under itself, so that every line fits an 80-column terminal.
+    for (const std::string& line : WrapText(option.help, kLineWidth - kHelpColumn)) {
+      text += left + line + "\n";
+      left.assign(kHelpColumn, ' ');
+    }
   }
   return text;
 }
