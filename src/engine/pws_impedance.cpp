@@ -26,7 +26,7 @@ struct EndValues {
 };
 
 EndValues EndValuesAt(double t, double distance, double k) {
-  const double r = std::hypot(distance, t);
+  const double r = std::sqrt(distance * distance + t * t);
   const double square = distance * distance;
   const double plus = t >= 0 ? r + t : square / (r - t);
   const double minus = t >= 0 ? square / (r + t) : r - t;

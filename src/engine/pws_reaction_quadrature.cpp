@@ -7,11 +7,10 @@ namespace beamlab {
 namespace {
 
 constexpr double kImpedanceOver4Pi = 29.9792458;
-// Four-point Gauss-Legendre on -1..1.
-constexpr std::array<double, kQuadraturePoints> kNodes{-0.8611363115940526, -0.3399810435848563,
-                                                       0.3399810435848563, 0.8611363115940526};
-constexpr std::array<double, kQuadraturePoints> kWeights{0.3478548451374538, 0.6521451548625461,
-                                                         0.6521451548625461, 0.3478548451374538};
+// Three-point Gauss-Legendre on -1..1.
+constexpr std::array<double, kQuadraturePoints> kNodes{-0.7745966692414834, 0, 0.7745966692414834};
+constexpr std::array<double, kQuadraturePoints> kWeights{0.5555555555555556, 0.8888888888888888,
+                                                         0.5555555555555556};
 
 }  // namespace
 

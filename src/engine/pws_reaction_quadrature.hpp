@@ -12,8 +12,8 @@
 namespace beamlab {
 
 // The quadrature needs elements at least this many segments apart.
-inline constexpr double kQuadratureDistanceSegments = 2;
-inline constexpr int kQuadraturePoints = 4;
+inline constexpr double kQuadratureDistanceSegments = 4;
+inline constexpr int kQuadraturePoints = 3;
 
 // The reaction of element j's PWS dipole at q segments from its centre (q = -(m-1)..m-1)
 // on element i's dipole at p segments from its centre (p = 0..m-1), for filaments `distance`

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "../common/quoted_value.hpp"
 #include "engine/engine.hpp"
@@ -59,7 +60,7 @@ TEST(PwsMutualImpedance, OneBasisPerHalfWaveDipoleGivesTheClassicalValues) {
 // little, and less with each doubling: the thin-wire answer converges.
 TEST(MomentMethod, TheAnswerSettlesAsTheSegmentsDouble) {
   const EngineGeometry geometry = ThreeElementYagi();
-  const int chosen = 2 * ChooseSegmentation(geometry, 299.792458 / kFrequency, 0)[2].halfSegments;
+  const int chosen = 2 * ChooseSegmentation(geometry, 299.792458 / DivisionFrequency(kFrequency), 0)[2].halfSegments;
   const Answer base = Analyse(geometry, 0);
   const Answer twice = Analyse(geometry, 2 * chosen);
   const Answer fourTimes = Analyse(geometry, 4 * chosen);
@@ -144,6 +145,31 @@ TEST(MomentMethod, StackingAndGroundApplyToItsField) {
   }
   EXPECT_NEAR(overGround.maxAngle, 14, 1);
   EXPECT_LT(overGround.gain[0], -150);
+}
+
+// A sweep's steps come from interpolated matrices; each matches the step analysed alone (a
+// design the run has not seen) to a thousandth of an ohm, and the gain to 1e-5 dB.
+TEST(MomentMethod, ASweepMatchesEachFrequencyAnalysedAlone) {
+  const EngineGeometry geometry = ThreeElementYagi();
+  std::vector<Answer> swept;
+  for (int step = 0; step < 30; ++step) {
+    EngineTables tables(46);
+    PatternResults pattern(361);
+    RunMomentMethod(geometry, 14.0 + 0.01 * step, PatternSettings{}, 0, tables, pattern);
+    swept.push_back({tables.feedR, tables.feedX, tables.forwardGain, tables.frontToBack});
+  }
+  EngineGeometry other = ThreeElementYagi();
+  other.halfLength[3] = 4.7;
+  for (int step = 0; step < 30; ++step) {
+    EngineTables tables(46);
+    PatternResults pattern(361);
+    // In between, another design: each analysis below is the first of its run.
+    RunMomentMethod(other, 14.1, PatternSettings{}, 0, tables, pattern);
+    RunMomentMethod(geometry, 14.0 + 0.01 * step, PatternSettings{}, 0, tables, pattern);
+    EXPECT_NEAR(tables.feedR, swept[static_cast<size_t>(step)].r, 1e-3) << step;
+    EXPECT_NEAR(tables.feedX, swept[static_cast<size_t>(step)].x, 1e-3) << step;
+    EXPECT_NEAR(tables.forwardGain, swept[static_cast<size_t>(step)].gain, 1e-5) << step;
+  }
 }
 
 }  // namespace
