@@ -9,8 +9,8 @@
 
 namespace beamlab {
 
-// One thread, or one per frequency up to the machine's cores: whichever analyses `geometry`
-// over the band in less time, timed over a few analyses each. Throws EngineFault when the
+// One thread, or one per frequency up to the machine's cores where that analyses `geometry`
+// over the band clearly faster, the two timed in turns. Throws EngineFault when the
 // geometry cannot be analysed.
 int FastestBandThreads(const ModelChoice& model, const BandPlan& plan, const VswrReference& reference,
                        int maxElements, const EngineGeometry& geometry);
