@@ -1,7 +1,6 @@
 #include "operations/band_threads.hpp"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <thread>
 
@@ -9,54 +8,46 @@ namespace beamlab {
 
 namespace {
 
-// The two ways take turns over a few spans, each of at least this many analyses and this
-// long, after one analysis each to warm up, so that a busy moment elsewhere on the machine
-// falls on both alike.
-constexpr int kTimedSpans = 3;
-constexpr int kLeastTimedAnalyses = 3;
-constexpr std::chrono::microseconds kLeastTimedSpan{2000};
-// Threads are taken only for a clear gain: in every span they must take at most this share
-// of the quickest span of one thread.
+// Each way analyses this many of the first designs, taking turns, so that a busy moment
+// elsewhere on the machine falls on both alike.
+constexpr int kTrialsEach = 8;
+// Threads are taken only for a clear gain: at most this share of one thread's time.
 constexpr double kWorthwhileShare = 0.8;
-// A search analyses a new design every time, and an engine may keep what it worked out for
-// the last one: the spans alternate between the design and one whose reflector is this much
-// longer.
-constexpr double kNudge = 1e-4;
-
-// Seconds per analysis with `analyzer` over one span, the designs taken in turns.
-double TimePerAnalysis(BandAnalyzer& analyzer, const std::array<EngineGeometry, 2>& designs) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point start = Clock::now();
-  int analyses = 0;
-  Clock::duration spent{};
-  while (analyses < kLeastTimedAnalyses || spent < kLeastTimedSpan) {
-    analyzer.Analyze(designs[static_cast<size_t>(analyses % 2)]);
-    ++analyses;
-    spent = Clock::now() - start;
-  }
-  return std::chrono::duration<double>(spent).count() / analyses;
-}
 
 }  // namespace
 
-int FastestBandThreads(const ModelChoice& model, const BandPlan& plan, const VswrReference& reference,
-                       int maxElements, const EngineGeometry& geometry) {
+BandThreadChoice::BandThreadChoice(const ModelChoice& model, const BandPlan& plan, const VswrReference& reference,
+                                   int maxElements, int threads)
+    : one_(std::make_unique<BandAnalyzer>(model, plan, reference, maxElements, threads > 0 ? threads : 1)),
+      chosen_(threads > 0) {
+  if (chosen_) return;
   const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-  BandAnalyzer one(model, plan, reference, maxElements, 1);
-  BandAnalyzer shared(model, plan, reference, maxElements, cores);
-  one.Analyze(geometry);
-  if (shared.ThreadCount() == 1) return 1;
-  std::array<EngineGeometry, 2> designs{geometry, geometry};
-  designs[1].halfLength[1] *= 1 + kNudge;
-  shared.Analyze(geometry);
-  double alone = 0;
-  double sharedSlowest = 0;
-  for (int span = 0; span < kTimedSpans; ++span) {
-    const double once = TimePerAnalysis(one, designs);
-    alone = span == 0 ? once : std::min(alone, once);
-    sharedSlowest = std::max(sharedSlowest, TimePerAnalysis(shared, designs));
+  shared_ = std::make_unique<BandAnalyzer>(model, plan, reference, maxElements, cores);
+  if (shared_->ThreadCount() == 1) {
+    shared_.reset();
+    chosen_ = true;
   }
-  return sharedSlowest <= kWorthwhileShare * alone ? shared.ThreadCount() : 1;
 }
+
+BandFigures BandThreadChoice::Analyze(const EngineGeometry& geometry) {
+  if (chosen_) return (shared_ ? shared_ : one_)->Analyze(geometry);
+  using Clock = std::chrono::steady_clock;
+  const bool sharedTurn = trials_ % 2 == 1;
+  const Clock::time_point start = Clock::now();
+  BandFigures figures = (sharedTurn ? shared_ : one_)->Analyze(geometry);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  (sharedTurn ? sharedSeconds_ : oneSeconds_) += seconds;
+  if (++trials_ == 2 * kTrialsEach) {
+    chosen_ = true;
+    if (sharedSeconds_ <= kWorthwhileShare * oneSeconds_) {
+      one_.reset();
+    } else {
+      shared_.reset();
+    }
+  }
+  return figures;
+}
+
+int BandThreadChoice::ThreadCount() const { return chosen_ && shared_ ? shared_->ThreadCount() : one_->ThreadCount(); }
 
 }  // namespace beamlab
