@@ -291,7 +291,7 @@ TEST(OptimizeDesign, TheSameSeedAndAnyThreadCountGiveTheSameDesign) {
   EXPECT_EQ(DesignFileText(first.design, {}), DesignFileText(threaded.design, {}));
   EXPECT_EQ(DesignFileText(first.design, {}), DesignFileText(chosen.design, {}));
   EXPECT_EQ(first.evaluations, threaded.evaluations);
-  EXPECT_EQ(threaded.threads, 4);
+  EXPECT_EQ(threaded.threads, 3) << "capped at the band's 3 frequencies";
   EXPECT_FALSE(first.changes.empty());
 }
 
