@@ -133,6 +133,9 @@ FileOutcome ReadRecords(Design& design, Source& source, const std::string& name)
     if (!found) break;
     recordLine = lines.LineNumber();
 
+    // A record starts with its count: a first line that is no number (the bytes of a
+    // picture, a text) shows that the file is something else.
+    if (!BeginsWithNumber(line)) return keepNothing(kNotDesignFileMessage, recordLine);
     // The count is checked before it is converted, so that no text can overflow it.
     const double count = NumericValue(line);
     const long long rounded = count > -1 && count < design.maxElements + 1 ? RoundHalfEven(count) : -1;
@@ -219,26 +222,17 @@ FileOutcome WriteDesign(const Design& design, const std::filesystem::path& file,
   if (IsBadFileName(name)) return {.error = "Bad filename"};
 
   // Whether a file is there is the file system's answer: a listing can be cut short, skip
-  // names that are not design files or be refused.
-  std::filesystem::path target = file;
-  struct stat link {};
-  if (::lstat(target.c_str(), &link) != 0) {
-    if (errno != ENOENT) return {.error = FileErrorMessage(errno)};
-  } else {
-    // A link is replaced by writing to the file it leads to.
-    if (S_ISLNK(link.st_mode)) {
-      std::error_code error;
-      target = std::filesystem::canonical(target, error);
-      if (error) return {.error = FileErrorMessage(error.value())};
-    }
-    bool exists = false;
-    struct stat existing {};
-    if (const int refusal = ReplaceableTarget(target, exists, existing); refusal != 0) {
-      return {.error = FileErrorMessage(refusal)};
-    }
-    if (exists && !(askOverwrite && askOverwrite(OverwriteQuestionText(name)))) {
-      return {.result = FileResult::kOverwriteRefused, .error = {}};
-    }
+  // names that are not design files or be refused. A link is replaced by writing to the
+  // file it leads to.
+  std::filesystem::path target;
+  if (const int error = FileThroughLinks(file, target); error != 0) return {.error = FileErrorMessage(error)};
+  bool exists = false;
+  struct stat existing {};
+  if (const int refusal = ReplaceableTarget(target, exists, existing); refusal != 0) {
+    return {.error = FileErrorMessage(refusal)};
+  }
+  if (exists && !(askOverwrite && askOverwrite(OverwriteQuestionText(name)))) {
+    return {.result = FileResult::kOverwriteRefused, .error = {}};
   }
   if (const int error = ReplaceFile(target, DesignFileText(design, date)); error != 0) {
     return {.error = FileErrorMessage(error)};

@@ -1,5 +1,6 @@
 #include "design/numbers.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -28,6 +29,13 @@ int ExponentOf(std::string_view scientific) {
 
 // Number text is read and written the same under every locale: the C library's
 // locale-dependent conversions would take a decimal comma.
+bool BeginsWithNumber(std::string_view text) {
+  text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t")));
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  if (!text.empty() && text[0] == '.') text.remove_prefix(1);
+  return !text.empty() && IsDigit(text[0]);
+}
+
 double NumericValue(std::string_view text) {
   size_t pos = 0;
   while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;

@@ -12,6 +12,10 @@ namespace beamlab {
 // E or D exponent accepted); 0 when the text does not begin with a number.
 double NumericValue(std::string_view text);
 
+// Whether the text begins with a number NumericValue reads (after blanks, a sign, then a
+// digit or a point and a digit), rather than reading as 0 for want of one.
+bool BeginsWithNumber(std::string_view text);
+
 // The unformatted number text: one blank before a value >= 0, "-" before a negative one,
 // no leading zero before the point, no trailing zeros, the shortest digits (at most 16
 // significant) that read back to the same value. Exponent form only beyond 1e16 or below 1e-16.

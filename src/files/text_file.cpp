@@ -80,6 +80,15 @@ int WriteThroughTemporary(const std::filesystem::path& target, const std::string
 
 }  // namespace
 
+int FileThroughLinks(const std::filesystem::path& name, std::filesystem::path& file) {
+  struct stat entry {};
+  file = name;
+  if (::lstat(name.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return 0;
+  std::error_code error;
+  file = std::filesystem::canonical(name, error);
+  return error ? error.value() : 0;
+}
+
 int ReplaceableTarget(const std::filesystem::path& target, bool& exists, struct stat& existing) {
   exists = ::stat(target.c_str(), &existing) == 0;
   if (!exists) return errno == ENOENT ? 0 : errno;
@@ -87,7 +96,9 @@ int ReplaceableTarget(const std::filesystem::path& target, bool& exists, struct 
   return S_ISREG(existing.st_mode) ? 0 : kNotRegularFile;
 }
 
-int ReplaceFile(const std::filesystem::path& target, const std::string& text) {
+int ReplaceFile(const std::filesystem::path& name, const std::string& text) {
+  std::filesystem::path target;
+  if (const int error = FileThroughLinks(name, target); error != 0) return error;
   bool targetExists = false;
   struct stat existing {};
   if (const int refusal = ReplaceableTarget(target, targetExists, existing); refusal != 0) return refusal;

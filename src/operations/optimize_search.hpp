@@ -35,7 +35,7 @@ struct OptimizeRequest {
 };
 
 // "" when the request fits the design, otherwise what is wrong with it.
-std::string CheckOptimizeRequest(const Design& design, const OptimizeRequest& request);
+[[nodiscard]] std::string CheckOptimizeRequest(const Design& design, const OptimizeRequest& request);
 
 struct OptimizeProgress {
   int evaluations;

@@ -1,5 +1,7 @@
 #include "operations/pattern_run.hpp"
 
+#include <limits>
+
 #include "design/numbers.hpp"
 #include "operations/pattern_figures.hpp"
 
@@ -20,21 +22,22 @@ PatternFrequency NormalizePatternFrequency(double frequency) {
 }
 
 void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
-                    PatternSettings& settings, EngineTables& engine, PatternResults& pattern) {
+                    PatternSettings& settings, EngineTables& engine, PatternResults& pattern, PatternMaxStart start) {
   settings.extent = PatternExtent::kWholePlane;
-  pattern.max = kPatternStartMax;
+  pattern.max = start == PatternMaxStart::kPlots ? kPatternStartMax : -std::numeric_limits<double>::infinity();
   RunModel(model, geometry, frequency, settings, engine, pattern);
 }
 
 void ComputeAzimuthPattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
-                           PatternSettings& settings, EngineTables& engine, PatternResults& pattern) {
+                           PatternSettings& settings, EngineTables& engine, PatternResults& pattern,
+                           PatternMaxStart start) {
   if (settings.elevation == 0) {
     settings.plane = PatternPlane::kH;
     ComputePattern(model, geometry, frequency, settings, engine, pattern);
     settings.elevation = *FiguresOf(pattern, PatternCut::kOverGround).takeOffAngle;
   }
   settings.plane = PatternPlane::kE;
-  ComputePattern(model, geometry, frequency, settings, engine, pattern);
+  ComputePattern(model, geometry, frequency, settings, engine, pattern, start);
 }
 
 }  // namespace beamlab

@@ -26,15 +26,22 @@ struct PatternFrequency {
 // stays 14.175 (text " 14.175") and 7 becomes 7 (text " 7.000").
 PatternFrequency NormalizePatternFrequency(double frequency);
 
+// Where the pattern's maximum starts: at -49 dBi, as the plots take it (a pattern wholly
+// below that draws from there), or below every gain, so that it is the true maximum.
+enum class PatternMaxStart { kPlots, kBelowEveryGain };
+
 // Runs the chosen model over the whole plane at `frequency` with `settings` (its extent set
-// to the whole plane), starting the maximum at kPatternStartMax.
+// to the whole plane), starting the maximum where `start` says: kPatternStartMax for the plots.
 void ComputePattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
-                    PatternSettings& settings, EngineTables& engine, PatternResults& pattern);
+                    PatternSettings& settings, EngineTables& engine, PatternResults& pattern,
+                    PatternMaxStart start = PatternMaxStart::kPlots);
 
 // The azimuth pattern over ground (`settings` with the ground and the heights): all round
 // at settings.elevation, or when that is 0 at the take-off angle of the elevation pattern,
-// which becomes settings.elevation. The plane becomes the raised E-plane.
+// which becomes settings.elevation. The plane becomes the raised E-plane; its maximum starts
+// where `start` says.
 void ComputeAzimuthPattern(const ModelChoice& model, const EngineGeometry& geometry, double frequency,
-                           PatternSettings& settings, EngineTables& engine, PatternResults& pattern);
+                           PatternSettings& settings, EngineTables& engine, PatternResults& pattern,
+                           PatternMaxStart start = PatternMaxStart::kPlots);
 
 }  // namespace beamlab

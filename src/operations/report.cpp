@@ -40,7 +40,7 @@ std::string TimeLine(const Design& design, const std::tm& now) {
     const std::string name = PrintableText(design.fileName);
     // A name too long to end there still stands one blank after the time.
     const int blanks = kFileNameEndColumn - static_cast<int>(name.size());
-    line += std::string(static_cast<size_t>(blanks >= 0 ? blanks : 1), ' ') + "FILE: " + name;
+    line += std::string(static_cast<size_t>(blanks >= 0 ? blanks : 1), ' ') + kFileCaption + name;
   }
   return line;
 }

@@ -27,12 +27,12 @@ constexpr const char* kCredit = " BY BEAMLAB TEAM";
 // The size and place of the diagram: the full circle in free space, the upper half over
 // ground, a third larger and lower on the page.
 struct PolarFrame {
-  bool free;
-  double size;    // S
-  double top;     // Ytop, pixels
-  int halves;     // K
-  double ys;      // VerticalScale
-  double nudge;   // LabelNudge
+  bool free;      // in free space: the full circle
+  double size;    // the radii's factor: 1, or 1.3333 over ground
+  double top;     // the diagram's top, pixels
+  int halves;     // 2 for the full circle, 1 for the upper half
+  double ys;      // the mode's verticalScale
+  double nudge;   // the mode's labelNudge
 
   double CentreY() const { return top + RoundedPixel(100 * ys); }
   // The pixel of a layout point given as an offset from the centre: dx in pixels, dy in

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "design/version.hpp"
 #include "graphics/pc_palette.hpp"
@@ -48,8 +49,6 @@ std::string ScaleLabel(double value) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
-
-void Label(GraphicsPage& page, const std::string& text, int x, int y) { DrawText(page, text, x, y); }
 
 void DrawGrid(GraphicsPage& page, const SweepGraphLayout& layout, double scale) {
   const int colour = page.Foreground();
@@ -111,15 +110,16 @@ void DrawFrequencyLabels(GraphicsPage& page, const SweepTables& tables, const Sw
     int step, x;
   } labels[] = {{0, 8}, {layout.centerLabelStep, 296}, {steps - 1, 538}};
   for (const auto& label : labels) {
-    Label(page, FrequencyLabel(tables.Step(label.step).ShownFrequency()), label.x, y);
+    DrawText(page, FrequencyLabel(tables.Step(label.step).ShownFrequency()), label.x, y);
   }
 }
 
 void DrawCaptions(GraphicsPage& page, const SweepGraphLayout& layout, const std::string& fileName, double scale) {
   const int y = RoundedPixel((192 - 2 * layout.labelShift) * scale);
-  Label(page, kProductTag, 0, y);
-  Label(page, "FREQUENCY (MHZ)", 250, y);
-  if (!fileName.empty()) Label(page, "FILE:  " + DesignNameOf(fileName), 480, y);
+  DrawText(page, kProductTag, 0, y);
+  DrawText(page, "FREQUENCY (MHZ)", 250, y);
+  // The graph's caption has one more blank before the name.
+  if (!fileName.empty()) DrawText(page, kFileCaption + std::string(" ") + DesignNameOf(fileName), 480, y);
 }
 
 // Each scale's labels centred on the division lines, the top one first; the F/B scale stops
@@ -129,10 +129,10 @@ void DrawScales(GraphicsPage& page, const SweepGraphLayout& layout, int gainTop,
   for (int j = 0; j <= kDivisions; ++j) {
     const int y = j * layout.division + 16;
     const int frontToBack = frontToBackTop - kFrontToBackPerDivision * j;
-    if (j < 2 || frontToBack >= 0) Label(page, ScaleLabel(frontToBack), 562, y);
+    if (j < 2 || frontToBack >= 0) DrawText(page, ScaleLabel(frontToBack), 562, y);
   }
-  for (int j = 0; j <= kDivisions; ++j) Label(page, ScaleLabel(gainTop - j), 2, j * layout.division + 16);
-  for (int j = 0; j <= kDivisions; ++j) Label(page, kVswrLabels[j], 612, j * layout.division + 16);
+  for (int j = 0; j <= kDivisions; ++j) DrawText(page, ScaleLabel(gainTop - j), 2, j * layout.division + 16);
+  for (int j = 0; j <= kDivisions; ++j) DrawText(page, kVswrLabels[j], 612, j * layout.division + 16);
 }
 
 }  // namespace
@@ -171,9 +171,9 @@ void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::st
   UsePlotColour(page, kPlotTextColour);
   page.Locate(1, 21);
   page.Print("GAIN, F/B, AND VSWR vs. FREQUENCY");
-  Label(page, "GAIN (DBI)", 0, 0);
-  Label(page, "F/B", 557, 0);
-  Label(page, "VSWR", 607, 0);
+  DrawText(page, "GAIN (DBI)", 0, 0);
+  DrawText(page, "F/B", 557, 0);
+  DrawText(page, "VSWR", 607, 0);
 
   UsePlotColour(page, kPlotGridColour);
   DrawGrid(page, layout, scale);

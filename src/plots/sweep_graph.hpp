@@ -11,12 +11,12 @@ namespace beamlab {
 
 // The graph's layout in one graphics mode, in pixels.
 struct SweepGraphLayout {
-  int steps;            // N: the first N steps are drawn
+  int steps;            // how many of the first steps are drawn
   int stepWidth;        // x distance between steps
-  int division;         // D: height of one of the four divisions
-  int bottom;           // B: the frame's bottom line, 20 + 4 D
+  int division;         // height of one of the four divisions
+  int bottom;           // the frame's bottom line: 20 + 4 divisions
   int centerLabelStep;  // index of the step labelled under the centre line
-  int labelShift;       // v: 1 moves the bottom labels in the 480-line modes
+  int labelShift;       // 1 moves the bottom labels in the 480-line modes
 };
 
 const SweepGraphLayout& SweepGraphLayoutOf(int mode);

@@ -162,6 +162,18 @@ TEST_F(Cli, PatternGivesTheReferenceFigures) {
   const CliRun two = Run({"pattern", reference_, "--freq", "14.175", "--plane", "H", "--ground", "--heights", "1,1.5"});
   EXPECT_EQ(Lines(two.out)[182], "Pattern maximum   16.02 dBi at  11.00 degrees elevation");
 
+  // Antennas a nanometre over ground: every gain far below the -49 dBi the plots start from,
+  // and the maximum reported is the pattern's own.
+  const CliRun buried = Run({"pattern", reference_, "--freq", "14.175", "--plane", "H", "--ground", "--heights", "1e-9"});
+  ASSERT_EQ(buried.code, kExitOk) << buried.err;
+  double highest = -1e9;
+  for (int degree = 0; degree <= 180; ++degree) highest = std::max(highest, std::stod(Lines(buried.out)[degree + 1].substr(7)));
+  EXPECT_LT(highest, -150);
+  EXPECT_EQ(std::stod(Lines(buried.out)[182].substr(std::string("Pattern maximum").size())), highest) << Lines(buried.out)[182];
+  const Json buriedJson =
+      ParsedJson(Run({"pattern", reference_, "--freq", "14.175", "--plane", "H", "--ground", "--heights", "1e-9", "--json"}).out);
+  EXPECT_LT(buriedJson["pattern_max"].get<double>(), -150);
+
   const CliRun stack = Run({"pattern", reference_, "--freq", "14.175", "--plane", "H", "--stack", "2", "--spacing", ".5"});
   EXPECT_EQ(Lines(stack.out)[1], "      0   10.53");
 

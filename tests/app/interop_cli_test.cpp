@@ -170,15 +170,72 @@ TEST_F(InteropCli, OutputFilesAreNeverReplacedUnasked) {
   ASSERT_EQ(Run({"import", deck, "-o", design}).code, kExitOk);
   EXPECT_EQ(Run({"import", deck, "-o", design}).code, kExitFailure);
   fs::create_directory(dir_ / "DIR.s1p");
-  fs::create_symlink(deck, dir_ / "LINK.nec");
-  for (const std::string& target : {(dir_ / "DIR.s1p").string(), (dir_ / "LINK.nec").string()}) {
-    const CliRun refused = Run({"nec", reference_, "-o", target, "--force"});
-    EXPECT_EQ(refused.err, "beamlab-cli: " + target + ": exists and is not a regular file; it is left alone\n");
-    EXPECT_EQ(Run(Sweep({"--touchstone", target, "--force"})).code, kExitFailure);
-  }
-  EXPECT_TRUE(fs::is_symlink(dir_ / "LINK.nec"));
+  const std::string target = (dir_ / "DIR.s1p").string();
+  const CliRun refused = Run({"nec", reference_, "-o", target, "--force"});
+  EXPECT_EQ(refused.err, "beamlab-cli: " + target + ": exists and is not a regular file; it is left alone\n");
+  EXPECT_EQ(Run(Sweep({"--touchstone", target, "--force"})).code, kExitFailure);
   // Nothing but the files asked for: no temporary files left beside them.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 5);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 4);
+}
+
+// Every output option keeps one rule: through a link the file it leads to is written (with
+// --force when it exists), the link stays; a link to nothing, a directory and a missing
+// folder are refused with the same words.
+TEST_F(InteropCli, EveryOutputFollowsOneRule) {
+  ASSERT_EQ(Run({"nec", reference_, "--freq", "14.175", "-o", (dir_ / "REF.nec").string()}).code, kExitOk);
+  const std::string deck = (dir_ / "REF.nec").string();
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;  // the output's name follows them
+    int refusedCode;                     // optimize refuses before its search, as a usage error
+  };
+  const Case cases[] = {
+      {"plot -o", {"plot", "antenna", reference_, "-o"}, kExitFailure},
+      {"nec -o", {"nec", reference_, "-o"}, kExitFailure},
+      {"sweep --touchstone", {"sweep", reference_, "--steps", "3", "--touchstone"}, kExitFailure},
+      {"import -o", {"import", deck, "-o"}, kExitFailure},
+      {"scale -o", {"scale", reference_, "--from", "14.175", "--to", "28.35", "--diameter", "1.27", "--spacings", "yes", "-o"},
+       kExitFailure},
+      {"optimize -o", {"optimize", reference_, "--band", "14:14.35", "--max-evals", "20", "-o"}, kExitUsage},
+  };
+  fs::create_directory(dir_ / "FOLDER");
+  fs::create_symlink(dir_ / "NOWHERE", dir_ / "DANGLING");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = [&](const fs::path& output, bool force) {
+      std::vector<std::string> arguments = c.arguments;
+      arguments.push_back(output.string());
+      if (force) arguments.push_back("--force");
+      return Run(arguments);
+    };
+    const fs::path target = dir_ / "TARGET";
+    const fs::path link = dir_ / "LINK";
+    Write("TARGET", "old");
+    fs::remove(link);
+    fs::create_symlink(target, link);
+    const CliRun unforced = run(link, false);
+    EXPECT_EQ(unforced.code, c.refusedCode);
+    EXPECT_NE(unforced.err.find(link.string() + ": exists; give --force to replace it\n"), std::string::npos) << unforced.err;
+    EXPECT_EQ(ReadFile(target), "old");
+    const CliRun forced = run(link, true);
+    EXPECT_EQ(forced.code, kExitOk) << forced.err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_NE(ReadFile(target), "old");
+
+    const std::pair<fs::path, std::string> refusals[] = {
+        {dir_ / "DANGLING", ": is a link that leads to no file; it is left alone\n"},
+        {dir_ / "FOLDER", ": exists and is not a regular file; it is left alone\n"},
+        {dir_ / "missing" / "OUT", ": the folder " + (dir_ / "missing").string() + " does not exist\n"},
+    };
+    for (const auto& [output, message] : refusals) {
+      const CliRun refused = run(output, true);
+      EXPECT_EQ(refused.code, c.refusedCode) << output;
+      EXPECT_NE(refused.err.find(output.string() + message), std::string::npos) << refused.err;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "NOWHERE"));
+  }
+  // Nothing left beside the files: REF.nec, TARGET, LINK, FOLDER, DANGLING.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 6) << "with REF.INP";
 }
 
 TEST_F(InteropCli, ImportWritesTheDesignAndPrintsItsCells) {

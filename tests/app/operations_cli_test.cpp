@@ -176,7 +176,7 @@ TEST_F(OperationsCli, ScaleWritesTheSameCellsAsTheScaleOperation) {
                             "--spacings", "no", "-o", output.string()});
   EXPECT_EQ(again.code, kExitFailure);
   EXPECT_EQ(again.err,
-            "beamlab-cli: " + output.string() + ": the file exists and is left as it is (--force replaces it)\n");
+            "beamlab-cli: " + output.string() + ": exists; give --force to replace it\n");
 }
 
 TEST_F(OperationsCli, ScaleOutputReplacesOnlyARegularFileAndOnlyWithForce) {
@@ -207,7 +207,7 @@ TEST_F(OperationsCli, ScaleOutputReplacesOnlyARegularFileAndOnlyWithForce) {
     if (std::string(name) == "NULL.INP" && !device) continue;
     const CliRun refused = scale(dir_ / name, true);
     EXPECT_EQ(refused.code, kExitFailure) << name;
-    EXPECT_EQ(refused.err, "beamlab-cli: " + (dir_ / name).string() + ": Not a regular file\n");
+    EXPECT_EQ(refused.err, "beamlab-cli: " + (dir_ / name).string() + ": exists and is not a regular file; it is left alone\n");
   }
   EXPECT_TRUE(fs::is_fifo(dir_ / "FIFO.INP"));
   if (device) {

@@ -43,6 +43,8 @@ TEST_F(OptimizeCli, RefusesBadOptionsAndWritesNothing) {
       {{"--band", "14"}, "optimize: --band 14: must be two frequencies in MHz as F1:F2"},
       {{"--elements", "2,4"}, "optimize: element 4: the design has elements 1 to 3"},
       {{"--elements", "2-x"}, "optimize: --elements 2-x: must be element numbers such as 2,4,6-9"},
+      {{"--elements", "99999999999"}, "optimize: --elements 99999999999: element 99999999999 is beyond any design (1 to 1000)"},
+      {{"--elements", "2,-99999999999"}, "optimize: --elements 2,-99999999999: element -99999999999 is beyond any design (1 to 1000)"},
       {{"--range", "0"}, "optimize: range 0 %: must be above 0 and below 100 %"},
       {{"--goal", "speed"}, "optimize: --goal speed: must be gain|fb|balanced"},
       {{"--points", "1"}, "optimize: --points 1: must be a whole number from 2 to 101"},
@@ -76,7 +78,7 @@ TEST_F(OptimizeCli, WritesTheBestDesignInTheInputsUnitsAndNeverOverTheInput) {
   const std::string before = Read(reference_);
   const CliRun again = Optimize({"-o", out.string()});
   EXPECT_EQ(again.code, kExitUsage);
-  EXPECT_EQ(again.err, "beamlab-cli: optimize: " + out.string() + ": the file exists; give --force to overwrite it\n");
+  EXPECT_EQ(again.err, "beamlab-cli: optimize: " + out.string() + ": exists; give --force to replace it\n");
   const CliRun input = Optimize({"-o", reference_});
   EXPECT_EQ(input.err, "beamlab-cli: optimize: " + reference_ + ": is the input design; give --force to overwrite it\n");
   EXPECT_EQ(Read(reference_), before);

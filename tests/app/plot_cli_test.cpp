@@ -66,7 +66,7 @@ TEST_F(PlotCliTest, RefusesWhatItCannotDo) {
       {{"plot", "antenna", "REF"}, kExitUsage, "-o FILE.png is needed"},
       {{"plot", "antenna", "REF", "-o", "x.png", "--json"}, kExitUsage, "no --json or --csv"},
       {{"plot", "antenna", "REF", "-o", "x.png", "--freq", "-1"}, kExitUsage, "--freq -1: must be from .001 to 100000 MHz"},
-      {{"plot", "antenna", "REF", "-o", "DIR/none/x.png"}, kExitFailure, "none/x.png: Path/file access error"},
+      {{"plot", "antenna", "REF", "-o", "DIR/none/x.png"}, kExitFailure, "none/x.png: the folder "},
       {{"plot", "circle", "REF"}, kExitUsage, "unknown plot \"circle\""},
       {{"plot"}, kExitUsage, "plot: which one?"},
   };

@@ -254,6 +254,9 @@ TEST(ReadDesignText, FaultsNameTheirLine) {
       {"binary data", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), kNotDesignFileMessage, 1},
       {"control character in a cell", good.substr(0, 12) + "1\x1b[2J\r\n", kNotDesignFileMessage, 5},
       {"one huge line", std::string(100000, '1'), kNotDesignFileMessage, 1},
+      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), kNotDesignFileMessage, 1},
+      {"a text", "Dear reader,\r\n", kNotDesignFileMessage, 1},
+      {"a second record that is no record", good + "BEAMLAB 3.0\r\n", kNotDesignFileMessage, 11},
   };
   for (const auto& c : cases) {
     Design design;

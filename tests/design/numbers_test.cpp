@@ -22,6 +22,17 @@ TEST(NumericValue, ReadsTheNumberATextBeginsWith) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(BeginsWithNumber, TellsANumberFromTextThatReadsAsZero) {
+  const struct {
+    const char* text;
+    bool number;
+  } cases[] = {
+      {"0", true}, {" 3", true}, {"\t-.5", true}, {"+4x", true}, {".0", true}, {"1e999", true},
+      {"", false}, {"abc", false}, {"-", false}, {".", false}, {"+.", false}, {"\x89PNG", false}, {"- 1", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BeginsWithNumber(c.text), c.number) << '"' << c.text << '"';
+}
+
 TEST(NumberText, WritesShortestDigitsWithSignPlace) {
   const struct {
     double value;

@@ -59,9 +59,9 @@ nothing_left "SIGTERM"
 
 # A run that outlasts --timeout.
 status=0
-TMPDIR="$runs" "$cli" nec "$design" --run --nec2c "$hanging" --timeout 1 2>"$E2E_TMP/timeout.err" || status=$?
+TMPDIR="$runs" "$cli" nec "$design" --run --nec2c "$hanging" --timeout 3 2>"$E2E_TMP/timeout.err" || status=$?
 [ "$status" -eq 1 ] || e2e_fail "--timeout gave exit status $status"
-grep -qxF "beamlab-cli: $hanging: stopped after 1 second without finishing (a longer --timeout SECONDS gives it more time)" \
+grep -qxF "beamlab-cli: $hanging: stopped after 3 seconds without finishing (a longer --timeout SECONDS gives it more time)" \
   "$E2E_TMP/timeout.err" || e2e_fail "--timeout said: $(cat "$E2E_TMP/timeout.err")"
 nothing_left "--timeout"
 

@@ -81,6 +81,17 @@ bool IsRunning(const std::string& pid) {
   return state < text.size() && text[state] != 'Z' && text[state] != 'X';
 }
 
+// Whether process `pid` has gone within a few seconds: a killed process that is not our
+// child ends when the kernel gets to it.
+bool Ends(const std::string& pid) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (IsRunning(pid)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
 // A NEC-2 program that never finishes: it ignores SIGTERM, starts a helper of its own and
 // writes both process numbers to `pids` before it waits.
 std::filesystem::path WriteHangingProgram(const std::filesystem::path& directory, const std::filesystem::path& pids) {
@@ -103,7 +114,7 @@ TEST_F(Nec2cRunTest, AHangingRunIsEndedWithAllItStartedOnATimeoutOrAStop) {
     std::string error;
   };
   const Case cases[] = {
-      {"timeout", 0.5, false, Nec2cEnd::kTimedOut, program + ": stopped after .5 seconds without finishing"},
+      {"timeout", 2, false, Nec2cEnd::kTimedOut, program + ": stopped after 2 seconds without finishing"},
       {"stop", kDefaultNec2cSeconds, true, Nec2cEnd::kStopped, program + ": stopped before it finished"},
   };
   for (const Case& c : cases) {
@@ -122,8 +133,8 @@ TEST_F(Nec2cRunTest, AHangingRunIsEndedWithAllItStartedOnATimeoutOrAStop) {
     std::ifstream written(pids);
     std::string leader, helper;
     ASSERT_TRUE(written >> leader >> helper);
-    EXPECT_FALSE(IsRunning(leader));
-    EXPECT_FALSE(IsRunning(helper));
+    EXPECT_FALSE(IsRunning(leader)) << "the program is reaped before the run returns";
+    EXPECT_TRUE(Ends(helper));
   }
 }
 

@@ -91,6 +91,11 @@ std::string ReadElements(const CliArgs& args, std::vector<int>& elements) {
         *last - *first > kMostListedElements) {
       return refusal;
     }
+    // Beyond any design, a number is refused before it is made a whole number.
+    if (*first < 1 || *last > kMostListedElements) {
+      return "--elements " + *text + ": element " + UnsignedNumberText(*first < 1 ? *first : *last) +
+             " is beyond any design (1 to " + UnsignedNumberText(kMostListedElements) + ")";
+    }
     for (double k = *first; k <= *last; ++k) elements.push_back(static_cast<int>(k));
     if (comma == std::string_view::npos) return "";
     rest.remove_prefix(comma + 1);
@@ -152,14 +157,11 @@ std::string ReadRequest(const CliArgs& args, const Design& design, OptimizeReque
 std::string CheckOutput(const CliArgs& args, const std::string& input) {
   const std::string* output = args.Value("output");
   if (output == nullptr) return "";
-  if (std::string folder = CheckOutputFolder(*output); !folder.empty()) return folder;
-  if (args.Has("force")) return "";
   std::error_code error;
-  if (std::filesystem::equivalent(*output, input, error)) {
+  if (!args.Has("force") && std::filesystem::equivalent(*output, input, error)) {
     return *output + ": is the input design; give --force to overwrite it";
   }
-  if (std::filesystem::exists(*output, error)) return *output + ": the file exists; give --force to overwrite it";
-  return "";
+  return OutputRefusal(*output, args.Has("force"));
 }
 
 std::string GoalName(OptimizeGoal goal) {
@@ -247,11 +249,9 @@ std::string FiguresCsv(const std::string& design, const BandFigures& figures) {
 std::string SaveResult(const CliArgs& args, OptimizeReport& report) {
   const std::string* output = args.Value("output");
   if (output == nullptr) return "";
-  const bool force = args.Has("force");
-  const FileOutcome written =
-      WriteDesign(report.result.design, *output, LocalNow(), [force](const std::string&) { return force; });
-  if (written.result == FileResult::kOverwriteRefused) return *output + ": the file exists and is left as it is";
-  if (!written.error.empty()) return *output + ": " + written.error;
+  const std::string written =
+      WriteOutputFile(*output, DesignFileText(report.result.design, LocalNow()), args.Has("force"));
+  if (!written.empty()) return written;
   report.written = *output;
   return "";
 }

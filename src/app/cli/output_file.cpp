@@ -1,5 +1,6 @@
 #include "app/cli/output_file.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,26 @@
 #include "files/text_file.hpp"
 
 namespace beamlab {
+
+namespace {
+
+// The file the output name leads to and whether it exists; "" or the line to show.
+std::string OutputTarget(const std::string& path, bool force, std::filesystem::path& file, bool& exists) {
+  if (const int error = FileThroughLinks(path, file); error != 0) {
+    if (error == ENOENT) return path + ": is a link that leads to no file; it is left alone";
+    return path + ": " + FileErrorMessage(error);
+  }
+  struct stat existing {};
+  const int refusal = ReplaceableTarget(file, exists, existing);
+  // A folder on the way that is a file says so as a missing one does.
+  if (refusal == ENOTDIR) return CheckOutputFolder(file.string());
+  if (refusal == kNotRegularFile || refusal == EISDIR) return path + ": exists and is not a regular file; it is left alone";
+  if (refusal != 0) return path + ": " + FileErrorMessage(refusal);
+  if (exists && !force) return path + ": exists; give --force to replace it";
+  return exists ? "" : CheckOutputFolder(file.string());
+}
+
+}  // namespace
 
 std::string CheckOutputFolder(const std::string& path) {
   namespace fs = std::filesystem;
@@ -20,16 +41,17 @@ std::string CheckOutputFolder(const std::string& path) {
   return "";
 }
 
+std::string OutputRefusal(const std::string& path, bool force) {
+  std::filesystem::path file;
+  bool exists = false;
+  return OutputTarget(path, force, file, exists);
+}
+
 std::string WriteOutputFile(const std::string& path, const std::string& text, bool force) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  // The link itself is looked at: replacing a link would cut it, not write where it leads.
-  const fs::file_status status = fs::symlink_status(path, error);
-  if (fs::exists(status)) {
-    if (!fs::is_regular_file(status)) return path + ": exists and is not a regular file; it is left alone";
-    if (!force) return path + ": exists; give --force to replace it";
-  }
-  const int failure = fs::exists(status) ? ReplaceFile(path, text) : CreateNewFile(path, text);
+  std::filesystem::path file;
+  bool exists = false;
+  if (std::string refusal = OutputTarget(path, force, file, exists); !refusal.empty()) return refusal;
+  const int failure = exists ? ReplaceFile(file, text) : CreateNewFile(file, text);
   if (failure == EEXIST) return path + ": was created meanwhile by another program; give --force to replace it";
   if (failure != 0) return path + ": " + FileErrorMessage(failure);
   return "";

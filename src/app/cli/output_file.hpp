@@ -1,5 +1,6 @@
-// Files a beamlab-cli command writes for an output option: a name that exists is left
-// alone unless --force is given, and only a regular file is ever replaced.
+// Files a beamlab-cli command writes for an output option, all under one rule: a name that
+// leads through links is the file at their end; a file that exists is replaced only with
+// --force and only when it is a regular file; a new one needs a folder it may be made in.
 #pragma once
 
 #include <string>
@@ -10,8 +11,12 @@ namespace beamlab {
 // "" or the line to show, starting with the path. A full disk shows only when writing.
 std::string CheckOutputFolder(const std::string& path);
 
-// Writes `text` to `path` whole (nothing is left half-written). Returns "" or the line to
-// show, starting with the path.
+// Whether the rule lets a file be written at `path` (with `force` given or not): "" or the
+// line to show, starting with the path. Commands that take long check it before they start.
+std::string OutputRefusal(const std::string& path, bool force);
+
+// Writes `text` to `path` whole (nothing is left half-written) when the rule lets it.
+// Returns "" or the line to show, starting with the path.
 std::string WriteOutputFile(const std::string& path, const std::string& text, bool force);
 
 }  // namespace beamlab

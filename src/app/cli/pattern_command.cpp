@@ -49,6 +49,7 @@ std::string ReadHeights(const CliArgs& args, PatternSettings& settings, bool sta
 
 CliStatus RunPatternCommand(const CliRequest& request) {
   CliPattern pattern(PatternArraySizeFor(request.screenRows));
+  pattern.maxStart = PatternMaxStart::kBelowEveryGain;
   const std::string error = ComputeCliPattern(request, pattern);
   if (!error.empty()) return UsageError("pattern: " + error);
   return PrintOutput(request,
@@ -69,10 +70,10 @@ std::string ComputeCliPattern(const CliRequest& request, CliPattern& pattern) {
   EngineTables engine(request.loaded.design.maxElements);
   if (request.args.Has("azimuth")) {
     ComputeAzimuthPattern(pattern.model, request.loaded.geometry, pattern.frequency.frequency, pattern.settings,
-                          engine, pattern.results);
+                          engine, pattern.results, pattern.maxStart);
   } else {
     ComputePattern(pattern.model, request.loaded.geometry, pattern.frequency.frequency, pattern.settings, engine,
-                   pattern.results);
+                   pattern.results, pattern.maxStart);
   }
   return "";
 }

@@ -7,6 +7,7 @@
 #include "app/cli/cli_values.hpp"
 #include "app/cli/design_cells_output.hpp"
 #include "app/cli/json_writer.hpp"
+#include "app/cli/output_file.hpp"
 #include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "operations/scale.hpp"
@@ -58,12 +59,8 @@ CliStatus RunScaleCommand(const CliRequest& request) {
   const ScaleOutcome outcome = ScaleDesign(design, scale);
   if (!outcome.done) return Failure(request.fileName + ": " + outcome.refusal);
   if (const std::string* output = args.Value("output")) {
-    const bool force = args.Has("force");
-    const FileOutcome written = WriteDesign(design, *output, LocalNow(), [force](const std::string&) { return force; });
-    if (written.result == FileResult::kOverwriteRefused) {
-      return Failure(*output + ": the file exists and is left as it is (--force replaces it)");
-    }
-    if (!written.error.empty()) return Failure(*output + ": " + written.error);
+    const std::string written = WriteOutputFile(*output, DesignFileText(design, LocalNow()), args.Has("force"));
+    if (!written.empty()) return Failure(written);
   }
   return PrintOutput(request, {[&] { return ScaledDesignText(design, outcome.ratio); },
                                [&] { return ScaledDesignJson(design, outcome.ratio, scale.scaleSpacings); },
