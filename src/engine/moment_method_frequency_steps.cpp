@@ -16,6 +16,9 @@ constexpr double kResidualTolerance = 1e-10;
 constexpr int kMaxRefinements = 40;
 // Anchors cost three matrices: they pay from the third frequency of a run on.
 constexpr int kDirectCalls = 2;
+// Beyond this many unknowns the anchors and their factors (six matrices, per thread) would
+// take too much memory: every frequency is solved directly.
+constexpr int kMostInterpolatedUnknowns = 600;
 
 // Per element: half-length, position and radius.
 std::vector<double> GeometryKey(const EngineGeometry& geometry) {
@@ -123,7 +126,7 @@ Eigen::VectorXcd SolveAtFrequency(const EngineGeometry& geometry, const std::vec
     run.anchored = false;
     run.recent.clear();
   }
-  if (++run.calls <= kDirectCalls) {
+  if (++run.calls <= kDirectCalls || drive.size() > kMostInterpolatedUnknowns) {
     run.lastFrequency = frequency;
     return AssembleSystem(geometry, segmentation, k).partialPivLu().solve(drive);
   }
