@@ -21,6 +21,20 @@ struct PictureArea {
 // of any unit: only their ratio counts), centred across.
 PictureArea FitPicture(int columns, int rows, int cellWidth, int cellHeight);
 
+// A picture in pixels for a window of character cells, and the column (from 1) it starts at
+// on the top row.
+struct WindowPicture {
+  int left = 1;
+  int width = 0;
+  int height = 0;
+};
+
+// The picture that fills `columns` x `rows` cells of cellWidth x cellHeight pixels, the page
+// to be fitted inside it at 4:3 and centred; no wider or taller than maxWidth x maxHeight
+// where those are above 0 (a terminal's largest picture), then centred across as nearly as
+// whole cells allow.
+WindowPicture FitWindowPicture(int columns, int rows, int cellWidth, int cellHeight, int maxWidth, int maxHeight);
+
 // The page resampled to width x height: each target pixel takes the colour most of the page
 // pixels under it have, not counting colour 0, so that a one-pixel line is never dropped.
 std::vector<std::uint8_t> ScalePage(const GraphicsPage& page, int width, int height);

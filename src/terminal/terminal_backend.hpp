@@ -96,6 +96,7 @@ class TerminalBackend : public Backend {
 
   // The graphics page shown, while one is, and the size and version it was drawn for.
   GraphicsProtocol graphicsProtocol_ = GraphicsProtocol::kCells;
+  TerminalAnswers terminalAnswers_;  // the cell size and largest sixel picture, where the terminal told them
   const GraphicsPage* shownPage_ = nullptr;
   std::uint64_t shownPageVersion_ = 0;
   int pageLines_ = 0;
