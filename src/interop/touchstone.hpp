@@ -12,7 +12,7 @@ inline constexpr double kDefaultReferenceResistance = 50;
 
 struct TouchstoneRequest {
   std::string designName;  // for the comment lines
-  int rows;                // steps 1..rows of the tables
+  int rows;                // the first `rows` steps of the tables
   double referenceResistance = kDefaultReferenceResistance;  // z0, ohms
   // The impedance with the VSWR stage's shunt reactance across it (Rp + jXp) against the
   // normalized resistance, instead of the feed-point impedance against z0.
