@@ -16,6 +16,10 @@ namespace beamlab {
 // "" when `frequency`, given as option `name`, lies in the range; otherwise what is wrong.
 [[nodiscard]] std::string FrequencyRangeError(std::string_view name, double frequency);
 
+// "" when every one of `steps` steps from `start` by `step` (MHz) lies in the frequency
+// range; otherwise what is wrong, with the last step.
+std::string SweepRangeError(double start, double step, int steps);
+
 // Reads option `name` as a sweep increment (MHz; negative sweeps downwards) into `step` when
 // it was given. Returns "" or what is wrong with it.
 [[nodiscard]] std::string ReadStepOption(const CliArgs& args, std::string_view name, std::optional<double>& step);
