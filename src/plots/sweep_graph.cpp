@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "design/design_file.hpp"
@@ -13,6 +14,7 @@
 #include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
 #include "graphics/graphics_text.hpp"
+#include "plots/readout_box.hpp"
 
 namespace beamlab {
 
@@ -35,6 +37,9 @@ constexpr int kFrontToBackPerDivision = 10;
 constexpr int kGainColour = pc::kYellow;
 constexpr int kFrontToBackColour = pc::kMagenta;
 constexpr int kVswrColour = pc::kLightGreen;
+constexpr std::uint16_t kSolidLine = 0xFFFF;
+constexpr std::uint16_t kDashedLine = 0xFF00;
+constexpr std::uint16_t kDottedLine = 0xCCCC;
 
 // The largest `figure` of the first `steps` steps.
 double HighestOf(const SweepTables& tables, double SweepStep::*figure, int steps) {
@@ -80,9 +85,21 @@ CurveLevels LevelsAt(const SweepStep& step, const SweepGraphLayout& layout, int 
   return {std::min(gain, bottom), std::min(frontToBack, bottom), std::max(vswr, static_cast<double>(kFrameTop))};
 }
 
+// The line masks of the F/B and VSWR curves: solid, or dashed and dotted while the legend
+// tells the curves apart in a mode whose colours all draw as one.
+struct CurveStyles {
+  std::uint16_t frontToBack = kSolidLine;
+  std::uint16_t vswr = kSolidLine;
+};
+
+CurveStyles StylesFor(const GraphicsPage& page, bool legendShown) {
+  if (!legendShown || page.Layout().Colour()) return {};
+  return {kDashedLine, kDottedLine};
+}
+
 // The three curves, each segment left out where both its ends are held on the same frame line.
 void DrawCurves(GraphicsPage& page, const SweepTables& tables, const SweepGraphLayout& layout, int steps,
-                int gainTop, int frontToBackTop) {
+                int gainTop, int frontToBackTop, const CurveStyles& styles) {
   const ScopedRole curve(page, DrawnRole::kCurve);
   const double bottom = layout.bottom;
   const double top = kFrameTop;
@@ -95,9 +112,11 @@ void DrawCurves(GraphicsPage& page, const SweepTables& tables, const SweepGraphL
       page.Line(previousX, previous.gain, x, level.gain, kGainColour);
     }
     if (!(previous.frontToBack == bottom && level.frontToBack == bottom)) {
-      page.Line(previousX, previous.frontToBack, x, level.frontToBack, kFrontToBackColour);
+      page.Line(previousX, previous.frontToBack, x, level.frontToBack, kFrontToBackColour, styles.frontToBack);
     }
-    if (!(previous.vswr == top && level.vswr == top)) page.Line(previousX, previous.vswr, x, level.vswr, kVswrColour);
+    if (!(previous.vswr == top && level.vswr == top)) {
+      page.Line(previousX, previous.vswr, x, level.vswr, kVswrColour, styles.vswr);
+    }
     previous = level;
     previousX = x;
   }
@@ -161,7 +180,7 @@ std::string FrequencyLabel(double mhz) {
   return text;
 }
 
-void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::string& fileName) {
+void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::string& fileName, bool legendShown) {
   const SweepGraphLayout& layout = SweepGraphLayoutOf(page.Mode());
   const double scale = page.Layout().verticalScale;
   const int steps = std::min(layout.steps, tables.MaxSteps());
@@ -177,12 +196,35 @@ void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::st
 
   UsePlotColour(page, kPlotGridColour);
   DrawGrid(page, layout, scale);
-  DrawCurves(page, tables, layout, steps, gainTop, frontToBackTop);
+  DrawCurves(page, tables, layout, steps, gainTop, frontToBackTop, StylesFor(page, legendShown));
   UsePlotColour(page, kPlotTextColour);
 
   DrawFrequencyLabels(page, tables, layout, steps, scale);
   DrawCaptions(page, layout, fileName, scale);
   DrawScales(page, layout, gainTop, frontToBackTop);
+}
+
+void DrawSweepLegend(GraphicsPage& page) {
+  const CurveStyles styles = StylesFor(page, true);
+  const struct {
+    const char* name;
+    int colour;
+    std::uint16_t style;
+  } kCurves[] = {{"GAIN", kGainColour, kSolidLine},
+                 {"F/B", kFrontToBackColour, styles.frontToBack},
+                 {"VSWR", kVswrColour, styles.vswr}};
+  constexpr int kSample = 32, kLine = 10, kPadding = 4;
+  const BoxPlace box = PlaceReadoutBox(page, kSample + 6 + 4 * 8 + 2 * kPadding, 3 * kLine + 2 * kPadding);
+  page.Fill(box.left, box.top, box.right, box.bottom, 0);
+  for (int k = 0; k < 3; ++k) {
+    const int top = box.top + kPadding + k * kLine;
+    {
+      const ScopedRole curve(page, DrawnRole::kCurve);
+      page.Line(box.left + kPadding, top + 3, box.left + kPadding + kSample, top + 3, kCurves[k].colour, kCurves[k].style);
+    }
+    int x = box.left + kPadding + kSample + 6;
+    DrawText(page, kCurves[k].name, x, top);
+  }
 }
 
 }  // namespace beamlab
