@@ -16,6 +16,7 @@ constexpr int kGlyph = 8;
 constexpr int kLineHeight = 10;
 constexpr int kPadding = 4;
 constexpr int kStep = 8;
+constexpr int kMargin = 3;  // kept clear around every text
 
 // The pixels a text covers, by its reading direction.
 BoxPlace TextBox(const PageText& text) {
@@ -60,7 +61,10 @@ BoxPlace PlaceReadoutBox(const GraphicsPage& page, int width, int height) {
   std::vector<BoxPlace> texts;
   std::vector<std::pair<double, double>> vertices;
   for (const DrawnItem& item : page.Drawn()) {
-    if (const auto* text = std::get_if<PageText>(&item.shape)) texts.push_back(TextBox(*text));
+    if (const auto* text = std::get_if<PageText>(&item.shape)) {
+      const BoxPlace box = TextBox(*text);
+      texts.push_back({box.left - kMargin, box.top - kMargin, box.right + kMargin, box.bottom + kMargin});
+    }
     if (item.role != DrawnRole::kCurve) continue;
     if (const auto* line = std::get_if<DrawnLine>(&item.shape)) {
       vertices.emplace_back(line->x1, line->y1);
