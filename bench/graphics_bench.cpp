@@ -53,19 +53,22 @@ void BM_DrawAntennaPage46(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawAntennaPage46)->Unit(benchmark::kMicrosecond);
 
-// Kitty: the page's PNG in base64 chunks, for 80 x 49 cells.
+// Kitty: the page drawn at the picture's size, as a PNG in base64 chunks; 640 x 480 (an 80 x
+// 25 window of 8 x 19 cells holds about that) and 1920 x 1440 (a maximised window).
 void BM_PresentKitty(benchmark::State& state) {
   const GraphicsPage page = AntennaPage();
-  for (auto _ : state) benchmark::DoNotOptimize(KittyImage(page, {1, 80, 30}));
+  const int width = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(KittyImage(page, width, width * 3 / 4));
 }
-BENCHMARK(BM_PresentKitty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentKitty)->Arg(640)->Arg(1920)->Unit(benchmark::kMicrosecond);
 
-// Sixel: the page resampled to 800 x 600 pixels and encoded in its palette.
+// Sixel: the page drawn at the picture's size and encoded in its palette.
 void BM_PresentSixel(benchmark::State& state) {
   const GraphicsPage page = AntennaPage();
-  for (auto _ : state) benchmark::DoNotOptimize(SixelImage(page, 800, 600));
+  const int width = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(SixelImage(page, width, width * 3 / 4));
 }
-BENCHMARK(BM_PresentSixel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentSixel)->Arg(640)->Arg(1920)->Unit(benchmark::kMicrosecond);
 
 // Cells: braille dots and labels for 80 x 30 cells.
 void BM_PresentCells(benchmark::State& state) {

@@ -8,7 +8,11 @@
 #include "plots/plot_page.hpp"
 #include "plots/polar_plot.hpp"
 #include "graphics/cell_picture.hpp"
+#include "graphics/kitty_image.hpp"
+#include "graphics/page_png.hpp"
+#include "graphics/sized_picture.hpp"
 #include "graphics/sixel_image.hpp"
+#include "graphics/vector_picture.hpp"
 
 namespace beamlab::bench {
 namespace {
@@ -75,6 +79,49 @@ void BM_GroundPatternToPolarPicture(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GroundPatternToPolarPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+GraphicsPage PolarPage46() {
+  BenchPattern pattern(46, 1);
+  pattern.Compute();
+  GraphicsPage page;
+  BeginPage(page, 12);
+  DrawPolarPlot(page, PolarPlotHandOver(pattern.settings, pattern.results, 12, 46, "BENCH.INP", " 14.175", {}));
+  return page;
+}
+
+// The 46-element polar page on the screen from its drawn list: kitty (arg 0) or sixel (1),
+// at 640 x 480 and at 1920 x 1440 (a maximised window), drawing and encoding.
+void BM_PolarPicture46(benchmark::State& state) {
+  const GraphicsPage page = PolarPage46();
+  const int width = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(state.range(0) == 0 ? KittyImage(page, width, width * 3 / 4).size()
+                                                 : SixelImage(page, width, width * 3 / 4).size());
+  }
+}
+BENCHMARK(BM_PolarPicture46)->Args({0, 640})->Args({0, 1920})->Args({1, 640})->Args({1, 1920})->Unit(benchmark::kMillisecond);
+
+// Only the drawing of that page from its list, and only the PNG of the drawn picture.
+void BM_PolarSizedPicture46(benchmark::State& state) {
+  const GraphicsPage page = PolarPage46();
+  for (auto _ : state) benchmark::DoNotOptimize(DrawSizedPicture(page, 1920, 1440).pixels.data());
+}
+BENCHMARK(BM_PolarSizedPicture46)->Unit(benchmark::kMillisecond);
+
+void BM_PolarPicturePng46(benchmark::State& state) {
+  const IndexedPicture picture = DrawSizedPicture(PolarPage46(), 1920, 1440);
+  for (auto _ : state) benchmark::DoNotOptimize(EncodePicturePng(picture, 12, PngSpeed::kFastest).size());
+}
+BENCHMARK(BM_PolarPicturePng46)->Unit(benchmark::kMillisecond);
+
+// The 46-element polar page as an SVG hard copy; its size in the "bytes" counter.
+void BM_PolarSvg46(benchmark::State& state) {
+  const GraphicsPage page = PolarPage46();
+  size_t bytes = 0;
+  for (auto _ : state) bytes = DrawVectorPicture(page, VectorFormat::kSvg, 640, 480).size();
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PolarSvg46)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace beamlab::bench

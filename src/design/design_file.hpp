@@ -16,6 +16,8 @@ inline constexpr const char* kBadCountMessage = "Bad element count";
 inline constexpr const char* kBadUnitsMessage = "Unit code is not E, M, I or C";
 inline constexpr const char* kNotDesignFileMessage = "Not a design file";
 inline constexpr const char* kNotRegularFileMessage = "Not a regular file";
+// What the report and the plots put before the design's file name.
+inline constexpr const char* kFileCaption = "FILE: ";
 
 enum class FileResult {
   kSaved,             // saved (or loaded), or failed with a message

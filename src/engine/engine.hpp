@@ -46,7 +46,7 @@ struct PatternResults {
   std::vector<double> gain;       // dBi by whole degree 0..180 (allocated 0..arraySize)
   std::vector<double> angle;      // radians, same index
   double max = kPatternStartMax;  // highest gain met; callers set kPatternStartMax before each pattern
-  double maxAngle = 0;        // elevation in degrees of max
+  double maxAngle = 0;            // elevation in degrees of max
 };
 
 // The packed upper triangle of a complex symmetric matrix, 1-based, entry (i, j), i <= j,
@@ -62,7 +62,7 @@ inline int PackedIndex(int i, int j, int n) { return (i - 1) * n - (i * i - i) /
 struct EngineTables {
   explicit EngineTables(int maxElements = 46);
   ImpedanceMatrix matrix;
-  std::vector<double> currentRe;  // ElementCurrents, 1-based
+  std::vector<double> currentRe;  // SolveCurrents, 1-based
   std::vector<double> currentIm;
   double effectiveWavenumber = 0;  // of the last element after ComputeImpedances
   double feedR = 0;                // FeedImpedance

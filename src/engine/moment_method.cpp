@@ -24,7 +24,9 @@ constexpr double kLightSpeed = 299.792458;
 void RunMomentMethod(const EngineGeometry& geometry, double frequency, const PatternSettings& settings,
                      int segments, EngineTables& tables, PatternResults& pattern) {
   CheckDesignInputs(geometry, frequency, settings, tables);
-  if (segments < 0) throw EngineFault("The number of segments must be above 0; it is " + std::to_string(segments));
+  if (segments < 0) {
+    throw EngineFault("The number of basis functions must be above 0; it is " + std::to_string(segments));
+  }
   const double wavelength = kLightSpeed / frequency;
   const double k = 2 * std::numbers::pi / wavelength;
   const std::vector<WireSegmentation> segmentation =

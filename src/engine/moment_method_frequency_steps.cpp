@@ -12,28 +12,41 @@ namespace {
 
 // A refined solve stops below this residual relative to the drive, or after this many steps;
 // one that has not converged by then is solved directly.
-constexpr double kResidualTolerance = 1e-12;
+constexpr double kResidualTolerance = 1e-10;
 constexpr int kMaxRefinements = 40;
 // Anchors cost three matrices: they pay from the third frequency of a run on.
 constexpr int kDirectCalls = 2;
+// Beyond this many unknowns the anchors and their factors (six matrices, per thread) would
+// take too much memory: every frequency is solved directly.
+constexpr int kMostInterpolatedUnknowns = 600;
 
-struct DesignKey {
-  std::vector<double> values;  // per element: half-length, position, radius, segments, segment length
-
-  static DesignKey Of(const EngineGeometry& geometry, const std::vector<WireSegmentation>& segmentation) {
-    DesignKey key;
-    for (int i = 1; i <= geometry.count; ++i) {
-      const WireSegmentation& wire = segmentation[static_cast<size_t>(i)];
-      key.values.insert(key.values.end(), {geometry.halfLength[i], geometry.position[i], geometry.radius[i],
-                                           static_cast<double>(wire.halfSegments), wire.segment});
-    }
-    return key;
+// Per element: half-length, position and radius.
+std::vector<double> GeometryKey(const EngineGeometry& geometry) {
+  std::vector<double> key;
+  for (int i = 1; i <= geometry.count; ++i) {
+    key.insert(key.end(), {geometry.halfLength[i], geometry.position[i], geometry.radius[i]});
   }
-  bool operator==(const DesignKey&) const = default;
+  return key;
+}
+
+// Per element: segments and their length.
+std::vector<double> DivisionKey(const std::vector<WireSegmentation>& segmentation) {
+  std::vector<double> key;
+  for (size_t i = 1; i < segmentation.size(); ++i) {
+    key.insert(key.end(), {static_cast<double>(segmentation[i].halfSegments), segmentation[i].segment});
+  }
+  return key;
+}
+
+// The last refined solutions of a run, the start of the next by linear extrapolation.
+struct RecentSolution {
+  double frequency;
+  Eigen::VectorXcd solution;
 };
 
 struct FrequencyRun {
-  DesignKey design;
+  std::vector<double> geometry;
+  std::vector<double> division;
   double lastFrequency = 0;
   int calls = 0;
   bool anchored = false;
@@ -41,7 +54,7 @@ struct FrequencyRun {
   double spacing = 0;
   std::array<Eigen::MatrixXcd, 3> phaseFree;  // at centre - spacing, centre, centre + spacing
   std::array<Eigen::PartialPivLU<Eigen::MatrixXcd>, 3> factors;
-  Eigen::VectorXcd lastSolution;  // of the last refined solve, its next start
+  std::vector<RecentSolution> recent;  // the last two refined solves, oldest first
 };
 
 // Multiplies every block (i, j) by exp(sign j k |x_i - x_j|): sign +1 takes the distance phase
@@ -76,7 +89,21 @@ void SetAnchors(const EngineGeometry& geometry, const std::vector<WireSegmentati
     run.phaseFree[static_cast<size_t>(a)] = std::move(z);
   }
   run.anchored = true;
-  run.lastSolution.resize(0);
+  run.recent.clear();
+}
+
+// The next solve's start: on the line through the last two solutions, or the last one, or
+// the anchor's own solution.
+Eigen::VectorXcd StartingSolution(const FrequencyRun& run, double frequency,
+                                  const Eigen::PartialPivLU<Eigen::MatrixXcd>& factors, const Eigen::VectorXcd& drive) {
+  if (run.recent.size() == 2 && run.recent[0].frequency != run.recent[1].frequency) {
+    const RecentSolution& older = run.recent[0];
+    const RecentSolution& last = run.recent[1];
+    const double slope = (frequency - last.frequency) / (last.frequency - older.frequency);
+    return last.solution + slope * (last.solution - older.solution);
+  }
+  if (!run.recent.empty()) return run.recent.back().solution;
+  return factors.solve(drive);
 }
 
 thread_local FrequencyRun currentRun;
@@ -86,13 +113,20 @@ thread_local FrequencyRun currentRun;
 Eigen::VectorXcd SolveAtFrequency(const EngineGeometry& geometry, const std::vector<WireSegmentation>& segmentation,
                                   double frequency, double k) {
   const Eigen::VectorXcd drive = DeltaGapDrive(segmentation);
-  DesignKey design = DesignKey::Of(geometry, segmentation);
   FrequencyRun& run = currentRun;
-  if (!(design == run.design)) {
+  std::vector<double> geometryKey = GeometryKey(geometry);
+  if (geometryKey != run.geometry) {
     run = FrequencyRun{};
-    run.design = std::move(design);
+    run.geometry = std::move(geometryKey);
   }
-  if (++run.calls <= kDirectCalls) {
+  // A new division of the same design (a sweep crossing a division band) keeps the run going.
+  std::vector<double> divisionKey = DivisionKey(segmentation);
+  if (divisionKey != run.division) {
+    run.division = std::move(divisionKey);
+    run.anchored = false;
+    run.recent.clear();
+  }
+  if (++run.calls <= kDirectCalls || drive.size() > kMostInterpolatedUnknowns) {
     run.lastFrequency = frequency;
     return AssembleSystem(geometry, segmentation, k).partialPivLu().solve(drive);
   }
@@ -108,13 +142,14 @@ Eigen::VectorXcd SolveAtFrequency(const EngineGeometry& geometry, const std::vec
                        (t * (t + 1) / 2) * run.phaseFree[2];
   ApplyDistancePhase(geometry, offsets, k, -1, z);
 
-  // The nearest anchor's factors, from the last solution of the run.
+  // The nearest anchor's factors, from the run's recent solutions.
   const auto& factors = run.factors[static_cast<size_t>(std::lround(t) + 1)];
-  Eigen::VectorXcd solution = run.lastSolution.size() == drive.size() ? run.lastSolution : factors.solve(drive);
+  Eigen::VectorXcd solution = StartingSolution(run, frequency, factors, drive);
   for (int step = 0; step < kMaxRefinements; ++step) {
     const Eigen::VectorXcd residual = drive - z * solution;
     if (residual.norm() < kResidualTolerance * drive.norm()) {
-      run.lastSolution = solution;
+      if (run.recent.size() == 2) run.recent.erase(run.recent.begin());
+      run.recent.push_back({frequency, solution});
       return solution;
     }
     solution += factors.solve(residual);

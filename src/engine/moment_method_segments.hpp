@@ -31,9 +31,10 @@ inline constexpr double kEndCapRadii = 0.5;
 inline constexpr double kDivisionBand = 1.02;
 double DivisionFrequency(double frequency);
 
-// Entries 1..count. `segments` > 0 sets the segments of every element (an odd number is
-// taken as the next even one); 0 chooses them from the wavelength (m), no more than the
-// radius allows.
-std::vector<WireSegmentation> ChooseSegmentation(const EngineGeometry& geometry, double wavelength, int segments);
+// Entries 1..count. `basisFunctions` > 0 sets the basis functions of every element (odd, so
+// that one lies at the centre: an even number is taken as the next odd one); 0 chooses the
+// segments from the wavelength (m), no more than the radius allows.
+std::vector<WireSegmentation> ChooseSegmentation(const EngineGeometry& geometry, double wavelength,
+                                                 int basisFunctions);
 
 }  // namespace beamlab

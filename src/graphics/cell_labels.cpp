@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace beamlab {
@@ -87,6 +88,44 @@ bool LabelAtItsPlace(const GraphicsPage& page, const PageText& text, int rows, i
   return true;
 }
 
+// The page's texts of one look, top to bottom, with the pieces of a printed line joined: a
+// text printed where another of the same size and colour ends is one line with it (a caption
+// and the value printed after it), so that the two stay together. Drawn texts stay apart:
+// labels drawn side by side are separate labels.
+std::vector<PageText> PageLines(const GraphicsPage& page, PageText::Look look) {
+  std::vector<PageText> lines;
+  const auto end = [](const PageText& text) { return text.x + kGlyphStep * static_cast<int>(text.text.size()); };
+  for (const PageText& text : page.Texts()) {
+    if (text.look != look) continue;
+    const auto continues = [&](const PageText& line) {
+      return look == PageText::Look::kPrinted && line.y == text.y && line.colour == text.colour &&
+             line.cellHeight == text.cellHeight;
+    };
+    auto before = std::find_if(lines.begin(), lines.end(), [&](const PageText& line) {
+      return continues(line) && end(line) == text.x;
+    });
+    auto after = std::find_if(lines.begin(), lines.end(), [&](const PageText& line) {
+      return continues(line) && end(text) == line.x;
+    });
+    if (before != lines.end()) {
+      before->text += text.text;
+      if (after != lines.end() && after != before) {
+        before->text += after->text;
+        lines.erase(after);
+      }
+    } else if (after != lines.end()) {
+      after->text = text.text + after->text;
+      after->x = text.x;
+    } else {
+      lines.push_back(text);
+    }
+  }
+  // In reading order, so that lines crowded together keep their order as they move apart.
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const PageText& a, const PageText& b) { return std::pair{a.y, a.x} < std::pair{b.y, b.x}; });
+  return lines;
+}
+
 // Row and column offsets within the reach of a moved label (eight cells along its reading
 // direction, two across it), nearest first in page pixels.
 std::vector<std::pair<int, int>> LabelMoves(Direction direction, double cellWidth, double cellHeight) {
@@ -97,10 +136,13 @@ std::vector<std::pair<int, int>> LabelMoves(Direction direction, double cellWidt
   for (int row = -rowReach; row <= rowReach; ++row) {
     for (int column = -columnReach; column <= columnReach; ++column) moves.emplace_back(row, column);
   }
-  // Nearer first; of two as near, the one that stays closer to the label's own line.
+  // Nearer first; of two as near, the one that stays closer to the label's own line, then the
+  // one down or to the right (a label placed after another it collides with, which is the one
+  // below it or right of it on the page, keeps that order).
   const auto rank = [&](const std::pair<int, int>& move) {
-    return std::pair{std::hypot(move.first * cellHeight, move.second * cellWidth),
-                     std::abs(vertical ? move.second : move.first)};
+    const int across = vertical ? move.second : move.first, along = vertical ? move.first : move.second;
+    return std::tuple{std::hypot(move.first * cellHeight, move.second * cellWidth), std::abs(across), across < 0,
+                      along < 0};
   };
   std::stable_sort(moves.begin(), moves.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
   return moves;
@@ -180,9 +222,9 @@ std::vector<CellLabel> PlaceLabels(const GraphicsPage& page, int rows, int colum
     return !cells.Touches(label);
   };
   for (const PageText::Look look : {PageText::Look::kPrinted, PageText::Look::kDrawn}) {
-    for (const PageText& text : page.Texts()) {
+    for (const PageText& text : PageLines(page, look)) {
       CellLabel label;
-      if (text.look != look || !LabelAtItsPlace(page, text, rows, columns, label)) continue;
+      if (!LabelAtItsPlace(page, text, rows, columns, label)) continue;
       for (const auto& [rowMove, columnMove] : Vertical(label.direction) ? verticalMoves : horizontalMoves) {
         CellLabel moved = label;
         moved.row += rowMove;

@@ -31,13 +31,15 @@ struct CellLabel {
 bool LabelsTouch(const CellLabel& a, const CellLabel& b);
 
 // Places the page's texts on a picture of rows x columns cells: printed ones first, then
-// drawn ones, each in page order. `blocked` (rows x columns, row by row) marks the cells no
-// label may cover (a curve or a marker shows there). A label goes where its text begins on
-// the page, kept within the picture, or, when a cell there is blocked or it would touch a
-// label already placed, at the nearest free place within eight cells along its reading
-// direction and two across, or is left out. Blanks at a text's ends are not part of its
-// label; a blank text is none. Vertical texts show their arrows as arrow characters pointing
-// their way, and a lone "8" on its side (the Smith chart's mark) as the infinity sign.
+// drawn ones, each from the top of the page down. `blocked` (rows x columns, row by row)
+// marks the cells no label may cover (a curve or a marker shows there). A label goes where
+// its text begins on the page, kept within the picture, or, when a cell there is blocked or
+// it would touch a label already placed, at the nearest free place within eight cells along
+// its reading direction and two across, or is left out. A text printed where another
+// printed one ends (a caption and its value) is one label with it. Blanks at a text's ends
+// are not part of its label; a blank text is none. Vertical texts show their arrows as
+// arrow characters pointing their way, and a lone "8" on its side (the Smith chart's mark)
+// as the infinity sign.
 std::vector<CellLabel> PlaceLabels(const GraphicsPage& page, int rows, int columns, const std::vector<bool>& blocked);
 
 }  // namespace beamlab

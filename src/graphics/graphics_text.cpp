@@ -6,10 +6,9 @@
 
 namespace beamlab {
 
-void DrawText(GraphicsPage& page, std::string_view text, int& x, int y) {
-  if (text.empty()) return;
-  page.DrawText({std::string(text), x, y, PageText::Direction::kRight, kDrawnTextColour, 8});
-  x += kGlyphWidth * static_cast<int>(text.size());
+int DrawText(GraphicsPage& page, std::string_view text, int x, int y) {
+  if (!text.empty()) page.DrawText({std::string(text), x, y, PageText::Direction::kRight, kDrawnTextColour, 8});
+  return x + kGlyphWidth * static_cast<int>(text.size());
 }
 
 void DrawTextVertical(GraphicsPage& page, std::string_view text, int x, int& y, PageText::Direction direction,

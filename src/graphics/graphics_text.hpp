@@ -13,8 +13,9 @@ namespace beamlab {
 // The colour of every text drawn horizontally.
 inline constexpr int kDrawnTextColour = pc::kLightRed;
 
-// Draws `text` with its top-left corner at (x, y) in colour 12; x advances by 8 per character.
-void DrawText(GraphicsPage& page, std::string_view text, int& x, int y);
+// Draws `text` with its top-left corner at (x, y) in colour 12. Returns the x after it: 8
+// further per character.
+int DrawText(GraphicsPage& page, std::string_view text, int x, int y);
 
 // Draws `text` rotated in `colour`: kUp reads upwards and ends just above row y, kDown reads
 // downwards from row y. y advances by 8 per character either way; kRight is no rotation and

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "graphics/page_png.hpp"
+#include "graphics/sized_picture.hpp"
 
 namespace beamlab {
 
@@ -27,10 +28,12 @@ std::string Base64(const std::uint8_t* data, size_t size) {
   return text;
 }
 
-// a=T transmits and shows, f=100 a PNG, q=2 no answers, C=1 the cursor stays, c and r the
-// cells the terminal scales the picture to; m=1 on every chunk but the last.
-std::string KittyImage(const GraphicsPage& page, const PictureArea& area) {
-  const std::vector<std::uint8_t> png = EncodePagePng(page, PngShape::kRaw, PngSpeed::kFastest);
+// a=T transmits and shows, f=100 a PNG, q=2 no answers, C=1 the cursor stays; without c
+// and r the terminal shows the picture at its own size. m=1 on every chunk but the last.
+std::string KittyImage(const GraphicsPage& page, int width, int height) {
+  if (width <= 0 || height <= 0) return "";
+  const std::vector<std::uint8_t> png =
+      EncodePicturePng(DrawSizedPicture(page, width, height), page.Mode(), PngSpeed::kFastest);
   const std::string data = Base64(png.data(), png.size());
   std::string bytes;
   bytes.reserve(data.size() + data.size() / kChunk * 16 + 64);
@@ -38,7 +41,7 @@ std::string KittyImage(const GraphicsPage& page, const PictureArea& area) {
     const bool last = at + kChunk >= data.size();
     bytes += "\x1b_G";
     if (at == 0) {
-      bytes += "a=T,f=100,q=2,C=1,c=" + std::to_string(area.columns) + ",r=" + std::to_string(area.rows) + ",";
+      bytes += "a=T,f=100,q=2,C=1,";
     }
     bytes += last ? "m=0;" : "m=1;";
     bytes.append(data, at, kChunk);

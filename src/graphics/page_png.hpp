@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graphics/graphics_page.hpp"
+#include "graphics/sized_picture.hpp"
 
 namespace beamlab {
 
@@ -25,6 +26,9 @@ enum class PngSpeed { kSmallest, kFastest };
 // The PNG file's bytes. The 16-colour modes use a 4-bit palette of the 16 PC colours, the
 // others a 1-bit black and white one.
 std::vector<std::uint8_t> EncodePagePng(const GraphicsPage& page, PngShape shape, PngSpeed speed = PngSpeed::kSmallest);
+
+// The PNG file's bytes of a picture of the page in `mode`, with the mode's palette.
+std::vector<std::uint8_t> EncodePicturePng(const IndexedPicture& picture, int mode, PngSpeed speed = PngSpeed::kSmallest);
 
 struct HardCopy {
   std::filesystem::path path;  // the file written; empty when none was

@@ -35,6 +35,14 @@ PictureArea FitPicture(int columns, int rows, int cellWidth, int cellHeight) {
   return {1 + (columns - fittedColumns) / 2, fittedColumns, fittedRows};
 }
 
+WindowPicture FitWindowPicture(int columns, int rows, int cellWidth, int cellHeight, int maxWidth, int maxHeight) {
+  if (columns <= 0 || rows <= 0 || cellWidth <= 0 || cellHeight <= 0) return {};
+  const int windowWidth = columns * cellWidth;
+  const int width = maxWidth > 0 ? std::min(windowWidth, maxWidth) : windowWidth;
+  const int height = maxHeight > 0 ? std::min(rows * cellHeight, maxHeight) : rows * cellHeight;
+  return {1 + (windowWidth - width) / 2 / cellWidth, width, height};
+}
+
 std::vector<std::uint8_t> ScalePage(const GraphicsPage& page, int width, int height) {
   std::vector<std::uint8_t> scaled(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)));
   if (scaled.empty()) return scaled;

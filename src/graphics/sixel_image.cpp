@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "graphics/page_scaling.hpp"
 #include "graphics/pc_palette.hpp"
+#include "graphics/sized_picture.hpp"
 
 namespace beamlab {
 
@@ -23,7 +23,7 @@ int Append(char* data, int size, void* target) {
 std::string SixelImage(const GraphicsPage& page, int width, int height) {
   std::string bytes;
   if (width <= 0 || height <= 0) return bytes;
-  std::vector<std::uint8_t> pixels = ScalePage(page, width, height);
+  IndexedPicture picture = DrawSizedPicture(page, width, height);
   std::vector<unsigned char> palette;
   for (const Rgb& colour : PagePalette(page.Mode())) palette.insert(palette.end(), {colour.red, colour.green, colour.blue});
   sixel_dither_t* dither = nullptr;
@@ -33,7 +33,7 @@ std::string SixelImage(const GraphicsPage& page, int width, int height) {
     sixel_dither_set_palette(dither, palette.data());
     sixel_dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
     sixel_output_set_encode_policy(output, SIXEL_ENCODEPOLICY_FAST);
-    if (SIXEL_FAILED(sixel_encode(pixels.data(), width, height, 8, dither, output))) bytes.clear();
+    if (SIXEL_FAILED(sixel_encode(picture.pixels.data(), width, height, 8, dither, output))) bytes.clear();
     sixel_output_unref(output);
   }
   sixel_dither_unref(dither);

@@ -7,7 +7,7 @@
 
 namespace beamlab {
 
-// The sixel sequence of the page resampled to width x height pixels (ScalePage).
+// The sixel sequence of the page drawn at width x height pixels (DrawSizedPicture).
 std::string SixelImage(const GraphicsPage& page, int width, int height);
 
 }  // namespace beamlab

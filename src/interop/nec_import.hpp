@@ -16,6 +16,6 @@ std::optional<char> UnitsNamedInDeck(const NecDeck& deck);
 // Fills `design` (its maxElements is the most it can take) with the deck's wires in the
 // units of `unitCode`, each cell rounded to the digits the element table shows. Returns ""
 // or why the deck cannot be a design, naming the card ("line 7: GW tag 3: ...").
-std::string ImportNecDeck(const NecDeck& deck, char unitCode, Design& design);
+[[nodiscard]] std::string ImportNecDeck(const NecDeck& deck, char unitCode, Design& design);
 
 }  // namespace beamlab

@@ -1,6 +1,10 @@
 #include "interop/touchstone.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "design/design_file.hpp"
@@ -10,6 +14,39 @@
 #include "design/utf8_text.hpp"
 
 namespace beamlab {
+
+namespace {
+
+// More decimals than this are no decimal the user gave: a repeating fraction (an increment
+// from --stop), kept as it is.
+constexpr int kMostStepDecimals = 9;
+
+// The decimals of a value's shortest digits (a value that is a single-precision number, as
+// the default increments such as .025 are, by the digits of that precision).
+int DecimalsOf(double value) {
+  const auto single = static_cast<float>(value);
+  std::array<char, 64> digits{};
+  const std::to_chars_result written =
+      static_cast<double>(single) == value
+          ? std::to_chars(digits.data(), digits.data() + digits.size(), single, std::chars_format::scientific)
+          : std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::scientific);
+  // d.dddde-X: the digits after the point, less the exponent.
+  const std::string text(digits.data(), written.ptr);
+  const size_t exponent = text.find('e');
+  const size_t point = text.find('.');
+  const int fraction = point == std::string::npos ? 0 : static_cast<int>(exponent - point - 1);
+  return std::max(fraction - std::stoi(text.substr(exponent + 1)), 0);
+}
+
+}  // namespace
+
+double SweepStepFrequency(double start, double step, int k) {
+  const double frequency = start + k * step;
+  const int decimals = std::max(DecimalsOf(start), DecimalsOf(step));
+  if (decimals > kMostStepDecimals) return frequency;
+  const double scale = std::pow(10.0, decimals);
+  return std::round(frequency * scale) / scale;
+}
 
 std::string TouchstoneText(const SweepTables& tables, const TouchstoneRequest& request) {
   const double z0 = request.matched ? tables.normalizedResistance : request.referenceResistance;
@@ -29,7 +66,7 @@ std::string TouchstoneText(const SweepTables& tables, const TouchstoneRequest& r
     const SweepStep& step = tables.Step(k);
     const Complex z = request.matched ? Complex{step.rParallel, step.xParallel} : Complex{step.r, step.x};
     const Complex reflection = ReflectionCoefficient(z, z0);
-    text += ShortestNumber(step.frequency) + " " + ShortestNumber(reflection.real()) + " " +
+    text += ShortestNumber(SweepStepFrequency(request.start, request.step, k)) + " " + ShortestNumber(reflection.real()) + " " +
             ShortestNumber(reflection.imag()) + "\n";
   }
   return text;

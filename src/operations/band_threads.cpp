@@ -8,35 +8,46 @@ namespace beamlab {
 
 namespace {
 
-// Each way is timed over at least this many analyses and this long, after one to warm up.
-constexpr int kLeastTimedAnalyses = 3;
-constexpr std::chrono::microseconds kLeastTimedSpan{2000};
-
-// Seconds per analysis of `geometry` with `analyzer`.
-double TimePerAnalysis(BandAnalyzer& analyzer, const EngineGeometry& geometry) {
-  using Clock = std::chrono::steady_clock;
-  analyzer.Analyze(geometry);
-  const Clock::time_point start = Clock::now();
-  int analyses = 0;
-  Clock::duration spent{};
-  while (analyses < kLeastTimedAnalyses || spent < kLeastTimedSpan) {
-    analyzer.Analyze(geometry);
-    ++analyses;
-    spent = Clock::now() - start;
-  }
-  return std::chrono::duration<double>(spent).count() / analyses;
-}
+// Each way analyses this many of the first designs, taking turns, so that a busy moment
+// elsewhere on the machine falls on both alike.
+constexpr int kTrialsEach = 8;
+// Threads are taken only for a clear gain: at most this share of one thread's time.
+constexpr double kWorthwhileShare = 0.8;
 
 }  // namespace
 
-int FastestBandThreads(const ModelChoice& model, const BandPlan& plan, const VswrReference& reference,
-                       int maxElements, const EngineGeometry& geometry) {
+BandThreadChoice::BandThreadChoice(const ModelChoice& model, const BandPlan& plan, const VswrReference& reference,
+                                   int maxElements, int threads)
+    : one_(std::make_unique<BandAnalyzer>(model, plan, reference, maxElements, threads > 0 ? threads : 1)),
+      chosen_(threads > 0) {
+  if (chosen_) return;
   const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-  BandAnalyzer one(model, plan, reference, maxElements, 1);
-  const double alone = TimePerAnalysis(one, geometry);
-  BandAnalyzer shared(model, plan, reference, maxElements, cores);
-  if (shared.ThreadCount() == 1) return 1;
-  return TimePerAnalysis(shared, geometry) < alone ? shared.ThreadCount() : 1;
+  shared_ = std::make_unique<BandAnalyzer>(model, plan, reference, maxElements, cores);
+  if (shared_->ThreadCount() == 1) {
+    shared_.reset();
+    chosen_ = true;
+  }
 }
+
+BandFigures BandThreadChoice::Analyze(const EngineGeometry& geometry) {
+  if (chosen_) return (shared_ ? shared_ : one_)->Analyze(geometry);
+  using Clock = std::chrono::steady_clock;
+  const bool sharedTurn = trials_ % 2 == 1;
+  const Clock::time_point start = Clock::now();
+  BandFigures figures = (sharedTurn ? shared_ : one_)->Analyze(geometry);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  (sharedTurn ? sharedSeconds_ : oneSeconds_) += seconds;
+  if (++trials_ == 2 * kTrialsEach) {
+    chosen_ = true;
+    if (sharedSeconds_ <= kWorthwhileShare * oneSeconds_) {
+      one_.reset();
+    } else {
+      shared_.reset();
+    }
+  }
+  return figures;
+}
+
+int BandThreadChoice::ThreadCount() const { return chosen_ && shared_ ? shared_->ThreadCount() : one_->ThreadCount(); }
 
 }  // namespace beamlab

@@ -1,7 +1,9 @@
-// How many threads analyse a design's band fastest: handing the points to other threads
-// pays only where a point's work outweighs the hand-over, so both ways are timed on the
-// design itself.
+// A design's band analysed on one thread or on one per frequency, whichever a search finds
+// faster for the design at hand: handing the points to other threads pays only where a
+// point's work outweighs the hand-over, so the two are timed as the search uses them.
 #pragma once
+
+#include <memory>
 
 #include "design/design.hpp"
 #include "engine/engine_model.hpp"
@@ -9,10 +11,27 @@
 
 namespace beamlab {
 
-// One thread, or one per frequency up to the machine's cores: whichever analyses `geometry`
-// over the band in less time, timed over a few analyses each. Throws EngineFault when the
-// geometry cannot be analysed.
-int FastestBandThreads(const ModelChoice& model, const BandPlan& plan, const VswrReference& reference,
-                       int maxElements, const EngineGeometry& geometry);
+class BandThreadChoice {
+ public:
+  // `threads` 0: the first analyses take one thread and one per frequency (up to the
+  // machine's cores) in turns, the rest go to the faster; otherwise that many threads.
+  BandThreadChoice(const ModelChoice& model, const BandPlan& plan, const VswrReference& reference, int maxElements,
+                   int threads);
+
+  // BandAnalyzer::Analyze on the way chosen, or on the next one to try. The figures do not
+  // depend on which.
+  BandFigures Analyze(const EngineGeometry& geometry);
+
+  // The threads chosen; one while both ways are still being tried.
+  int ThreadCount() const;
+
+ private:
+  std::unique_ptr<BandAnalyzer> one_;
+  std::unique_ptr<BandAnalyzer> shared_;  // none once one thread is chosen
+  bool chosen_ = false;
+  int trials_ = 0;
+  double oneSeconds_ = 0;
+  double sharedSeconds_ = 0;
+};
 
 }  // namespace beamlab

@@ -26,7 +26,8 @@ constexpr double kGlobalShare = 0.5;
 class Objective {
  public:
   Objective(const Design& start, const EngineGeometry& startGeometry, const OptimizeRequest& request,
-            const SearchSpace& space, BandAnalyzer& analyzer, const LimitsMet& kept, const OptimizeObserver& observer)
+            const SearchSpace& space, BandThreadChoice& analyzer, const LimitsMet& kept,
+            const OptimizeObserver& observer)
       : start_(start),
         request_(request),
         space_(space),
@@ -91,7 +92,7 @@ class Objective {
   const Design& start_;
   const OptimizeRequest& request_;
   const SearchSpace& space_;
-  BandAnalyzer& analyzer_;
+  BandThreadChoice& analyzer_;
   LimitsMet kept_;
   const OptimizeObserver& observer_;
   EngineGeometry geometry_;
@@ -127,7 +128,7 @@ void GlobalSearch(Objective& objective, std::vector<double>& u) {
   objective.Run(opt, u);
 }
 
-BandFigures AnalyzeCells(Design design, BandAnalyzer& analyzer) {
+BandFigures AnalyzeCells(Design design, BandThreadChoice& analyzer) {
   EngineGeometry geometry(design.maxElements);
   BuildGeometry(design, geometry);
   return analyzer.Analyze(geometry);
@@ -173,14 +174,10 @@ OptimizeResult OptimizeDesign(const Design& start, const OptimizeRequest& reques
   EngineGeometry startGeometry(start.maxElements);
   BuildGeometry(startCopy, startGeometry);
   const SearchSpace space = BuildSearchSpace(start, request.space, BandCenter(request.band));
-  const int threads = request.search.threads > 0
-                          ? request.search.threads
-                          : FastestBandThreads(request.model, request.band, request.goals.vswr, start.maxElements,
-                                               startGeometry);
-  BandAnalyzer analyzer(request.model, request.band, request.goals.vswr, start.maxElements, threads);
+  BandThreadChoice analyzer(request.model, request.band, request.goals.vswr, start.maxElements,
+                            request.search.threads);
 
-  OptimizeResult result{startCopy, {}, {}, {}, {}, {}, {}, static_cast<int>(space.variables.size()),
-                        analyzer.ThreadCount(), 0, false};
+  OptimizeResult result{startCopy, {}, {}, {}, {}, {}, {}, static_cast<int>(space.variables.size()), 0, 0, false};
   result.before = analyzer.Analyze(startGeometry);
   const LimitsMet kept = CheckLimits(request.goals.limits, result.before);
   result.startScore = ScoreDesign(request.goals, kept, result.before);
@@ -190,6 +187,7 @@ OptimizeResult OptimizeDesign(const Design& start, const OptimizeRequest& reques
   if (request.search.global) GlobalSearch(objective, u);
   LocalSearch(objective, u);
   result.history = objective.History();
+  result.threads = analyzer.ThreadCount();
   result.evaluations = objective.Evaluations();
   result.stopped = objective.Stopped();
 

@@ -23,7 +23,7 @@ struct SearchOptions {
   bool global = false;        // a global search over the bounds first, then the local polish
   int maxEvaluations = 20000; // designs analysed over the band, both phases together
   unsigned seed = 1;          // the same seed gives the same result
-  int threads = 1;            // the band's frequencies analysed in parallel; 0 = the fastest, timed on the start
+  int threads = 1;            // the band's frequencies analysed in parallel; 0 = the faster way, timed in the search
 };
 
 struct OptimizeRequest {
@@ -35,7 +35,7 @@ struct OptimizeRequest {
 };
 
 // "" when the request fits the design, otherwise what is wrong with it.
-std::string CheckOptimizeRequest(const Design& design, const OptimizeRequest& request);
+[[nodiscard]] std::string CheckOptimizeRequest(const Design& design, const OptimizeRequest& request);
 
 struct OptimizeProgress {
   int evaluations;
@@ -61,7 +61,7 @@ struct OptimizeResult {
   std::vector<DimensionChange> changes;
   std::vector<HistoryEntry> history;  // each new best found during the search
   int variables = 0;
-  int threads = 0;             // the threads that analysed the band
+  int threads = 0;             // the threads that analysed the band once chosen
   int evaluations = 0;
   bool stopped = false;        // the observer's stop ended the search
 };

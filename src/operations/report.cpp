@@ -40,7 +40,7 @@ std::string TimeLine(const Design& design, const std::tm& now) {
     const std::string name = PrintableText(design.fileName);
     // A name too long to end there still stands one blank after the time.
     const int blanks = kFileNameEndColumn - static_cast<int>(name.size());
-    line += std::string(static_cast<size_t>(blanks >= 0 ? blanks : 1), ' ') + "FILE: " + name;
+    line += std::string(static_cast<size_t>(blanks >= 0 ? blanks : 1), ' ') + kFileCaption + name;
   }
   return line;
 }
@@ -81,7 +81,7 @@ std::string CentreFrequencyText(double frequency) {
 }
 
 std::string ReportPage(const Design& design, const SweepTables& tables, const std::optional<std::string>& header,
-                       const std::tm& now) {
+                       const std::tm& now, std::optional<double> lineImpedance) {
   const UnitSystem& units = CurrentUnits(design);
   const std::string lengthUnit = units.lengthUnit;
   std::string page;
@@ -98,9 +98,9 @@ std::string ReportPage(const Design& design, const SweepTables& tables, const st
                  "ELEMENT DIA. (" + std::string(units.diameterUnit) + ")"}));
   for (int element = 1; element <= design.elementCount; ++element) line(ElementLine(design, element));
   line(Rule());
-  line("Normalized Radiation Resistance at " +
-       CentreFrequencyText(tables.CenterFrequency()) + " mHz is" +
-       FormatPicture(tables.normalizedResistance, "####.##") + " Ohms");
+  line(lineImpedance ? "VSWR on a plain line of" + NumberText(*lineImpedance) + " Ohms"
+                     : "Normalized Radiation Resistance at " + CentreFrequencyText(tables.CenterFrequency()) + " mHz is" +
+                           FormatPicture(tables.normalizedResistance, "####.##") + " Ohms");
   line(Rule());
   line(LineOfTexts({{1, "FREQ (mHz)"}, {15, "GAIN (dBi)"}, {30, "F/B (dB)"}, {44, "IMPEDANCE (ohms)"}, {67, "VSWR"}}));
   for (int k = 0; k < tables.stepCount; ++k) {

@@ -22,8 +22,9 @@ std::string CentreFrequencyText(double frequency);
 
 // The page as lines ending in "\n", the last line of minus signs followed by a form feed
 // (character 12) and nothing after it. `header` is printed when given. Needs an accepted
-// centre step (tables.centerStep set).
+// centre step (tables.centerStep set), or `lineImpedance` when the VSWR column is that on a
+// plain line of so many ohms: the line of the normalized radiation resistance then says so.
 std::string ReportPage(const Design& design, const SweepTables& tables, const std::optional<std::string>& header,
-                       const std::tm& now);
+                       const std::tm& now, std::optional<double> lineImpedance = std::nullopt);
 
 }  // namespace beamlab

@@ -16,6 +16,6 @@ std::string PrinterFileName(const Design& design);
 // Appends `page` to `file`, creating it when needed; anything there but a regular file (a
 // link, a FIFO, a device) is left alone with a message. Returns "" when the page is written,
 // otherwise the message for the error box.
-std::string PrintPage(const std::filesystem::path& file, const std::string& page);
+[[nodiscard]] std::string PrintPage(const std::filesystem::path& file, const std::string& page);
 
 }  // namespace beamlab

@@ -44,7 +44,6 @@ SweepEnd RunSweep(const ModelChoice& model, Design& design, const EngineGeometry
   tables.stepCount = plan.steps;
   design.frequency = plan.start;
   for (int k = 0; k < tables.stepCount; ++k) {
-    settings.stepIndex = k + 1;
     if (k > 0) design.fullSweepDone = false;
     const FeedPointFigures step = AnalyzeStep(model, geometry, design.frequency, engine, pattern);
     settings.freqText = NumberText(design.frequency);

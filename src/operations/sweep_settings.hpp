@@ -29,7 +29,6 @@ struct SweepSettings {
   MaximizeBand band;
   double bandSelector = 0;         // whole MHz from which the band edges were last chosen
   bool sweepAborted = false;       // the last sweep was stopped with Esc
-  int stepIndex = 1;               // 1-based step being computed
 };
 
 // What a new or discarded design forgets: the frequency text, the band and the centre.

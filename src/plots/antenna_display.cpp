@@ -46,8 +46,6 @@ int VerticalTextColour(const GraphicsModeLayout& layout) {
   return layout.mode == 2 ? 4 : 1;
 }
 
-void DrawLabel(GraphicsPage& page, std::string_view text, int x, int y) { DrawText(page, text, x, y); }
-
 }  // namespace
 
 std::string FormatDimension(double metres, int decimals, std::string_view unitCode) {
@@ -112,20 +110,20 @@ void DrawAntennaDisplay(GraphicsPage& page, const AntennaDrawing& drawing, doubl
     const int positionY = below + kPositionBelowName;
     if (i == 1) {
       const bool behind = count == 2 && geometry.position[2] < 0;
-      DrawLabel(page, behind ? "DIR" : "REF", x - 12, below);
-      DrawLabel(page, "0", x - 4, positionY);
+      DrawText(page, behind ? "DIR" : "REF", x - 12, below);
+      DrawText(page, "0", x - 4, positionY);
     } else if (i == 2) {
-      DrawLabel(page, "DE", x - 8, below);
-      DrawLabel(page, FormatDimension(geometry.position[index], kPositionDecimals, drawing.unitCode), x - 32,
+      DrawText(page, "DE", x - 8, below);
+      DrawText(page, FormatDimension(geometry.position[index], kPositionDecimals, drawing.unitCode), x - 32,
                 positionY);
       previousLabelWidth = kFirstPositionLabelWidth;
     } else {
       const std::string name = "D" + std::to_string(i - 2);
-      DrawLabel(page, name, x - 4 * static_cast<int>(name.size()), below);
+      DrawText(page, name, x - 4 * static_cast<int>(name.size()), below);
       const std::string position = FormatDimension(geometry.position[index], kPositionDecimals, drawing.unitCode);
       // Elements closer than 40 pixels push the label right of the previous one.
       const bool crowded = elementX(i - 1) + 40 > x;
-      DrawLabel(page, position, crowded ? x - previousLabelWidth + 16 : x - 32, positionY);
+      DrawText(page, position, crowded ? x - previousLabelWidth + 16 : x - 32, positionY);
       previousLabelWidth = 8 * static_cast<int>(position.size());
     }
   }
@@ -143,9 +141,9 @@ void DrawAntennaDisplay(GraphicsPage& page, const AntennaDrawing& drawing, doubl
     int lengthCaptionBottom = arrowY + 20;
     DrawTextVertical(page, "ELEMENT LENGTH (" + std::string(units.length) + ")", 0, lengthCaptionBottom, PageText::Direction::kUp,
                      verticalColour);
-    DrawLabel(page, "ELEMENT POSITION (" + std::string(units.position) + ")", 234, captionY);
+    DrawText(page, "ELEMENT POSITION (" + std::string(units.position) + ")", 234, captionY);
   }
-  DrawLabel(page, cgCaption, 480, captionY);
+  DrawText(page, cgCaption, 480, captionY);
 }
 
 }  // namespace beamlab

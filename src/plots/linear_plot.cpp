@@ -40,6 +40,11 @@ constexpr int kLeftLabelLast = 49;
 constexpr int kRightLabelFirst = 591;
 constexpr int kRightLabelLast = 616;
 
+// The legend of several curves: inside the frame's top left corner, where the far back of
+// a pattern rarely comes near 0 dB.
+constexpr int kLegendX = 56;
+constexpr double kLegendTop = 11;
+
 double YScale(const GraphicsPage& page) { return page.Layout().verticalScale; }
 
 // The layout y of a gain: 3 units per dB below the maximum, from the top line down.
@@ -125,25 +130,27 @@ void PrintNormalization(GraphicsPage& page, const LinearPlotInputs& inputs) {
 
 // Both halves in free space; over ground the left half only, from the bottom of the centre
 // line. Levels below the frame stay on its bottom line.
-void DrawCurve(GraphicsPage& page, const LinearPlotInputs& inputs, int angleScale) {
+void DrawCurve(GraphicsPage& page, const LinearPlotInputs& inputs, const PatternResults& pattern, int angleScale,
+               const CurveLook& look) {
   const ScopedRole curve(page, DrawnRole::kCurve);
   const double ys = YScale(page), max = inputs.pattern.max;
   const auto offset = [&](int i) {
-    return inputs.pattern.angle[static_cast<size_t>(i)] * kRadiansToDegrees * kPixelsPerDegree * angleScale;
+    return pattern.angle[static_cast<size_t>(i)] * kRadiansToDegrees * kPixelsPerDegree * angleScale;
   };
-  const auto level = [&](int i) { return LevelY(max, inputs.pattern.gain[static_cast<size_t>(i)]); };
+  const auto level = [&](int i) { return LevelY(max, pattern.gain[static_cast<size_t>(i)]); };
   const int last = static_cast<int>(RoundHalfEven(static_cast<double>(inputs.points - 1) / angleScale));
   int first = 1;
   if (inputs.groundOn) {
     first = 2;
-    page.Line(kCentreX, kBottom * ys, kCentreX - offset(1), level(1) * ys, kPlotCurveColour);
+    page.Line(kCentreX, kBottom * ys, kCentreX - offset(1), level(1) * ys, look.colour);
   }
   for (int i = first; i <= last; ++i) {
+    if (!DrawsSegment(look.dash, i)) continue;
     const double y = std::min(level(i), kBottom) * ys;
     const double yPrevious = (i == 1 ? kTop : std::min(level(i - 1), kBottom)) * ys;
     const double d = offset(i), dPrevious = offset(i - 1);
-    if (!inputs.groundOn) page.Line(kCentreX + d, y, kCentreX + dPrevious, yPrevious, kPlotCurveColour);
-    page.Line(kCentreX - d, y, kCentreX - dPrevious, yPrevious, kPlotCurveColour);
+    if (!inputs.groundOn) page.Line(kCentreX + d, y, kCentreX + dPrevious, yPrevious, look.colour);
+    page.Line(kCentreX - d, y, kCentreX - dPrevious, yPrevious, look.colour);
   }
 }
 
@@ -179,7 +186,17 @@ void DrawLinearPlot(GraphicsPage& page, const LinearPlotInputs& inputs, int angl
   DrawGrid(page);
   UsePlotColour(page, kPlotTextColour);
   PrintNormalization(page, inputs);
-  DrawCurve(page, inputs, angleScale);
+  DrawCurve(page, inputs, inputs.pattern, angleScale, CurveLookOf(0));
+}
+
+void DrawLinearOverlays(GraphicsPage& page, const LinearPlotInputs& inputs, int angleScale,
+                        const std::vector<PatternCurve>& overlays, const std::string& ownLabel) {
+  std::vector<std::string> labels{ownLabel};
+  for (size_t k = 0; k < overlays.size(); ++k) {
+    DrawCurve(page, inputs, overlays[k].pattern, angleScale, CurveLookOf(static_cast<int>(k) + 1));
+    labels.push_back(overlays[k].label);
+  }
+  DrawCurveLegend(page, labels, kLegendX, RoundedPixel(kLegendTop * YScale(page)));
 }
 
 void ShowMinus13Line(GraphicsPage& page) {

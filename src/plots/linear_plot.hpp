@@ -8,6 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "graphics/graphics_page.hpp"
+#include "plots/pattern_curves.hpp"
 
 namespace beamlab {
 
@@ -43,6 +44,12 @@ std::string ThreeDecimalText(std::string text);
 // The whole picture at `angleScale` on the cleared page (already in the plot's mode with
 // the text foreground), without the -13 dB line; the foreground is the text colour after.
 void DrawLinearPlot(GraphicsPage& page, const LinearPlotInputs& inputs, int angleScale);
+
+// Further patterns over the drawn plot at `angleScale`, against its normalization level (the
+// caller makes that the highest of all the curves), in the colours and dashes of curves 1,
+// 2, ..., and the legend naming the plot's own curve `ownLabel` and each of them.
+void DrawLinearOverlays(GraphicsPage& page, const LinearPlotInputs& inputs, int angleScale,
+                        const std::vector<PatternCurve>& overlays, const std::string& ownLabel);
 
 // The dotted -13 dB line and its two labels; hiding sets the same dots and the labels' cells
 // to colour 0, taking with them whatever else lay there.

@@ -1,5 +1,6 @@
 #include "plots/plot_text.hpp"
 
+#include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "design/text.hpp"
 #include "plots/design_name.hpp"
@@ -15,8 +16,7 @@ void PrintAt(GraphicsPage& page, int row, int column, std::string_view text) {
 }
 
 void DrawLabel(GraphicsPage& page, std::string_view text, double x, double y) {
-  int left = RoundedPixel(x);
-  DrawText(page, text, left, RoundedPixel(y));
+  DrawText(page, text, RoundedPixel(x), RoundedPixel(y));
 }
 
 std::string AzimuthTitle(double elevation) {
@@ -24,7 +24,7 @@ std::string AzimuthTitle(double elevation) {
 }
 
 std::string FileLine(const std::string& fileName) {
-  return fileName.empty() ? std::string() : "FILE: " + DesignNameOf(fileName);
+  return fileName.empty() ? std::string() : kFileCaption + DesignNameOf(fileName);
 }
 
 }  // namespace beamlab

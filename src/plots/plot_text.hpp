@@ -21,7 +21,7 @@ void DrawLabel(GraphicsPage& page, std::string_view text, double x, double y);
 // The title words of an azimuth pattern over ground: "AZIMUTH AT 14.3 DEG ELEVATION".
 std::string AzimuthTitle(double elevation);
 
-// "FILE: " and the design's name; empty when no file is named.
+// kFileCaption and the design's name; empty when no file is named.
 std::string FileLine(const std::string& fileName);
 
 }  // namespace beamlab

@@ -22,17 +22,20 @@ constexpr double kOuterRadius = 200;      // x-radius of the 0 dB circle, times 
 constexpr double kRadiusPer10Db = 1.8;    // each 10 dB down shrinks the radius by this factor
 constexpr double kCurveAspect = 2.4;      // layout y of the curve = pixel radius / 2.4
 constexpr double kDegree = std::numbers::pi / 180;
+// The legend of several curves: at the left, above the bottom two text rows.
+constexpr int kLegendX = 8;
+constexpr int kLegendLine = 10;
 constexpr const char* kCredit = " BY BEAMLAB TEAM";
 
 // The size and place of the diagram: the full circle in free space, the upper half over
 // ground, a third larger and lower on the page.
 struct PolarFrame {
-  bool free;
-  double size;    // S
-  double top;     // Ytop, pixels
-  int halves;     // K
-  double ys;      // VerticalScale
-  double nudge;   // LabelNudge
+  bool free;      // in free space: the full circle
+  double size;    // the radii's factor: 1, or 1.3333 over ground
+  double top;     // the diagram's top, pixels
+  int halves;     // 2 for the full circle, 1 for the upper half
+  double ys;      // the mode's verticalScale
+  double nudge;   // the mode's labelNudge
 
   double CentreY() const { return top + RoundedPixel(100 * ys); }
   // The pixel of a layout point given as an offset from the centre: dx in pixels, dy in
@@ -150,22 +153,26 @@ struct CurvePoint {
   double y;
 };
 
-CurvePoint PointOf(const PolarPlotInputs& inputs, const PolarFrame& frame, int i) {
-  const double attenuation = std::fabs(inputs.pattern.max - inputs.pattern.gain[static_cast<size_t>(i)]);
+CurvePoint PointOf(const PatternResults& pattern, double max, const PolarFrame& frame, int i) {
+  const double attenuation = std::fabs(max - pattern.gain[static_cast<size_t>(i)]);
   const double radius = kOuterRadius * frame.size / std::pow(kRadiusPer10Db, attenuation / 10);
-  const double angle = inputs.pattern.angle[static_cast<size_t>(i)];
+  const double angle = pattern.angle[static_cast<size_t>(i)];
   return {radius * std::cos(angle), radius * std::sin(angle) / kCurveAspect};
 }
 
-// The curve from point 0 to point `points`, mirrored about the horizontal axis in free space.
-void DrawCurve(GraphicsPage& page, const PolarPlotInputs& inputs, const PolarFrame& frame) {
+// The curve of `pattern` against the level `max` from point 0 to point `points`, mirrored
+// about the horizontal axis in free space.
+void DrawCurve(GraphicsPage& page, const PatternResults& pattern, double max, int points, const PolarFrame& frame,
+               const CurveLook& look) {
   const ScopedRole curve(page, DrawnRole::kCurve);
-  CurvePoint previous = PointOf(inputs, frame, 0);
-  for (int i = 1; i <= inputs.points; ++i) {
-    const CurvePoint point = PointOf(inputs, frame, i);
-    page.Line(frame.X(point.x), frame.Y(point.y), frame.X(previous.x), frame.Y(previous.y), kPlotCurveColour);
-    if (frame.free) {
-      page.Line(frame.X(point.x), frame.Y(-point.y), frame.X(previous.x), frame.Y(-previous.y), kPlotCurveColour);
+  CurvePoint previous = PointOf(pattern, max, frame, 0);
+  for (int i = 1; i <= points; ++i) {
+    const CurvePoint point = PointOf(pattern, max, frame, i);
+    if (DrawsSegment(look.dash, i)) {
+      page.Line(frame.X(point.x), frame.Y(point.y), frame.X(previous.x), frame.Y(previous.y), look.colour);
+      if (frame.free) {
+        page.Line(frame.X(point.x), frame.Y(-point.y), frame.X(previous.x), frame.Y(-previous.y), look.colour);
+      }
     }
     previous = point;
   }
@@ -198,8 +205,21 @@ void DrawPolarPlot(GraphicsPage& page, const PolarPlotInputs& inputs) {
   DrawAxisLabels(page, frame);
   UsePlotColour(page, kPlotGridColour);
   DrawGrid(page, frame);
-  DrawCurve(page, inputs, frame);
+  DrawCurve(page, inputs.pattern, inputs.pattern.max, inputs.points, frame, CurveLookOf(0));
   UsePlotColour(page, kPlotTextColour);
+}
+
+void DrawPolarOverlays(GraphicsPage& page, const PolarPlotInputs& inputs, const std::vector<PatternCurve>& overlays,
+                       const std::string& ownLabel) {
+  const PolarFrame frame = FrameOf(inputs, page.Layout());
+  std::vector<std::string> labels{ownLabel};
+  for (size_t k = 0; k < overlays.size(); ++k) {
+    DrawCurve(page, overlays[k].pattern, inputs.pattern.max, inputs.points, frame,
+              CurveLookOf(static_cast<int>(k) + 1));
+    labels.push_back(overlays[k].label);
+  }
+  const int lines = static_cast<int>(labels.size());
+  DrawCurveLegend(page, labels, kLegendX, page.Height() - 3 * page.Layout().cellHeight - kLegendLine * lines);
 }
 
 void PrintHardCopyPrompt(GraphicsPage& page) { PrintAt(page, page.Layout().bottomRow, 1, kHardCopyPrompt); }

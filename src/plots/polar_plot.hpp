@@ -10,6 +10,7 @@
 
 #include "engine/engine.hpp"
 #include "graphics/graphics_page.hpp"
+#include "plots/pattern_curves.hpp"
 
 namespace beamlab {
 
@@ -48,6 +49,12 @@ inline constexpr double kHardCopyPromptSeconds = 2;
 // The whole picture on `page` (already in the plot's mode with the text foreground): texts,
 // labels, grid and curve, with the foreground back at the text colour at the end.
 void DrawPolarPlot(GraphicsPage& page, const PolarPlotInputs& inputs);
+
+// Further patterns over the drawn plot, each against its normalization level (the caller
+// makes that level the highest of all the curves), in the colours and dashes of curves 1, 2,
+// ..., and the legend naming the plot's own curve `ownLabel` and each of them.
+void DrawPolarOverlays(GraphicsPage& page, const PolarPlotInputs& inputs, const std::vector<PatternCurve>& overlays,
+                       const std::string& ownLabel);
 
 // The bottom line: the hard-copy prompt, and the credit line that covers it completely.
 void PrintHardCopyPrompt(GraphicsPage& page);

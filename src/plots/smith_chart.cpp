@@ -103,8 +103,7 @@ void DrawGrid(GraphicsPage& page, const SmithLayout& layout) {
 
 // The resistance label at the chart's centre, which the cursor marker can cover.
 void DrawCenterLabel(GraphicsPage& page, const SmithLayout& layout) {
-  int x = 307;
-  DrawText(page, "1.0", x, RoundedPixel((97 + layout.labelShift) * Scale(page)));
+  DrawText(page, "1.0", 307, RoundedPixel((97 + layout.labelShift) * Scale(page)));
 }
 
 void DrawScaleLabels(GraphicsPage& page, const SmithLayout& layout) {
@@ -121,8 +120,7 @@ void DrawScaleLabels(GraphicsPage& page, const SmithLayout& layout) {
       {"1.0", 516, 97, 0}, {"2.0", 134, 146, 0}, {"2.0", 482, 146, 0}, {"5.0", 230, 177, 0}, {"5.0", 388, 177, 0},
   };
   for (const auto& label : kLabels) {
-    int x = label.x;
-    DrawText(page, label.text, x, RoundedPixel((label.y + label.yShift * v) * scale));
+    DrawText(page, label.text, label.x, RoundedPixel((label.y + label.yShift * v) * scale));
   }
   DrawCenterLabel(page, layout);
 }
@@ -287,7 +285,7 @@ void DrawVswrCircles(GraphicsPage& page, const std::vector<double>& ratios) {
       DottedArc(page, kCenterX, kCenterY, radius, 0, 689, std::max(2, RoundedPixel(650 / radius)), kPlotGridColour);
     }
     const double down = std::numbers::pi / 3;
-    int x = RoundedPixel(kCenterX + radius * std::cos(down) + 2);
+    const int x = RoundedPixel(kCenterX + radius * std::cos(down) + 2);
     const int y = RoundedPixel((kCenterY + radius * std::sin(down) / kArcAspect) * scale) + 1;
     DrawText(page, std::string(Trim(NumberText(ratio))) + ":1", x, y);
   }
@@ -330,8 +328,7 @@ void DrawFrequencyTicks(GraphicsPage& page, const SmithChartData& data, const Sm
       const LabelBox box{RoundedPixel(x + 4), RoundedPixel(y - 10), static_cast<int>(text.size()) * 8};
       if (std::any_of(labels.begin(), labels.end(), [&](const LabelBox& other) { return box.Overlaps(other); })) continue;
       labels.push_back(box);
-      int labelX = box.x;
-      DrawText(page, text, labelX, box.y);
+      DrawText(page, text, box.x, box.y);
     }
   }
 }

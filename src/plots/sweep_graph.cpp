@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
+#include "design/design_file.hpp"
 #include "design/numbers.hpp"
 #include "design/version.hpp"
 #include "graphics/pc_palette.hpp"
@@ -12,6 +14,7 @@
 #include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
 #include "graphics/graphics_text.hpp"
+#include "plots/readout_box.hpp"
 
 namespace beamlab {
 
@@ -34,6 +37,9 @@ constexpr int kFrontToBackPerDivision = 10;
 constexpr int kGainColour = pc::kYellow;
 constexpr int kFrontToBackColour = pc::kMagenta;
 constexpr int kVswrColour = pc::kLightGreen;
+constexpr std::uint16_t kSolidLine = 0xFFFF;
+constexpr std::uint16_t kDashedLine = 0xFF00;
+constexpr std::uint16_t kDottedLine = 0xCCCC;
 
 // The largest `figure` of the first `steps` steps.
 double HighestOf(const SweepTables& tables, double SweepStep::*figure, int steps) {
@@ -48,8 +54,6 @@ std::string ScaleLabel(double value) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
-
-void Label(GraphicsPage& page, const std::string& text, int x, int y) { DrawText(page, text, x, y); }
 
 void DrawGrid(GraphicsPage& page, const SweepGraphLayout& layout, double scale) {
   const int colour = page.Foreground();
@@ -81,9 +85,21 @@ CurveLevels LevelsAt(const SweepStep& step, const SweepGraphLayout& layout, int 
   return {std::min(gain, bottom), std::min(frontToBack, bottom), std::max(vswr, static_cast<double>(kFrameTop))};
 }
 
+// The line masks of the F/B and VSWR curves: solid, or dashed and dotted while the legend
+// tells the curves apart in a mode whose colours all draw as one.
+struct CurveStyles {
+  std::uint16_t frontToBack = kSolidLine;
+  std::uint16_t vswr = kSolidLine;
+};
+
+CurveStyles StylesFor(const GraphicsPage& page, bool legendShown) {
+  if (!legendShown || page.Layout().Colour()) return {};
+  return {kDashedLine, kDottedLine};
+}
+
 // The three curves, each segment left out where both its ends are held on the same frame line.
 void DrawCurves(GraphicsPage& page, const SweepTables& tables, const SweepGraphLayout& layout, int steps,
-                int gainTop, int frontToBackTop) {
+                int gainTop, int frontToBackTop, const CurveStyles& styles) {
   const ScopedRole curve(page, DrawnRole::kCurve);
   const double bottom = layout.bottom;
   const double top = kFrameTop;
@@ -96,9 +112,11 @@ void DrawCurves(GraphicsPage& page, const SweepTables& tables, const SweepGraphL
       page.Line(previousX, previous.gain, x, level.gain, kGainColour);
     }
     if (!(previous.frontToBack == bottom && level.frontToBack == bottom)) {
-      page.Line(previousX, previous.frontToBack, x, level.frontToBack, kFrontToBackColour);
+      page.Line(previousX, previous.frontToBack, x, level.frontToBack, kFrontToBackColour, styles.frontToBack);
     }
-    if (!(previous.vswr == top && level.vswr == top)) page.Line(previousX, previous.vswr, x, level.vswr, kVswrColour);
+    if (!(previous.vswr == top && level.vswr == top)) {
+      page.Line(previousX, previous.vswr, x, level.vswr, kVswrColour, styles.vswr);
+    }
     previous = level;
     previousX = x;
   }
@@ -111,15 +129,16 @@ void DrawFrequencyLabels(GraphicsPage& page, const SweepTables& tables, const Sw
     int step, x;
   } labels[] = {{0, 8}, {layout.centerLabelStep, 296}, {steps - 1, 538}};
   for (const auto& label : labels) {
-    Label(page, FrequencyLabel(tables.Step(label.step).ShownFrequency()), label.x, y);
+    DrawText(page, FrequencyLabel(tables.Step(label.step).ShownFrequency()), label.x, y);
   }
 }
 
 void DrawCaptions(GraphicsPage& page, const SweepGraphLayout& layout, const std::string& fileName, double scale) {
   const int y = RoundedPixel((192 - 2 * layout.labelShift) * scale);
-  Label(page, kProductTag, 0, y);
-  Label(page, "FREQUENCY (MHZ)", 250, y);
-  if (!fileName.empty()) Label(page, "FILE:  " + DesignNameOf(fileName), 480, y);
+  DrawText(page, kProductTag, 0, y);
+  DrawText(page, "FREQUENCY (MHZ)", 250, y);
+  // The graph's caption has one more blank before the name.
+  if (!fileName.empty()) DrawText(page, kFileCaption + std::string(" ") + DesignNameOf(fileName), 480, y);
 }
 
 // Each scale's labels centred on the division lines, the top one first; the F/B scale stops
@@ -129,10 +148,10 @@ void DrawScales(GraphicsPage& page, const SweepGraphLayout& layout, int gainTop,
   for (int j = 0; j <= kDivisions; ++j) {
     const int y = j * layout.division + 16;
     const int frontToBack = frontToBackTop - kFrontToBackPerDivision * j;
-    if (j < 2 || frontToBack >= 0) Label(page, ScaleLabel(frontToBack), 562, y);
+    if (j < 2 || frontToBack >= 0) DrawText(page, ScaleLabel(frontToBack), 562, y);
   }
-  for (int j = 0; j <= kDivisions; ++j) Label(page, ScaleLabel(gainTop - j), 2, j * layout.division + 16);
-  for (int j = 0; j <= kDivisions; ++j) Label(page, kVswrLabels[j], 612, j * layout.division + 16);
+  for (int j = 0; j <= kDivisions; ++j) DrawText(page, ScaleLabel(gainTop - j), 2, j * layout.division + 16);
+  for (int j = 0; j <= kDivisions; ++j) DrawText(page, kVswrLabels[j], 612, j * layout.division + 16);
 }
 
 }  // namespace
@@ -161,7 +180,7 @@ std::string FrequencyLabel(double mhz) {
   return text;
 }
 
-void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::string& fileName) {
+void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::string& fileName, bool legendShown) {
   const SweepGraphLayout& layout = SweepGraphLayoutOf(page.Mode());
   const double scale = page.Layout().verticalScale;
   const int steps = std::min(layout.steps, tables.MaxSteps());
@@ -171,18 +190,41 @@ void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::st
   UsePlotColour(page, kPlotTextColour);
   page.Locate(1, 21);
   page.Print("GAIN, F/B, AND VSWR vs. FREQUENCY");
-  Label(page, "GAIN (DBI)", 0, 0);
-  Label(page, "F/B", 557, 0);
-  Label(page, "VSWR", 607, 0);
+  DrawText(page, "GAIN (DBI)", 0, 0);
+  DrawText(page, "F/B", 557, 0);
+  DrawText(page, "VSWR", 607, 0);
 
   UsePlotColour(page, kPlotGridColour);
   DrawGrid(page, layout, scale);
-  DrawCurves(page, tables, layout, steps, gainTop, frontToBackTop);
+  DrawCurves(page, tables, layout, steps, gainTop, frontToBackTop, StylesFor(page, legendShown));
   UsePlotColour(page, kPlotTextColour);
 
   DrawFrequencyLabels(page, tables, layout, steps, scale);
   DrawCaptions(page, layout, fileName, scale);
   DrawScales(page, layout, gainTop, frontToBackTop);
+}
+
+void DrawSweepLegend(GraphicsPage& page) {
+  const CurveStyles styles = StylesFor(page, true);
+  const struct {
+    const char* name;
+    int colour;
+    std::uint16_t style;
+  } kCurves[] = {{"GAIN", kGainColour, kSolidLine},
+                 {"F/B", kFrontToBackColour, styles.frontToBack},
+                 {"VSWR", kVswrColour, styles.vswr}};
+  constexpr int kSample = 32, kLine = 10, kPadding = 4;
+  const BoxPlace box = PlaceReadoutBox(page, kSample + 6 + 4 * 8 + 2 * kPadding, 3 * kLine + 2 * kPadding);
+  page.Fill(box.left, box.top, box.right, box.bottom, 0);
+  for (int k = 0; k < 3; ++k) {
+    const int top = box.top + kPadding + k * kLine;
+    {
+      const ScopedRole curve(page, DrawnRole::kCurve);
+      page.Line(box.left + kPadding, top + 3, box.left + kPadding + kSample, top + 3, kCurves[k].colour, kCurves[k].style);
+    }
+    int x = box.left + kPadding + kSample + 6;
+    DrawText(page, kCurves[k].name, x, top);
+  }
 }
 
 }  // namespace beamlab

@@ -11,12 +11,12 @@ namespace beamlab {
 
 // The graph's layout in one graphics mode, in pixels.
 struct SweepGraphLayout {
-  int steps;            // N: the first N steps are drawn
+  int steps;            // how many of the first steps are drawn
   int stepWidth;        // x distance between steps
-  int division;         // D: height of one of the four divisions
-  int bottom;           // B: the frame's bottom line, 20 + 4 D
+  int division;         // height of one of the four divisions
+  int bottom;           // the frame's bottom line: 20 + 4 divisions
   int centerLabelStep;  // index of the step labelled under the centre line
-  int labelShift;       // v: 1 moves the bottom labels in the 480-line modes
+  int labelShift;       // 1 moves the bottom labels in the 480-line modes
 };
 
 const SweepGraphLayout& SweepGraphLayoutOf(int mode);
@@ -30,5 +30,11 @@ int FrontToBackScaleTop(const SweepTables& tables, int steps);
 std::string FrequencyLabel(double mhz);
 
 // Draws the whole graph of `tables` on `page`, which holds its mode and has just been cleared.
-void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::string& fileName);
+// `legendShown`: in the two-colour and monochrome modes the F/B curve is dashed and the VSWR
+// curve dotted, as the legend shows them.
+void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::string& fileName,
+                    bool legendShown = false);
+
+// The legend of the three curves, a sample of each and its name, where it covers no text.
+void DrawSweepLegend(GraphicsPage& page);
 }  // namespace beamlab

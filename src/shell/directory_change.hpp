@@ -17,6 +17,6 @@ std::string DirectoryErrorMessage(int error);
 
 // Makes the directory a typed text names the current one; empty when done, else the
 // message. A failed change leaves the current directory as it was.
-std::string ChangeDirectory(const std::string& typed);
+[[nodiscard]] std::string ChangeDirectory(const std::string& typed);
 
 }  // namespace beamlab

@@ -208,7 +208,6 @@ void RunMaximizeScreen(App& app, const MaximizeItem& item, int element) {
   const std::string title = MaximizeTitle(ElementListName(element), item);
   DrawTitle(app, title);
   StartMaximize(app.maximize, item, element);
-  app.sweepSettings.stepIndex = 1;
 
   MaximizeRows rows(app);
   MaximizeWork work{app.model, app.design, app.geometry, app.sweepSettings, app.sweepTables, app.tables, app.patternResults};

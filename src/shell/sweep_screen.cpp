@@ -199,7 +199,6 @@ void WaitForKeyOrClick(App& app) {
 void FrequencySweepCommand(App& app) {
   app.design.resultsReady = false;
   app.patternSettings.stackCount = 1;
-  app.sweepSettings.stepIndex = 1;
   if (!FrequencySweep(app)) return;
   WaitButtonRelease(app);
   WaitForKeyOrClick(app);

@@ -121,7 +121,9 @@ TerminalBackend::TerminalBackend(std::string_view windowTitle) {
   tcgetattr(STDOUT_FILENO, &leave.shellModes);
   InstallTerminalGuard();
   // The terminal is asked before ncurses reads its input, so that the answers are not keys.
-  graphicsProtocol_ = ProbeGraphicsProtocol();
+  const TerminalGraphics graphics = ProbeTerminalGraphics();
+  graphicsProtocol_ = graphics.protocol;
+  terminalAnswers_ = graphics.answers;
   terminal_ = newterm(nullptr, stdout, stdin);
   if (terminal_ == nullptr) {
     const char* type = std::getenv("TERM");
@@ -298,9 +300,24 @@ void TerminalBackend::DrawPage(const GraphicsPage& page) {
   }
 }
 
+// The cell size is the window's pixels over its cells as the terminal reports them now (so a
+// resized or maximised window gets a larger picture), else its answer at start-up; terminals
+// that tell neither are taken to have cells of 10 x 20 pixels.
+TerminalBackend::CellPixels TerminalBackend::CellPixelSize() const {
+  winsize size{};
+  ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
+  const auto cell = [](int windowPixels, int cells, int answered, int assumed) {
+    if (windowPixels > 0 && cells > 0) return windowPixels / cells;
+    return answered > 0 ? answered : assumed;
+  };
+  return {cell(size.ws_xpixel, COLS, terminalAnswers_.cellWidth, kAssumedCellWidth),
+          cell(size.ws_ypixel, LINES, terminalAnswers_.cellHeight, kAssumedCellHeight)};
+}
+
+// The cells keep the page's 4:3 shape on the terminal's own cells.
 void TerminalBackend::DrawPageCells(const GraphicsPage& page) {
-  // A cell is about twice as tall as wide.
-  const CellPicture picture = PageToCells(page, FitPicture(COLS, LINES - 1, 1, 2));
+  const CellPixels cellSize = CellPixelSize();
+  const CellPicture picture = PageToCells(page, FitPicture(COLS, LINES - 1, cellSize.width, cellSize.height));
   const PictureArea& area = picture.area;
   for (int row = 1; row <= area.rows; ++row) {
     for (int column = 1; column <= area.columns; ++column) {
@@ -314,22 +331,17 @@ void TerminalBackend::DrawPageCells(const GraphicsPage& page) {
   refresh();
 }
 
-// The image goes straight to the terminal from the top row, then the cursor goes back to
-// the top-left corner, where ncurses left it.
+// The image goes straight to the terminal from the top row, drawn at the window's own pixel
+// size above the notice row, then the cursor goes back to the top-left corner, where ncurses
+// left it.
 void TerminalBackend::WriteImage(const GraphicsPage& page) {
-  winsize size{};
-  ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
-  // Terminals that do not tell their pixel size are taken to have cells of 10 x 20 pixels.
-  const int cellWidth = size.ws_xpixel > 0 && COLS > 0 ? size.ws_xpixel / COLS : kAssumedCellWidth;
-  const int cellHeight = size.ws_ypixel > 0 && LINES > 0 ? size.ws_ypixel / LINES : kAssumedCellHeight;
-  const PictureArea area = FitPicture(COLS, LINES - 1, cellWidth, cellHeight);
-  std::string bytes = "\x1b[1;" + std::to_string(area.left) + "H";
-  if (graphicsProtocol_ == GraphicsProtocol::kKitty) {
-    bytes += KittyImage(page, area);
-  } else {
-    const int width = std::min(area.columns * cellWidth, area.rows * cellHeight * 4 / 3);
-    bytes += SixelImage(page, width, width * 3 / 4);
-  }
+  const CellPixels cellSize = CellPixelSize();
+  const bool kitty = graphicsProtocol_ == GraphicsProtocol::kKitty;
+  const WindowPicture picture =
+      FitWindowPicture(COLS, LINES - 1, cellSize.width, cellSize.height, kitty ? 0 : terminalAnswers_.sixelMaxWidth,
+                       kitty ? 0 : terminalAnswers_.sixelMaxHeight);
+  std::string bytes = "\x1b[1;" + std::to_string(picture.left) + "H";
+  bytes += kitty ? KittyImage(page, picture.width, picture.height) : SixelImage(page, picture.width, picture.height);
   bytes += "\x1b[0m\x1b[1;1H";
   WriteToTerminal(bytes);
 }

@@ -100,11 +100,12 @@ TEST_F(Cli, SweepDefaultsFollowTheDisplay) {
   EXPECT_EQ(lines[11].substr(67), " 1.00");
   EXPECT_NE(lines[22].find("at  14.300 mHz"), std::string::npos);
 
-  // 50 rows: 46 steps of .01, centre 20 steps on.
+  // 50 rows: 46 steps of .01, the centre on the middle step, the 23rd.
   const std::vector<std::string> tall = Lines(Run({"sweep", reference_, "--start", "14"}).out);
   ASSERT_EQ(tall.size(), 48u);
   EXPECT_EQ(tall[46].substr(0, 9), "   14.450");
-  EXPECT_EQ(tall[21].substr(67), " 1.00");
+  EXPECT_EQ(tall[23].substr(0, 9), "   14.220");
+  EXPECT_EQ(tall[23].substr(67), " 1.00");
 }
 
 TEST_F(Cli, SweepCentreRules) {
@@ -119,12 +120,24 @@ TEST_F(Cli, SweepCentreRules) {
   EXPECT_EQ(accepted.code, kExitOk);
   EXPECT_EQ(Lines(accepted.out)[11].substr(67), " 1.00");
 
-  // The default centre lies beyond five steps: the table comes without the VSWR column.
-  const CliRun shortTable = Run({"sweep", reference_, "--rows", "25", "--start", "14", "--steps", "5"});
-  EXPECT_EQ(shortTable.code, kExitOk);
-  EXPECT_EQ(Lines(shortTable.out).size(), 6u);
-  EXPECT_EQ(shortTable.out.find("VSWR"), std::string::npos);
-  EXPECT_NE(shortTable.err.find("default centre 14.200 MHz is UNACCEPTABLE"), std::string::npos) << shortTable.err;
+  // Without --center the centre is the middle step, however many steps there are: the third
+  // of five, the eleventh of 21 (not the last, 20 increments past the start), the only one.
+  const struct {
+    const char* steps;
+    const char* centre;
+  } middles[] = {{"5", "14.040"}, {"21", "14.200"}, {"2", "14.000"}, {"1", "14.000"}};
+  for (const auto& m : middles) {
+    SCOPED_TRACE(m.steps);
+    const CliRun table = Run({"sweep", reference_, "--rows", "25", "--start", "14", "--steps", m.steps});
+    EXPECT_EQ(table.code, kExitOk);
+    EXPECT_EQ(table.err, "");
+    EXPECT_NE(table.out.find("at  " + std::string(m.centre) + " mHz"), std::string::npos) << table.out;
+    for (const std::string& line : Lines(table.out)) {
+      if (line.rfind("   " + std::string(m.centre), 0) == 0) {
+        EXPECT_EQ(line.substr(67), " 1.00");
+      }
+    }
+  }
 
   const CliRun single = Run({"sweep", reference_, "--start", "14.175", "--step", "0"});
   EXPECT_EQ(single.code, kExitOk);

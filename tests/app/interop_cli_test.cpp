@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "app/cli/nec_command.hpp"
+#include "design/numbers.hpp"
 #include "cli_fixture.hpp"
 
 namespace beamlab {
@@ -81,15 +82,23 @@ TEST_F(InteropCli, TouchstoneReadsBackToTheSweepsImpedances) {
   for (const char* z0 : {"50", "75"}) {
     SCOPED_TRACE(z0);
     const std::string file = (dir_ / (std::string("3EL20M_") + z0 + ".s1p")).string();
-    const CliRun run = Run(Sweep({"--touchstone", file, "--z0", z0}));
+    // --z0 refers the table's VSWR to the same line as the file (so it takes no --center).
+    const std::vector<std::string> plain(sweep_.begin(), sweep_.end() - 2);
+    std::vector<std::string> arguments = plain;
+    arguments.insert(arguments.end(), {"--touchstone", file, "--z0", z0});
+    const CliRun run = Run(arguments);
     ASSERT_EQ(run.code, kExitOk) << run.err;
-    EXPECT_EQ(run.out, Run(sweep_).out);  // the table is printed as without the option
+    arguments.resize(plain.size());
+    arguments.insert(arguments.end(), {"--z0", z0});
+    EXPECT_EQ(run.out, Run(arguments).out);  // the table is printed as without the file
     const TouchstoneFile touchstone = ReadTouchstone(ReadFile(file));
     EXPECT_EQ(touchstone.z0, std::stod(z0));
     ASSERT_EQ(touchstone.s11.size(), r.size());
     for (size_t k = 0; k < r.size(); ++k) {
       const std::complex<double> z = touchstone.z0 * (1.0 + touchstone.s11[k]) / (1.0 - touchstone.s11[k]);
-      EXPECT_EQ(touchstone.frequencies[k], frequencies[k]);
+      // The sweep's own frequency, 14 + k x .02, without the noise of the added steps.
+      EXPECT_NEAR(touchstone.frequencies[k], frequencies[k], 1e-9);
+      EXPECT_EQ(ShortestNumber(touchstone.frequencies[k]), ShortestNumber(14 + .02 * static_cast<double>(k)));
       EXPECT_NEAR(z.real(), r[k], 1e-12 * std::abs(z));
       EXPECT_NEAR(z.imag(), x[k], 1e-12 * std::abs(z));
     }
@@ -288,7 +297,7 @@ TEST_F(InteropCli, BadOptionsAreUsageErrors) {
       {{"nec", reference_, "--run", "--timeout", "0"}, "nec: --timeout 0: must be above 0 and at most 1000000 seconds"},
       {{"nec", reference_, "--run", "--timeout", "soon"}, "nec: --timeout soon: not a number"},
       {{"nec", reference_, "--force"}, "nec: --force needs -o"},
-      {{"sweep", reference_, "--z0", "75"}, "sweep: --z0 needs --touchstone FILE.s1p"},
+      {{"sweep", reference_, "--matched"}, "sweep: --matched needs --touchstone FILE.s1p"},
       {{"sweep", reference_, "--touchstone", deck, "--z0", "75", "--matched"},
        "sweep: --z0 and --matched exclude each other (--matched refers to the normalized resistance)"},
       {{"sweep", reference_, "--touchstone", deck, "--z0", "0"}, "sweep: --z0 0: must be above 0 and at most 1000000 ohms"},

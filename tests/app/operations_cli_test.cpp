@@ -274,7 +274,7 @@ TEST_F(OperationsCli, ReportPrintsThePageOfTheReportOperation) {
 TEST_F(OperationsCli, ReportRefusals) {
   EXPECT_EQ(Run({"report", reference_, "--start", "14", "--step", ".025", "--center", "14.18"}).err,
             "beamlab-cli: " + reference_ +
-                ": centre 14.180 MHz is UNACCEPTABLE: it must equal one of the steps, 14.000 to 15.125 MHz, to the kHz\n");
+                ": centre 14.18 MHz is UNACCEPTABLE: it must equal one of the steps, 14.000 to 15.125 MHz, to the kHz\n");
   EXPECT_EQ(Run({"report", reference_, "--step", "0"}).code, kExitUsage);
   EXPECT_EQ(Run({"report", reference_, "--json"}).err, "beamlab-cli: report: prints the page only (no --json or --csv)\n");
   EXPECT_EQ(Run({"report", reference_, "--header", std::string(61, 'x')}).err,

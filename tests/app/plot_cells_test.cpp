@@ -83,10 +83,24 @@ GraphicsPage DrawnPage(const Sample& sample, const Plot& plot, int mode) {
   return page;
 }
 
-size_t NonBlankTexts(const GraphicsPage& page) {
-  return static_cast<size_t>(std::count_if(page.Texts().begin(), page.Texts().end(), [](const PageText& text) {
-    return text.text.find_first_not_of(' ') != std::string::npos;
-  }));
+// The first of the page's texts that no label shows, "" when each shows: a horizontal one
+// within a label (printed pieces of a line make one label), a vertical one as a label of
+// its own.
+std::string TextLeftOut(const GraphicsPage& page, const std::vector<CellLabel>& labels) {
+  size_t vertical = 0;
+  for (const CellLabel& label : labels) vertical += label.direction != PageText::Direction::kRight;
+  for (const PageText& text : page.Texts()) {
+    const size_t first = text.text.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    if (text.direction != PageText::Direction::kRight) {
+      if (vertical-- == 0) return text.text;
+      continue;
+    }
+    const std::string shown = text.text.substr(first, text.text.find_last_not_of(' ') - first + 1);
+    const auto holds = [&](const CellLabel& label) { return label.text.find(shown) != std::string::npos; };
+    if (std::none_of(labels.begin(), labels.end(), holds)) return text.text;
+  }
+  return "";
 }
 
 // What a terminal of 80 x 25, 80 x 50 and 132 x 60 characters shows, less its notice row.
@@ -103,7 +117,7 @@ TEST(PlotCells, NoTwoLabelsOfAnyPlotTouchAndEachShowsWhole) {
                                     std::to_string(area.columns) + "x" + std::to_string(area.rows) + ": ";
           const std::vector<CellLabel>& labels = picture.labels;
           if (area.columns >= GraphicsPage::kColumns) {
-            EXPECT_EQ(labels.size(), NonBlankTexts(page)) << where << "a text was left out where there is room";
+            EXPECT_EQ(TextLeftOut(page, labels), "") << where << "a text was left out where there is room";
           }
           for (size_t a = 0; a < labels.size(); ++a) {
             for (int i = 0; i < labels[a].Length(); ++i) {

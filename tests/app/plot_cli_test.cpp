@@ -31,6 +31,39 @@ TEST_F(PlotCliTest, AntennaWritesThePageAsAPicture) {
   EXPECT_EQ(picture.At(251, 240 - 141), 14) << "the reflector: 280 x 5.335 / 10.58 pixels each side";
 }
 
+// Drawn again at twice the size: the boom's rows 239..241 become 478..483, its ends 502 and
+// 779 (page pixels 251 and 389), each line two pixels thick.
+TEST_F(PlotCliTest, SizeDrawsThePlotAgainAtThatSize) {
+  const std::string png = (dir_ / "big.png").string();
+  const CliRun run = Run({"plot", "antenna", reference_, "--freq", "14.175", "--size", "1280x960", "-o", png});
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  const PngPicture picture = ReadPngPicture(std::filesystem::path(png));
+  ASSERT_TRUE(picture.ok);
+  ASSERT_EQ(picture.width, 1280);
+  ASSERT_EQ(picture.height, 960);
+  for (int y = 478; y <= 483; ++y) {
+    EXPECT_EQ(picture.At(502, y), 14) << y;
+    EXPECT_EQ(picture.At(779, y), 14) << y;
+    EXPECT_EQ(picture.At(499, y), 0) << y;
+    EXPECT_EQ(picture.At(782, y), 0) << y;
+  }
+  EXPECT_EQ(picture.At(320 * 2, 476), 0) << "above the boom";
+}
+
+TEST_F(PlotCliTest, VectorFormatsAreSvgAndPdf) {
+  const std::string svg = (dir_ / "ref.svg").string(), pdf = (dir_ / "ref.pdf").string();
+  ASSERT_EQ(Run({"plot", "antenna", reference_, "--format", "svg", "-o", svg}).code, kExitOk);
+  ASSERT_EQ(Run({"plot", "antenna", reference_, "--format", "pdf", "--size", "800x600", "-o", pdf}).code, kExitOk);
+  std::ifstream svgFile(svg), pdfFile(pdf);
+  const std::string svgText((std::istreambuf_iterator<char>(svgFile)), std::istreambuf_iterator<char>());
+  const std::string pdfText((std::istreambuf_iterator<char>(pdfFile)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(svgText.rfind("<?xml", 0), 0u);
+  EXPECT_NE(svgText.find("width=\"640px\" height=\"480px\""), std::string::npos) << svgText.substr(0, 300);
+  EXPECT_NE(svgText.find("stroke:rgb(100%,100%,33.") , std::string::npos) << "the boom and elements in yellow";
+  EXPECT_EQ(pdfText.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(pdfText.find("/MediaBox [ 0 0 800 600 ]"), std::string::npos);
+}
+
 TEST_F(PlotCliTest, RawKeepsThePagesRowsInItsMode) {
   const std::string png = (dir_ / "ref2.png").string();
   ASSERT_EQ(Run({"plot", "antenna", reference_, "--mode", "2", "--raw", "--output", png}).code, kExitOk);
@@ -69,6 +102,13 @@ TEST_F(PlotCliTest, RefusesWhatItCannotDo) {
       {{"plot", "antenna", "REF", "-o", "DIR/none/x.png"}, kExitFailure, "none/x.png: the folder "},
       {{"plot", "circle", "REF"}, kExitUsage, "unknown plot \"circle\""},
       {{"plot"}, kExitUsage, "plot: which one?"},
+      {{"plot", "antenna", "REF", "-o", "x.png", "--format", "gif"}, kExitUsage, "--format gif: must be png, svg or pdf"},
+      {{"plot", "antenna", "REF", "-o", "x.png", "--size", "15x480"}, kExitUsage,
+       "--size 15x480: must be WIDTHxHEIGHT, each a whole number of pixels from 16 to 16384"},
+      {{"plot", "antenna", "REF", "-o", "x.png", "--size", "640"}, kExitUsage, "--size 640: must be WIDTHxHEIGHT"},
+      {{"plot", "antenna", "REF", "-o", "x.png", "--size", "640x4.5"}, kExitUsage, "--size 640x4.5: must be"},
+      {{"plot", "antenna", "REF", "-o", "x.svg", "--format", "svg", "--raw"}, kExitUsage, "--raw is the page's own pixels"},
+      {{"plot", "antenna", "REF", "-o", "x.png", "--size", "800x600", "--raw"}, kExitUsage, "--raw is the page's own pixels"},
   };
   for (const auto& c : cases) {
     const CliRun run = Run(InScratch(c.arguments));
@@ -78,7 +118,7 @@ TEST_F(PlotCliTest, RefusesWhatItCannotDo) {
 }
 
 TEST_F(PlotCliTest, HelpListsThePlots) {
-  EXPECT_NE(Run({"--help"}).out.find("plot      a plot as a PNG picture: antenna"), std::string::npos);
+  EXPECT_NE(Run({"--help"}).out.find("plot      a plot as a PNG, SVG or PDF picture: antenna"), std::string::npos);
   const CliRun help = Run({"plot", "--help"});
   EXPECT_EQ(help.code, kExitOk);
   EXPECT_NE(help.out.find("  antenna   the antenna drawn to scale"), std::string::npos) << help.out;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -108,6 +109,43 @@ TEST_F(PlotPatternCliTest, LinearScaleAndLineOptionsGiveTheKeysStates) {
   EXPECT_EQ(ReadPngPicture(std::filesystem::path(plain)).At(54, lineRow), 0);
 }
 
+int CountColour(const PngPicture& picture, int colour) {
+  return static_cast<int>(std::count(picture.indices.begin(), picture.indices.end(), colour));
+}
+
+// Overlays: each further curve in its own colour, both normalized to the higher maximum,
+// and the legend's samples in the bottom left corner (one line every 10 pixels above the
+// bottom two text rows).
+TEST_F(PlotPatternCliTest, OverlaysDrawEachCurveInItsOwnColourWithALegend) {
+  const std::string other = std::string(BEAMLAB_SOURCE_DIR) + "/examples/12EL2M.INP";
+  const struct {
+    std::vector<std::string> options;
+    int curves;
+  } cases[] = {
+      {{"--plane", "H", "--freq", "14.175"}, 1},
+      {{"--plane", "H", "--freq", "14.175", "--overlay", other}, 2},
+      {{"--planes", "EH", "--freq", "14.175"}, 2},
+      {{"--plane", "E", "--freq", "14.175", "--overlay-model", "nec"}, 2},
+      {{"--plane", "E", "--freq", "14.175", "--overlay-model", "mom", "--overlay", other}, 3},
+  };
+  for (const auto& c : cases) {
+    const std::string png = (dir_ / "overlay.png").string();
+    std::vector<std::string> arguments{"plot", "polar", reference_, "-o", png, "--force"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const CliRun run = Run(arguments);
+    ASSERT_EQ(run.code, kExitOk) << run.err;
+    const PngPicture picture = ReadPngPicture(std::filesystem::path(png));
+    ASSERT_TRUE(picture.ok);
+    EXPECT_GT(CountColour(picture, 14), 500) << c.curves;
+    EXPECT_EQ(CountColour(picture, 10) > 100, c.curves >= 2) << c.curves;
+    EXPECT_EQ(CountColour(picture, 13) > 20, c.curves >= 3) << c.curves;
+    if (c.curves == 1) continue;
+    const int top = 480 - 3 * 16 - 10 * c.curves;
+    EXPECT_EQ(picture.At(9, top + 3), 14) << "the own curve's sample";
+    EXPECT_EQ(picture.At(9, top + 13), 10) << "the first overlay's sample";
+  }
+}
+
 TEST_F(PlotPatternCliTest, RefusesBadOptions) {
   const struct {
     std::vector<std::string> arguments;
@@ -119,6 +157,13 @@ TEST_F(PlotPatternCliTest, RefusesBadOptions) {
        "ground patterns are computed in the H-plane only"},
       {{"plot", "linear", "REF", "--plane", "H", "--ground", "--heights", "1,0", "-o", "x.png"},
        "the height of antenna 2 must be above 0"},
+      {{"plot", "polar", "REF", "--plane", "H", "--planes", "EH", "-o", "x.png"}, "leave out --plane"},
+      {{"plot", "polar", "REF", "--planes", "HE", "-o", "x.png"}, "--planes HE: must be EH"},
+      {{"plot", "polar", "REF", "--plane", "H", "--overlay-model", "xyz", "-o", "x.png"}, "must be mom or nec"},
+      {{"plot", "polar", "REF", "--plane", "H", "--ground", "--heights", "1", "--overlay-model", "nec", "-o", "x.png"},
+       "nec2c's pattern is of one antenna in free space"},
+      {{"plot", "polar", "REF", "--plane", "H", "--overlay", "MISSING.INP", "-o", "x.png"}, "--overlay MISSING.INP"},
+      {{"plot", "linear", "REF", "--plane", "H", "--nec2c", "nec2c", "-o", "x.png"}, "--nec2c needs --overlay-model nec"},
   };
   for (const auto& c : cases) {
     const CliRun run = Run(InScratch(c.arguments));

@@ -93,7 +93,7 @@ TEST_F(PlotSweepCliTest, RefusesWhatItCannotDraw) {
   } cases[] = {
       {{"plot", "graph", "REF", "-o", "x.png"}, kExitUsage, "plot graph: --center MHZ is needed"},
       {{"plot", "smith", "REF", "--center", "14.2", "--step", "0", "-o", "x.png"}, kExitUsage,
-       "--center needs a --step other than 0"},
+       "--center, --z0 and the VSWR need a --step other than 0"},
       {{"plot", "graph", "REF", "--center", "14.2", "--steps", "30", "-o", "x.png"}, kExitUsage,
        "--steps 30: the graph of --mode 12 draws 37 steps"},
       {{"plot", "graph", "REF", "--center", "14.2", "--steps", "22", "--mode", "2", "-o", "x.png"}, kExitUsage,

@@ -60,10 +60,11 @@ TEST(PwsMutualImpedance, OneBasisPerHalfWaveDipoleGivesTheClassicalValues) {
 // little, and less with each doubling: the thin-wire answer converges.
 TEST(MomentMethod, TheAnswerSettlesAsTheSegmentsDouble) {
   const EngineGeometry geometry = ThreeElementYagi();
+  // Basis functions for twice and four times the chosen segments.
   const int chosen = 2 * ChooseSegmentation(geometry, 299.792458 / DivisionFrequency(kFrequency), 0)[2].halfSegments;
   const Answer base = Analyse(geometry, 0);
-  const Answer twice = Analyse(geometry, 2 * chosen);
-  const Answer fourTimes = Analyse(geometry, 4 * chosen);
+  const Answer twice = Analyse(geometry, 2 * chosen - 1);
+  const Answer fourTimes = Analyse(geometry, 4 * chosen - 1);
   const double firstMove = std::hypot(twice.r - base.r, twice.x - base.x);
   const double secondMove = std::hypot(fourTimes.r - twice.r, fourTimes.x - twice.x);
   EXPECT_LT(firstMove, 1.0);
@@ -72,12 +73,14 @@ TEST(MomentMethod, TheAnswerSettlesAsTheSegmentsDouble) {
   EXPECT_LT(std::fabs(twice.frontToBack - base.frontToBack), 1.0);
 }
 
-TEST(MomentMethod, AnOddSegmentCountIsTakenAsTheNextEvenOne) {
+// One basis function must lie at the feed: 22 of them are taken as 23 (24 segments).
+TEST(MomentMethod, AnEvenBasisCountIsTakenAsTheNextOddOne) {
   const EngineGeometry geometry = ThreeElementYagi();
-  const Answer odd = Analyse(geometry, 21);
   const Answer even = Analyse(geometry, 22);
-  EXPECT_EQ(odd.r, even.r);
-  EXPECT_EQ(odd.x, even.x);
+  const Answer odd = Analyse(geometry, 23);
+  EXPECT_EQ(even.r, odd.r);
+  EXPECT_EQ(even.x, odd.x);
+  EXPECT_NE(Analyse(geometry, 21).r, odd.r);
 }
 
 TEST(MomentMethod, RefusesWhereTheThinWireMethodDoesNotHold) {
@@ -93,9 +96,9 @@ TEST(MomentMethod, RefusesWhereTheThinWireMethodDoesNotHold) {
       {thick, 0, "Element 2: the diameter is 0.0284 wavelengths at 14.175 MHz; the moment method takes at most 0.02 (a thin wire)"},
       {close, 0, "Elements 2 and 3 are 3.94 wire radii apart; the moment method needs at least 5"},
       {ThreeElementYagi(), 400,
-       "Element 1: its 400 segments are 2.1 wire radii long; the moment method needs at least 4 (fewer segments, "
+       "Element 1: its 402 segments are 2.09 wire radii long; the moment method needs at least 4 (fewer segments, "
        "or a thinner or longer element)"},
-      {ThreeElementYagi(), -2, "The number of segments must be above 0; it is -2"},
+      {ThreeElementYagi(), -2, "The number of basis functions must be above 0; it is -2"},
   };
   for (const auto& c : cases) EXPECT_EQ(FaultOf(c.geometry, c.segments), c.fault);
   // The checks every model shares still come first.

@@ -61,7 +61,7 @@ TEST(GraphicsModes, SizesColoursAndScales) {
 TEST(DrawText, SetsOnlyGlyphColumnsOneToSevenAndAdvancesX) {
   GraphicsPage page(12);
   int x = 100;
-  DrawText(page, "AB", x, 50);
+  x = DrawText(page, "AB", x, 50);
   EXPECT_EQ(x, 116);
   const Box box = BoxOf(page);
   EXPECT_GE(box.left, 101);
@@ -75,7 +75,7 @@ TEST(DrawText, SetsOnlyGlyphColumnsOneToSevenAndAdvancesX) {
   EXPECT_EQ(BoxOf(page, 12).right, box.right) << "drawn in colour 12";
 
   int empty = 30;
-  DrawText(page, "", empty, 10);
+  empty = DrawText(page, "", empty, 10);
   EXPECT_EQ(empty, 30);
 }
 

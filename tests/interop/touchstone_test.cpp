@@ -5,6 +5,7 @@
 
 #include <complex>
 
+#include "design/numbers.hpp"
 #include "engine/reflection.hpp"
 
 namespace beamlab {
@@ -52,7 +53,7 @@ SweepTables ThreeSteps(double firstFrequency, double step) {
 }
 
 TEST(Touchstone, FileLinesInIncreasingFrequency) {
-  TouchstoneRequest request{"3EL20M.INP", 3};
+  TouchstoneRequest request{"3EL20M.INP", 3, 50, false, 14, .5};
   const std::string expected =
       "! BEAMLAB 3.0 (beamlab-cli sweep): 3EL20M.INP\n"
       "! feed-point impedance, induced-EMF model, free space\n"
@@ -62,15 +63,47 @@ TEST(Touchstone, FileLinesInIncreasingFrequency) {
       "15 0.2 0.4\n";
   EXPECT_EQ(TouchstoneText(ThreeSteps(14, .5), request), expected);
   // Frequencies computed downwards are written upwards.
+  request.start = 15;
+  request.step = -.5;
   const std::string downwards = TouchstoneText(ThreeSteps(15, -.5), request);
   EXPECT_NE(downwards.find("# MHZ S RI R 50\n14 0.2 0.4\n14.5 0 0\n15 0.2 -0.6\n"), std::string::npos) << downwards;
 }
 
 TEST(Touchstone, MatchedFileUsesTheShuntedImpedanceAndTheNormalizedResistance) {
-  TouchstoneRequest request{"X.INP", 3, 50, true};
+  TouchstoneRequest request{"X.INP", 3, 50, true, 14, .5};
   const std::string text = TouchstoneText(ThreeSteps(14, .5), request);
   EXPECT_NE(text.find("# MHZ S RI R 100\n14 0.5 0\n14.5 0 0\n15 0.2 0.4\n"), std::string::npos) << text;
   EXPECT_NE(text.find("matching shunt reactance"), std::string::npos);
+}
+
+// Each step's frequency as the sweep defines it, without the binary noise that adding up a
+// single-precision increment leaves (145.0250000003725, 7.002000000000001).
+TEST(Touchstone, FrequenciesAreTheSweepsOwnInShortestForm) {
+  const struct {
+    double start;
+    double step;
+    int k;
+    double frequency;
+  } cases[] = {
+      {145, static_cast<float>(.025), 1, 145.025},
+      {145, static_cast<float>(.025), 45, 146.125},
+      {7, .001, 2, 7.002},
+      {14.0001, .01, 3, 14.0301},
+      {28.5, -static_cast<float>(.05), 4, 28.3},
+      {14, .35 / 45, 45, 14.35},  // an increment from --stop: kept as computed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frequency);
+    EXPECT_EQ(ShortestNumber(SweepStepFrequency(c.start, c.step, c.k)), ShortestNumber(c.frequency));
+  }
+  SweepTables tables = ThreeSteps(0, 0);
+  double accumulated = 145;
+  for (SweepStep& step : tables.steps) {
+    step.frequency = accumulated;
+    accumulated += static_cast<float>(.025);
+  }
+  const std::string text = TouchstoneText(tables, {"X.INP", 3, 50, false, 145, static_cast<float>(.025)});
+  EXPECT_NE(text.find("\n145 0.2 -0.6\n145.025 0 0\n145.05 0.2 0.4\n"), std::string::npos) << text;
 }
 
 }  // namespace

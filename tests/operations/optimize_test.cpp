@@ -286,8 +286,12 @@ TEST(OptimizeDesign, TheSameSeedAndAnyThreadCountGiveTheSameDesign) {
   const OptimizeResult first = OptimizeDesign(design, request, {});
   request.search.threads = 4;
   const OptimizeResult threaded = OptimizeDesign(design, request, {});
+  request.search.threads = 0;
+  const OptimizeResult chosen = OptimizeDesign(design, request, {});
   EXPECT_EQ(DesignFileText(first.design, {}), DesignFileText(threaded.design, {}));
+  EXPECT_EQ(DesignFileText(first.design, {}), DesignFileText(chosen.design, {}));
   EXPECT_EQ(first.evaluations, threaded.evaluations);
+  EXPECT_EQ(threaded.threads, 3) << "capped at the band's 3 frequencies";
   EXPECT_FALSE(first.changes.empty());
 }
 

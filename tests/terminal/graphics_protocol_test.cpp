@@ -49,5 +49,26 @@ TEST(GraphicsProtocol, ReadsTheTerminalsAnswers) {
   }
 }
 
+TEST(TerminalAnswers, CellSizeAndLargestSixelPictureWhereTheTerminalTellsThem) {
+  const struct {
+    const char* replies;
+    int cellWidth, cellHeight, sixelWidth, sixelHeight;
+    bool sixel;
+  } cases[] = {
+      {"\x1b[6;19;8t\x1b[?2;0;1000;1000S\x1b[?63;1;4c", 8, 19, 1000, 1000, true},  // xterm as a VT340
+      {"\x1b_Gi=31;OK\x1b\\\x1b[6;20;10t\x1b[?62;c", 10, 20, 0, 0, false},       // kitty: no sixel answer
+      {"\x1b[?2;3;0;0S\x1b[?62;4c", 0, 0, 0, 0, true},                              // status 3: failure
+      {"\x1b[6;19t\x1b[?62;4c", 0, 0, 0, 0, true},                                  // a broken size answer
+  };
+  for (const auto& c : cases) {
+    const TerminalAnswers answers = ParseTerminalAnswers(c.replies);
+    EXPECT_EQ(answers.cellWidth, c.cellWidth) << c.replies + 1;
+    EXPECT_EQ(answers.cellHeight, c.cellHeight) << c.replies + 1;
+    EXPECT_EQ(answers.sixelMaxWidth, c.sixelWidth) << c.replies + 1;
+    EXPECT_EQ(answers.sixelMaxHeight, c.sixelHeight) << c.replies + 1;
+    EXPECT_EQ(answers.sixel, c.sixel) << c.replies + 1;
+  }
+}
+
 }  // namespace
 }  // namespace beamlab

@@ -94,11 +94,11 @@ TEST(CellPicture, TwoColourPagesShowWhite) {
   EXPECT_EQ(picture.At(16, 14).colour, 15);
 }
 
-TEST(KittyImage, ThePagesPngInBase64ChunksScaledToTheArea) {
+TEST(KittyImage, ThePageDrawnAtTheSizeShownAsAPngInBase64Chunks) {
   GraphicsPage page(12);
   page.SetPixel(7, 9, 13);
-  const std::string bytes = KittyImage(page, {1, 61, 23});
-  ASSERT_EQ(bytes.rfind("\x1b_Ga=T,f=100,q=2,C=1,c=61,r=23,m=", 0), 0u);
+  const std::string bytes = KittyImage(page, 1280, 960);
+  ASSERT_EQ(bytes.rfind("\x1b_Ga=T,f=100,q=2,C=1,m=", 0), 0u) << "shown at its own size, not scaled to cells";
   std::string data;
   size_t at = 0, chunks = 0;
   while ((at = bytes.find("\x1b_G", at)) != std::string::npos) {
@@ -129,7 +129,13 @@ TEST(KittyImage, ThePagesPngInBase64ChunksScaledToTheArea) {
   }
   const PngPicture picture = ReadPngPicture(png);
   ASSERT_TRUE(picture.ok);
-  EXPECT_EQ(picture.At(7, 9), 13);
+  ASSERT_EQ(picture.width, 1280);
+  ASSERT_EQ(picture.height, 960);
+  // Twice the page's size: the dot is two pixels square, where page pixel (7, 9) lies.
+  for (const auto& [x, y] : {std::pair{14, 18}, {15, 18}, {14, 19}, {15, 19}}) EXPECT_EQ(picture.At(x, y), 13) << x << "," << y;
+  EXPECT_EQ(picture.At(13, 18), 0);
+  EXPECT_EQ(picture.At(16, 19), 0);
+  EXPECT_TRUE(KittyImage(page, 0, 0).empty());
 }
 
 TEST(KittyImage, Base64Padding) {

@@ -194,7 +194,8 @@ std::string CliHelpText() {
   text += CommandLines(CliCommands());
   return text + "\nOptions of every command:\n" + OptionLines(CommonOptions()) +
          "\nFrequencies are in MHz, from " + UnsignedNumberText(kLowestFrequency) + " to " +
-         UnsignedNumberText(kHighestFrequency) + "; a negative --step of sweep or report sweeps downwards.\n" +
+         UnsignedNumberText(kHighestFrequency) +
+         ", every step of a sweep too; a negative --step of sweep or report sweeps downwards.\n" +
          "\n\"beamlab-cli COMMAND --help\" describes a command and its own options.\n";
 }
 

@@ -52,6 +52,7 @@ bool ReadNumberOption(const CliArgs& args, std::string_view name, std::optional<
 
 // Reads option `name`, which must be one of `choices`, into `value` when it was given.
 // Returns "" or what is wrong, e.g. "--rows 24: must be 25, 43 or 50".
-std::string ReadChoiceOption(const CliArgs& args, std::string_view name, std::span<const int> choices, int& value);
+[[nodiscard]] std::string ReadChoiceOption(const CliArgs& args, std::string_view name, std::span<const int> choices,
+                                           int& value);
 
 }  // namespace beamlab

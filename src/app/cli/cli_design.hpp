@@ -18,6 +18,6 @@ struct LoadedDesign {
 // Reads and checks `file` into `loaded`. Returns "" when the design can be analysed,
 // otherwise what is wrong, starting with the file's name and the line concerned, e.g.
 // "DESIGN.INP: line 4: element 2: length cell is empty or not a number".
-std::string LoadDesignForAnalysis(const std::filesystem::path& file, LoadedDesign& loaded);
+[[nodiscard]] std::string LoadDesignForAnalysis(const std::filesystem::path& file, LoadedDesign& loaded);
 
 }  // namespace beamlab

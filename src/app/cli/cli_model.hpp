@@ -25,8 +25,8 @@ std::vector<CliOption> WithModelOptions(std::vector<CliOption> options, EngineMo
 
 // Reads --model and the segments option into `choice`, which holds the command's default.
 // Returns "" or what is wrong, e.g. "--segments needs --model mom".
-std::string ReadModelOptions(const CliArgs& args, ModelChoice& choice,
-                             std::string_view segmentsOption = kModelSegmentsOption);
+[[nodiscard]] std::string ReadModelOptions(const CliArgs& args, ModelChoice& choice,
+                                           std::string_view segmentsOption = kModelSegmentsOption);
 
 // The JSON output's "model" member: "emf" or "mom".
 JsonObject& ModelJson(JsonObject& json, const ModelChoice& choice);

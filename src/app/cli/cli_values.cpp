@@ -31,6 +31,14 @@ std::string FrequencyRangeError(std::string_view name, double frequency) {
          UnsignedNumberText(kLowestFrequency) + " to " + UnsignedNumberText(kHighestFrequency) + " MHz";
 }
 
+std::string SweepRangeError(double start, double step, int steps) {
+  if (SweepInRange(start, step, steps)) return "";
+  return "the last of " + UnsignedNumberText(steps) + " steps from " + UnsignedNumberText(start) + " MHz by " +
+         UnsignedNumberText(step) + " MHz is " + UnsignedNumberText(start + (steps - 1) * step) +
+         " MHz: every step must lie from " + UnsignedNumberText(kLowestFrequency) + " to " +
+         UnsignedNumberText(kHighestFrequency) + " MHz (fewer --steps or a smaller --step)";
+}
+
 std::string ReadStepOption(const CliArgs& args, std::string_view name, std::optional<double>& step) {
   std::string error;
   if (!ReadNumberOption(args, name, step, error)) return error;

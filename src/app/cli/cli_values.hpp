@@ -14,26 +14,30 @@
 namespace beamlab {
 
 // "" when `frequency`, given as option `name`, lies in the range; otherwise what is wrong.
-std::string FrequencyRangeError(std::string_view name, double frequency);
+[[nodiscard]] std::string FrequencyRangeError(std::string_view name, double frequency);
+
+// "" when every one of `steps` steps from `start` by `step` (MHz) lies in the frequency
+// range; otherwise what is wrong, with the last step.
+std::string SweepRangeError(double start, double step, int steps);
 
 // Reads option `name` as a sweep increment (MHz; negative sweeps downwards) into `step` when
 // it was given. Returns "" or what is wrong with it.
-std::string ReadStepOption(const CliArgs& args, std::string_view name, std::optional<double>& step);
+[[nodiscard]] std::string ReadStepOption(const CliArgs& args, std::string_view name, std::optional<double>& step);
 
 // The frequency given as option `name`, or the one the interactive commands offer first
 // (the band guessed from the reflector). Returns "" or what is wrong with the option.
-std::string ReadFrequencyOption(const CliArgs& args, std::string_view name, const EngineGeometry& geometry,
-                                double& frequency);
+[[nodiscard]] std::string ReadFrequencyOption(const CliArgs& args, std::string_view name,
+                                              const EngineGeometry& geometry, double& frequency);
 
 // Reads --steps: a whole number from 1 to the display's rows; `maxSteps` when not given.
-std::string ReadStepCountOption(const CliArgs& args, int maxSteps, int& steps);
+[[nodiscard]] std::string ReadStepCountOption(const CliArgs& args, int maxSteps, int& steps);
 
 // Reads --plane E or H (either case) when it was given.
-std::string ReadPlaneOption(const CliArgs& args, std::optional<PatternPlane>& plane);
+[[nodiscard]] std::string ReadPlaneOption(const CliArgs& args, std::optional<PatternPlane>& plane);
 
 // A whole number from `least` to `most` given as option `name`, which is needed. Returns ""
 // or what is wrong with the option.
-std::string ReadWholeOption(const CliArgs& args, std::string_view name, int least, int most, int& value);
+[[nodiscard]] std::string ReadWholeOption(const CliArgs& args, std::string_view name, int least, int most, int& value);
 
 // A CSV field: the text as it is, or quoted when it holds a comma, quote or blank.
 std::string CsvField(std::string_view text);

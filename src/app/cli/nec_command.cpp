@@ -41,6 +41,7 @@ std::string ReadFrequencies(const CliRequest& request, NecFrequencies& frequenci
   if (error.empty()) ReadNumberOption(args, "step", step, error);
   if (error.empty() && !(*step > 0)) error = "--step " + UnsignedNumberText(*step) + ": must be above 0 MHz";
   if (error.empty()) error = ReadStepCountOption(args, MaxStepsFor(request.screenRows), frequencies.count);
+  if (error.empty()) error = SweepRangeError(frequencies.start, *step, frequencies.count);
   if (error.empty()) frequencies.step = *step;
   return error;
 }

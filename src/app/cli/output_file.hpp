@@ -9,14 +9,14 @@ namespace beamlab {
 
 // Whether a file could be made at `path`: its folder exists and may be written in. Returns
 // "" or the line to show, starting with the path. A full disk shows only when writing.
-std::string CheckOutputFolder(const std::string& path);
+[[nodiscard]] std::string CheckOutputFolder(const std::string& path);
 
 // Whether the rule lets a file be written at `path` (with `force` given or not): "" or the
 // line to show, starting with the path. Commands that take long check it before they start.
-std::string OutputRefusal(const std::string& path, bool force);
+[[nodiscard]] std::string OutputRefusal(const std::string& path, bool force);
 
 // Writes `text` to `path` whole (nothing is left half-written) when the rule lets it.
 // Returns "" or the line to show, starting with the path.
-std::string WriteOutputFile(const std::string& path, const std::string& text, bool force);
+[[nodiscard]] std::string WriteOutputFile(const std::string& path, const std::string& text, bool force);
 
 }  // namespace beamlab

@@ -111,6 +111,10 @@ std::string ReadPatternSettings(const CliArgs& args, PatternSettings& settings) 
   std::optional<PatternPlane> plane;
   std::string error = ReadAzimuthOptions(args, settings);
   if (error.empty() && args.Has("azimuth")) plane = PatternPlane::kH;
+  if (error.empty() && args.Has("planes")) {
+    if (args.Has("plane")) error = "--planes EH draws both planes: leave out --plane";
+    plane = PatternPlane::kE;
+  }
   if (error.empty() && !plane) error = ReadPlaneOption(args, plane);
   if (error.empty() && !plane) error = "--plane E or --plane H is needed";
   if (error.empty()) {

@@ -18,7 +18,7 @@ const CliCommand& PatternCommand();
 
 // The plane, stack and environment from --plane, --stack, --spacing, --ground and
 // --heights, checked as the pattern dialogs check them. Returns "" or what is wrong.
-std::string ReadPatternSettings(const CliArgs& args, PatternSettings& settings);
+[[nodiscard]] std::string ReadPatternSettings(const CliArgs& args, PatternSettings& settings);
 
 // A pattern as a command computes it from its options: the frequency (--freq, taken to
 // three decimals), the settings and the results.
@@ -34,7 +34,7 @@ struct CliPattern {
 
 // Reads --freq, the pattern settings and the model, and computes the pattern. Returns "" or what is
 // wrong with the options (the engine's faults are thrown as EngineFault).
-std::string ComputeCliPattern(const CliRequest& request, CliPattern& pattern);
+[[nodiscard]] std::string ComputeCliPattern(const CliRequest& request, CliPattern& pattern);
 
 // The options of ComputeCliPattern, for the commands that show a pattern.
 const std::vector<CliOption>& PatternOptions();

@@ -8,6 +8,7 @@
 
 #include "app/cli/cli_values.hpp"
 #include "app/cli/pattern_command.hpp"
+#include "app/cli/pattern_overlays.hpp"
 #include "app/cli/plot_command.hpp"
 #include "app/cli/plot_sweep.hpp"
 #include "design/numbers.hpp"
@@ -55,9 +56,14 @@ CliStatus DrawPolarPlotPage(const CliRequest& request, const std::tm& now, Graph
   CliPattern pattern(PatternArraySizeFor(request.screenRows));
   const std::string error = ComputeCliPattern(request, pattern);
   if (!error.empty()) return UsageError("plot polar: " + error);
+  CliOverlays overlays;
+  const CliStatus overlaid = ComputeOverlays(request, pattern, overlays);
+  if (overlaid.exitCode != kExitOk) return {overlaid.exitCode, "plot polar: " + overlaid.error};
   const std::string fileName = std::filesystem::path(request.fileName).filename().string();
-  DrawPolarPlot(page, PolarPlotHandOver(pattern.settings, pattern.results, page.Mode(),
-                                        request.loaded.design.elementCount, fileName, pattern.frequency.text, now));
+  const PolarPlotInputs inputs = PolarPlotHandOver(pattern.settings, pattern.results, page.Mode(),
+                                                   request.loaded.design.elementCount, fileName, pattern.frequency.text, now);
+  DrawPolarPlot(page, inputs);
+  if (!overlays.patterns.empty()) DrawPolarOverlays(page, inputs, overlays.Curves(), overlays.ownLabel);
   PrintCredit(page);
   return {};
 }
@@ -73,13 +79,14 @@ const CliCommand& PlotPolarCommand() {
       "polar",
       "the radiation pattern on a polar grid",
       "FILE.INP [--freq MHZ] (--plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...]\n"
-      "  | --ground --heights H1,H2,... --azimuth [--elevation DEG]) "
+      "  | --ground --heights H1,H2,... --azimuth [--elevation DEG]) [--planes EH]\n"
+      "  [--overlay B.INP] [--overlay-model mom|nec [--nec2c PROGRAM]] "
       "[--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
       "Draws the pattern that \"beamlab-cli pattern\" prints as Graphics, Polar plot shows it:\n"
       "the highest gain on the outer circle and every 10 dB below it 1.8 times nearer the\n"
       "centre, on dotted circles of -3 to -40 dB; the whole circle in free space (the\n"
       "computed half mirrored), the upper half over ground.",
-      PatternOptions(),
+      WithOverlayOptions(PatternOptions()),
       RunPlotPolar,
   };
   return command;
@@ -99,10 +106,14 @@ CliStatus DrawLinearPlotPage(const CliRequest& request, const std::tm& now, Grap
   CliPattern pattern(PatternArraySizeFor(request.screenRows));
   if (error.empty()) error = ComputeCliPattern(request, pattern);
   if (!error.empty()) return UsageError("plot linear: " + error);
+  CliOverlays overlays;
+  const CliStatus overlaid = ComputeOverlays(request, pattern, overlays);
+  if (overlaid.exitCode != kExitOk) return {overlaid.exitCode, "plot linear: " + overlaid.error};
   const std::string fileName = std::filesystem::path(request.fileName).filename().string();
-  DrawLinearPlot(page, LinearPlotHandOver(pattern.settings, pattern.results, page.Mode(), fileName,
-                                          pattern.frequency.text, now),
-                 scale);
+  const LinearPlotInputs inputs =
+      LinearPlotHandOver(pattern.settings, pattern.results, page.Mode(), fileName, pattern.frequency.text, now);
+  DrawLinearPlot(page, inputs, scale);
+  if (!overlays.patterns.empty()) DrawLinearOverlays(page, inputs, scale, overlays.Curves(), overlays.ownLabel);
   if (request.args.Has("line-13")) ShowMinus13Line(page);
   return {};
 }
@@ -112,7 +123,7 @@ namespace {
 CliStatus RunPlotLinear(const CliRequest& request) { return RunPlot(request, DrawLinearPlotPage); }
 
 std::vector<CliOption> LinearOptions() {
-  std::vector<CliOption> options = PatternOptions();
+  std::vector<CliOption> options = WithOverlayOptions(PatternOptions());
   options.push_back({"scale", "1|6", "1: the full +-180 degrees (default); 6: +-30 degrees, six times wider"});
   options.push_back({"line-13", "", "with the dotted -13 dB line and its labels"});
   return options;
@@ -125,7 +136,8 @@ const CliCommand& PlotLinearCommand() {
       "linear",
       "the radiation pattern as dB against angle",
       "FILE.INP [--freq MHZ] (--plane E|H [--stack N --spacing WL | --ground --heights H1,H2,...]\n"
-      "  | --ground --heights H1,H2,... --azimuth [--elevation DEG]) "
+      "  | --ground --heights H1,H2,... --azimuth [--elevation DEG]) [--planes EH]\n"
+      "  [--overlay B.INP] [--overlay-model mom|nec [--nec2c PROGRAM]] "
       "[--mode 2|9|10|11|12] [--scale 1|6] [--line-13] -o FILE.png [--force] [--raw]",
       "Draws the pattern that \"beamlab-cli pattern\" prints as Graphics, Linear plot shows it:\n"
       "the gain relative to its highest, 0 to -60 dB from the top, against the angle from\n"

@@ -1,19 +1,20 @@
 #include "app/cli/plot_sweep.hpp"
 
-#include "app/cli/cli_model.hpp"
 #include "app/cli/cli_values.hpp"
 #include "operations/display_size.hpp"
 #include "plots/per_mode.hpp"
 
 namespace beamlab {
 
+namespace {
+
+const SweepNeeds kPlotSweepNeeds{.centerGiven = true, .lineVswr = false, .vswr = true};
+
+}  // namespace
+
 const std::vector<CliOption>& PlotSweepOptions() {
-  static const std::vector<CliOption> options = WithModelOptions({
-    {"start", "MHZ", "first frequency; default: the band guessed from the reflector"},
-    {"step", "MHZ", "increment; default: .01 or .025 (.02 or .05 in mode 2), the larger above 25 MHz"},
-    {"steps", "N", "rows to compute; default and most: the mode's display rows (21, 39 or 46)"},
-    {"center", "MHZ", "centre VSWR frequency, one of the steps (to the kHz); needed"},
-  });
+  // The display rows, and with them the default increment, follow the mode.
+  static const std::vector<CliOption> options = SweepOptions(kPlotSweepNeeds);
   return options;
 }
 
@@ -31,7 +32,7 @@ CliStatus RunPlotSweep(const CliRequest& request, std::string_view plotName, int
                       std::to_string(mode) + " (" + std::to_string(rows) + " rows); leave --rows out");
   }
   result = std::make_unique<SweepResult>(MaxStepsFor(rows));
-  return RunCliSweep(request, name, rows, true, *result);
+  return RunCliSweep(request, name, rows, kPlotSweepNeeds, *result);
 }
 
 }  // namespace beamlab

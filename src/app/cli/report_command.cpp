@@ -1,18 +1,13 @@
 #include "app/cli/report_command.hpp"
 
 #include <cctype>
-#include <ctime>
 #include <optional>
 
-#include "app/cli/cli_model.hpp"
+#include "app/cli/cli_sweep.hpp"
 #include "app/cli/cli_values.hpp"
 #include "design/input_chars.hpp"
-#include "engine/engine_checks.hpp"
-#include "engine/vswr_stage.hpp"
 #include "operations/display_size.hpp"
-#include "operations/pattern_run.hpp"
 #include "operations/report.hpp"
-#include "operations/sweep_run.hpp"
 
 namespace beamlab {
 
@@ -37,34 +32,13 @@ std::string ReadHeader(const CliArgs& args, std::optional<std::string>& header) 
 CliStatus RunReportCommand(const CliRequest& request) {
   const CliArgs& args = request.args;
   if (request.format != OutputFormat::kText) return UsageError("report: prints the page only (no --json or --csv)");
-  double start = 0;
-  std::optional<double> step;
-  std::optional<double> center;
   std::optional<std::string> header;
-  ModelChoice model;
-  std::string error = ReadFrequencyOption(args, "start", request.loaded.geometry, start);
-  if (error.empty()) error = ReadStepOption(args, "step", step);
-  if (error.empty()) ReadNumberOption(args, "center", center, error);
-  if (error.empty() && step && *step == 0) error = "--step 0 computes one row, with no centre frequency to report";
-  if (error.empty()) error = ReadHeader(args, header);
-  if (error.empty()) error = ReadModelOptions(args, model);
+  const std::string error = ReadHeader(args, header);
   if (!error.empty()) return UsageError("report: " + error);
-
-  const int maxSteps = MaxStepsFor(request.screenRows);
-  SweepTables tables(maxSteps);
-  SweepSettings settings;
-  OfferDefaultIncrement(settings, start, request.screenRows);
-  EngineTables engine(request.loaded.design.maxElements);
-  PatternResults pattern(PatternArraySizeFor(request.screenRows));
-  RunSweep(model, request.loaded.design, request.loaded.geometry,
-           {start, step ? *step : settings.freqStep, maxSteps}, settings, tables, engine, pattern, {});
-  const double centerFrequency = center ? *center : DefaultCenterFrequency(settings);
-  tables.centerStep = CenterStepFor(centerFrequency, settings, tables);
-  if (!tables.centerStep) {
-    return Failure(request.fileName + ": " + CenterRefusal(MhzText(centerFrequency), tables));
-  }
-  VswrStage(tables);
-  request.out << ReportPage(request.loaded.design, tables, header, LocalNow());
+  SweepResult result(MaxStepsFor(request.screenRows));
+  const CliStatus status = RunCliSweep(request, "report", request.screenRows, {.vswr = true}, result);
+  if (status.exitCode != kExitOk) return status;
+  request.out << ReportPage(request.loaded.design, result.tables, header, LocalNow(), result.z0);
   return {};
 }
 
@@ -74,16 +48,18 @@ const CliCommand& ReportCommand() {
   static const CliCommand command{
       "report",
       "the printed results report of a sweep",
-      "FILE.INP [--start MHZ] [--step MHZ] [--center MHZ] [--header TEXT]",
-      "Runs the frequency sweep (as the sweep command does), matches at the centre frequency\n"
-      "and prints the report page of Options, Print Results: the design, the normalized\n"
-      "radiation resistance and the results table, ending with a form feed.",
-      WithModelOptions({
-          {"start", "MHZ", "first frequency; default: the band guessed from the reflector"},
-          {"step", "MHZ", "increment; default: as the sweep command"},
-          {"center", "MHZ", "centre VSWR frequency, one of the steps; default: as the sweep command"},
-          {"header", "TEXT", "a header line of up to 60 characters (printed in capitals)"},
-      }),
+      "FILE.INP [--start MHZ] [--step MHZ | --stop MHZ] [--steps N] [--center MHZ | --z0 OHMS]\n"
+      "       [--header TEXT]",
+      "Runs the frequency sweep as the sweep command does, matches at the centre step (by\n"
+      "default the middle one) and prints the report page of Options, Print Results: the\n"
+      "design, the normalized radiation resistance and the results table, ending with a form\n"
+      "feed. With --z0 the VSWR column is that on a plain line of that impedance, and the\n"
+      "line above the table says so.",
+      [] {
+        std::vector<CliOption> options = SweepOptions({});
+        options.push_back({"header", "TEXT", "a header line of up to 60 characters (printed in capitals)"});
+        return options;
+      }(),
       RunReportCommand,
   };
   return command;

@@ -35,7 +35,7 @@ SettingsRead ReadSettingsFile(const std::filesystem::path& file);
 
 // Writes the settings to `file` whole, making its folder (for the user alone) where needed.
 // Returns "" or what went wrong.
-std::string WriteSettingsFile(const std::filesystem::path& file, const StartSettings& settings,
-                              const std::vector<std::string>& otherLines);
+[[nodiscard]] std::string WriteSettingsFile(const std::filesystem::path& file, const StartSettings& settings,
+                                            const std::vector<std::string>& otherLines);
 
 }  // namespace beamlab

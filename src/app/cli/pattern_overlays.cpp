@@ -1,0 +1,115 @@
+#include "app/cli/pattern_overlays.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/cli/cli_design.hpp"
+#include "interop/nec_pattern.hpp"
+#include "plots/design_name.hpp"
+
+namespace beamlab {
+
+namespace {
+
+std::string NameOf(const std::string& file) {
+  return DesignNameOf(std::filesystem::path(file).filename().string());
+}
+
+std::string PlaneWord(PatternPlane plane) { return plane == PatternPlane::kE ? " E-PLANE" : " H-PLANE"; }
+
+PatternResults& Added(CliOverlays& overlays, const CliPattern& own, std::string label) {
+  overlays.patterns.push_back(std::make_unique<PatternResults>(static_cast<int>(own.results.gain.size()) - 1));
+  overlays.labels.push_back(std::move(label));
+  return *overlays.patterns.back();
+}
+
+// The same settings at the same frequency on another design or model.
+void ComputeLike(const CliPattern& own, const ModelChoice& model, const EngineGeometry& geometry, int maxElements,
+                 PatternResults& results) {
+  PatternSettings settings = own.settings;
+  EngineTables engine(maxElements);
+  ComputePattern(model, geometry, own.frequency.frequency, settings, engine, results);
+}
+
+std::string AddOtherDesign(const CliRequest& request, const CliPattern& own, CliOverlays& overlays) {
+  const std::string* file = request.args.Value("overlay");
+  if (file == nullptr) return "";
+  LoadedDesign other(request.loaded.design.maxElements);
+  const std::string error = LoadDesignForAnalysis(*file, other);
+  if (!error.empty()) return "--overlay " + error;
+  ComputeLike(own, own.model, other.geometry, other.design.maxElements, Added(overlays, own, NameOf(*file)));
+  return "";
+}
+
+CliStatus AddOtherModel(const CliRequest& request, const CliPattern& own, CliOverlays& overlays,
+                        const std::string& planeSuffix, std::string& ownSuffix) {
+  const std::string* model = request.args.Value("overlay-model");
+  if (model == nullptr) return {};
+  const std::string name = NameOf(request.fileName) + planeSuffix;
+  ownSuffix = own.model.model == EngineModel::kMomentMethod ? " MOM" : " EMF";
+  if (*model == "mom") {
+    if (own.model.model == EngineModel::kMomentMethod) {
+      return UsageError("--overlay-model mom: the plot is of the moment method already");
+    }
+    ComputeLike(own, {EngineModel::kMomentMethod, 0}, request.loaded.geometry, request.loaded.design.maxElements,
+                Added(overlays, own, name + " MOM"));
+    return {};
+  }
+  if (*model != "nec") return UsageError("--overlay-model " + *model + ": must be mom or nec");
+  if (own.settings.groundOn || own.settings.stackCount > 1 || own.settings.elevation != 0) {
+    return UsageError("--overlay-model nec: nec2c's pattern is of one antenna in free space");
+  }
+  const std::string* program = request.args.Value("nec2c");
+  const std::string error = NecPattern(request.loaded.design, request.loaded.geometry, own.frequency.frequency,
+                                       own.settings.plane, program ? *program : kNec2cProgram, {},
+                                       Added(overlays, own, name + " NEC-2"));
+  return error.empty() ? CliStatus{} : Failure(error);
+}
+
+std::string AddOtherPlane(const CliRequest& request, const CliPattern& own, CliOverlays& overlays,
+                          std::string& ownSuffix) {
+  const std::string* planes = request.args.Value("planes");
+  if (planes == nullptr) return "";
+  if (*planes != "EH" && *planes != "eh") return "--planes " + *planes + ": must be EH";
+  if (own.settings.groundOn) return "--planes EH: over ground there is the H-plane only";
+  if (own.settings.stackCount > 1) return "--planes EH: a stack lies across the boom in the plane it is drawn in; draw one antenna";
+  PatternSettings settings = own.settings;
+  settings.plane = PatternPlane::kH;
+  EngineTables engine(request.loaded.design.maxElements);
+  PatternResults& results = Added(overlays, own, NameOf(request.fileName) + PlaneWord(PatternPlane::kH));
+  ComputePattern(own.model, request.loaded.geometry, own.frequency.frequency, settings, engine, results);
+  ownSuffix = PlaneWord(PatternPlane::kE);
+  return "";
+}
+
+}  // namespace
+
+std::vector<PatternCurve> CliOverlays::Curves() const {
+  std::vector<PatternCurve> curves;
+  for (size_t k = 0; k < patterns.size(); ++k) curves.push_back({*patterns[k], labels[k]});
+  return curves;
+}
+
+CliStatus ComputeOverlays(const CliRequest& request, CliPattern& own, CliOverlays& overlays) {
+  if (request.args.Has("nec2c") && !request.args.Has("overlay-model")) return UsageError("--nec2c needs --overlay-model nec");
+  std::string planeSuffix, modelSuffix;
+  std::string error = AddOtherPlane(request, own, overlays, planeSuffix);
+  if (!error.empty()) return UsageError(error);
+  const CliStatus model = AddOtherModel(request, own, overlays, planeSuffix, modelSuffix);
+  if (model.exitCode != kExitOk) return model;
+  error = AddOtherDesign(request, own, overlays);
+  if (!error.empty()) return UsageError(error);
+  overlays.ownLabel = NameOf(request.fileName) + planeSuffix + modelSuffix;
+  for (const auto& pattern : overlays.patterns) own.results.max = std::max(own.results.max, pattern->max);
+  return {};
+}
+
+std::vector<CliOption> WithOverlayOptions(std::vector<CliOption> options) {
+  options.push_back({"overlay", "B.INP", "another design's pattern over this one, with the same options"});
+  options.push_back({"overlay-model", "mom|nec", "the same design in the moment method or in nec2c, over this one"});
+  options.push_back({"planes", "EH", "both planes: the E-plane and over it the H-plane (instead of --plane)"});
+  options.push_back({"nec2c", "PROGRAM", "with --overlay-model nec: the nec2c program; default nec2c on PATH"});
+  return options;
+}
+
+}  // namespace beamlab

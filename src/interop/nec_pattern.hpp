@@ -1,0 +1,19 @@
+// The pattern nec2c computes for a design in free space: the gain at every whole degree
+// from 0 to 180 of the E- or H-plane, held as the engine holds its own pattern.
+#pragma once
+
+#include <string>
+
+#include "design/design.hpp"
+#include "engine/engine.hpp"
+#include "interop/nec2c_run.hpp"
+
+namespace beamlab {
+
+// Runs `program` on the design's deck at `frequency` MHz with the whole plane's directions
+// and fills `pattern` (gain and angle 0..180, the maximum and its angle 0). Returns "" or
+// what went wrong.
+std::string NecPattern(const Design& design, const EngineGeometry& geometry, double frequency, PatternPlane plane,
+                       const std::string& program, const Nec2cLimits& limits, PatternResults& pattern);
+
+}  // namespace beamlab
