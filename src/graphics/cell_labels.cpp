@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace beamlab {
@@ -135,10 +136,13 @@ std::vector<std::pair<int, int>> LabelMoves(Direction direction, double cellWidt
   for (int row = -rowReach; row <= rowReach; ++row) {
     for (int column = -columnReach; column <= columnReach; ++column) moves.emplace_back(row, column);
   }
-  // Nearer first; of two as near, the one that stays closer to the label's own line.
+  // Nearer first; of two as near, the one that stays closer to the label's own line, then the
+  // one down or to the right (a label placed after another it collides with, which is the one
+  // below it or right of it on the page, keeps that order).
   const auto rank = [&](const std::pair<int, int>& move) {
-    return std::pair{std::hypot(move.first * cellHeight, move.second * cellWidth),
-                     std::abs(vertical ? move.second : move.first)};
+    const int across = vertical ? move.second : move.first, along = vertical ? move.first : move.second;
+    return std::tuple{std::hypot(move.first * cellHeight, move.second * cellWidth), std::abs(across), across < 0,
+                      along < 0};
   };
   std::stable_sort(moves.begin(), moves.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
   return moves;

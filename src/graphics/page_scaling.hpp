@@ -1,5 +1,6 @@
 // The graphics page fitted to a terminal: the largest area of character cells with the
-// page's 4:3 shape, and the page resampled to another size so that thin lines survive.
+// page's 4:3 shape, the pixel picture a window of cells holds, and the page resampled to
+// another size so that thin lines survive.
 #pragma once
 
 #include <cstdint>

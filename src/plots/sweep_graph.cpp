@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "design/design_file.hpp"
@@ -13,6 +14,7 @@
 #include "plots/plot_page.hpp"
 #include "plots/plot_text.hpp"
 #include "graphics/graphics_text.hpp"
+#include "plots/readout_box.hpp"
 
 namespace beamlab {
 
@@ -35,6 +37,10 @@ constexpr int kFrontToBackPerDivision = 10;
 constexpr int kGainColour = pc::kYellow;
 constexpr int kFrontToBackColour = pc::kMagenta;
 constexpr int kVswrColour = pc::kLightGreen;
+constexpr std::uint16_t kSolidLine = 0xFFFF;
+constexpr std::uint16_t kDashedLine = 0xFF00;
+constexpr std::uint16_t kDottedLine = 0xCCCC;
+constexpr std::uint16_t kOverlayLine = 0xF0F0;  // every curve of a second design
 
 // The largest `figure` of the first `steps` steps.
 double HighestOf(const SweepTables& tables, double SweepStep::*figure, int steps) {
@@ -80,9 +86,21 @@ CurveLevels LevelsAt(const SweepStep& step, const SweepGraphLayout& layout, int 
   return {std::min(gain, bottom), std::min(frontToBack, bottom), std::max(vswr, static_cast<double>(kFrameTop))};
 }
 
+// The line masks of the F/B and VSWR curves: solid, or dashed and dotted while the legend
+// tells the curves apart in a mode whose colours all draw as one.
+struct CurveStyles {
+  std::uint16_t frontToBack = kSolidLine;
+  std::uint16_t vswr = kSolidLine;
+};
+
+CurveStyles StylesFor(const GraphicsPage& page, bool legendShown) {
+  if (!legendShown || page.Layout().Colour()) return {};
+  return {kDashedLine, kDottedLine};
+}
+
 // The three curves, each segment left out where both its ends are held on the same frame line.
 void DrawCurves(GraphicsPage& page, const SweepTables& tables, const SweepGraphLayout& layout, int steps,
-                int gainTop, int frontToBackTop) {
+                int gainTop, int frontToBackTop, const CurveStyles& styles, std::uint16_t gainStyle = kSolidLine) {
   const ScopedRole curve(page, DrawnRole::kCurve);
   const double bottom = layout.bottom;
   const double top = kFrameTop;
@@ -92,12 +110,14 @@ void DrawCurves(GraphicsPage& page, const SweepTables& tables, const SweepGraphL
     const CurveLevels level = LevelsAt(tables.Step(k), layout, gainTop, frontToBackTop);
     const double x = kFrameLeft + k * layout.stepWidth;
     if (!(previous.gain == bottom && level.gain == bottom)) {
-      page.Line(previousX, previous.gain, x, level.gain, kGainColour);
+      page.Line(previousX, previous.gain, x, level.gain, kGainColour, gainStyle);
     }
     if (!(previous.frontToBack == bottom && level.frontToBack == bottom)) {
-      page.Line(previousX, previous.frontToBack, x, level.frontToBack, kFrontToBackColour);
+      page.Line(previousX, previous.frontToBack, x, level.frontToBack, kFrontToBackColour, styles.frontToBack);
     }
-    if (!(previous.vswr == top && level.vswr == top)) page.Line(previousX, previous.vswr, x, level.vswr, kVswrColour);
+    if (!(previous.vswr == top && level.vswr == top)) {
+      page.Line(previousX, previous.vswr, x, level.vswr, kVswrColour, styles.vswr);
+    }
     previous = level;
     previousX = x;
   }
@@ -161,7 +181,7 @@ std::string FrequencyLabel(double mhz) {
   return text;
 }
 
-void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::string& fileName) {
+void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::string& fileName, bool legendShown) {
   const SweepGraphLayout& layout = SweepGraphLayoutOf(page.Mode());
   const double scale = page.Layout().verticalScale;
   const int steps = std::min(layout.steps, tables.MaxSteps());
@@ -177,12 +197,62 @@ void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::st
 
   UsePlotColour(page, kPlotGridColour);
   DrawGrid(page, layout, scale);
-  DrawCurves(page, tables, layout, steps, gainTop, frontToBackTop);
+  DrawCurves(page, tables, layout, steps, gainTop, frontToBackTop, StylesFor(page, legendShown));
   UsePlotColour(page, kPlotTextColour);
 
   DrawFrequencyLabels(page, tables, layout, steps, scale);
   DrawCaptions(page, layout, fileName, scale);
   DrawScales(page, layout, gainTop, frontToBackTop);
+}
+
+void DrawSweepOverlay(GraphicsPage& page, const SweepTables& own, const SweepTables& other, const std::string& ownName,
+                      const std::string& otherName) {
+  const SweepGraphLayout& layout = SweepGraphLayoutOf(page.Mode());
+  const int steps = std::min({layout.steps, own.MaxSteps(), other.stepCount});
+  const int ownSteps = std::min(layout.steps, own.MaxSteps());
+  DrawCurves(page, other, layout, steps, GainScaleTop(own, ownSteps), FrontToBackScaleTop(own, ownSteps),
+             {kOverlayLine, kOverlayLine}, kOverlayLine);
+  constexpr int kSample = 32, kLine = 10, kPadding = 4;
+  const size_t longest = std::max(ownName.size(), otherName.size());
+  const BoxPlace box =
+      PlaceReadoutBox(page, kSample + 6 + static_cast<int>(longest) * 8 + 2 * kPadding, 2 * kLine + 2 * kPadding);
+  page.Fill(box.left, box.top, box.right, box.bottom, 0);
+  const struct {
+    const std::string& name;
+    std::uint16_t style;
+  } kCurves[] = {{ownName, kSolidLine}, {otherName, kOverlayLine}};
+  for (int k = 0; k < 2; ++k) {
+    const int top = box.top + kPadding + k * kLine;
+    {
+      const ScopedRole curve(page, DrawnRole::kCurve);
+      page.Line(box.left + kPadding, top + 3, box.left + kPadding + kSample, top + 3, kGainColour, kCurves[k].style);
+    }
+    int x = box.left + kPadding + kSample + 6;
+    DrawText(page, kCurves[k].name, x, top);
+  }
+}
+
+void DrawSweepLegend(GraphicsPage& page) {
+  const CurveStyles styles = StylesFor(page, true);
+  const struct {
+    const char* name;
+    int colour;
+    std::uint16_t style;
+  } kCurves[] = {{"GAIN", kGainColour, kSolidLine},
+                 {"F/B", kFrontToBackColour, styles.frontToBack},
+                 {"VSWR", kVswrColour, styles.vswr}};
+  constexpr int kSample = 32, kLine = 10, kPadding = 4;
+  const BoxPlace box = PlaceReadoutBox(page, kSample + 6 + 4 * 8 + 2 * kPadding, 3 * kLine + 2 * kPadding);
+  page.Fill(box.left, box.top, box.right, box.bottom, 0);
+  for (int k = 0; k < 3; ++k) {
+    const int top = box.top + kPadding + k * kLine;
+    {
+      const ScopedRole curve(page, DrawnRole::kCurve);
+      page.Line(box.left + kPadding, top + 3, box.left + kPadding + kSample, top + 3, kCurves[k].colour, kCurves[k].style);
+    }
+    int x = box.left + kPadding + kSample + 6;
+    DrawText(page, kCurves[k].name, x, top);
+  }
 }
 
 }  // namespace beamlab

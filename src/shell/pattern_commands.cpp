@@ -242,11 +242,13 @@ void ShowPlot(App& app, PlotKind kind) {
   if (kind == PlotKind::kPolar) {
     PolarPlot(app.console, PolarPlotHandOver(app.patternSettings, app.patternResults, app.display.graphicsMode,
                                              app.design.elementCount, app.design.fileName, app.sweepSettings.freqText,
-                                             now));
+                                             now),
+              ReadoutsOn(app.start));
   } else {
     app.sweepSettings.freqText =
         LinearPlot(app.console, LinearPlotHandOver(app.patternSettings, app.patternResults, app.display.graphicsMode,
-                                                   app.design.fileName, app.sweepSettings.freqText, now));
+                                                   app.design.fileName, app.sweepSettings.freqText, now),
+                   ReadoutsOn(app.start));
   }
   RedrawMainScreen(app);
   StatusHint(app, kHintEsc);

@@ -84,10 +84,12 @@ void ReportNotCompatible(App& app) {
   if (app.console.Pause(kNotCompatiblePauseSeconds)) app.console.ReadKey(false);
 }
 
-// This run's display answers take the place of the last run's.
+// This run's display answers take the place of the last run's, and so does a readouts
+// choice given on the command line.
 void RememberDisplayAnswers(App& app) {
   app.start.remembered.displayChoice = app.display.displayChoice;
   app.start.remembered.monitorType = app.display.monitorType;
+  if (app.start.given.readouts != 0) app.start.remembered.readouts = app.start.given.readouts;
 }
 
 }  // namespace

@@ -8,12 +8,13 @@ namespace beamlab {
 void SmithChartCommand(App& app, SmithVariant variant) {
   app.display.helpContext = kHelpImpedance;
   app.console.SetHelpTrapping(false);
-  SmithChart(app.console, {app.sweepTables, app.design.fileName, variant}, app.display.graphicsMode);
+  SmithChart(app.console, {app.sweepTables, app.design.fileName, variant}, app.display.graphicsMode,
+             ReadoutsOn(app.start));
 }
 
 void GraphOfResultsCommand(App& app) {
   app.console.SetHelpTrapping(false);
-  SweepGraph(app.console, app.sweepTables, app.display.graphicsMode, app.design.fileName);
+  SweepGraph(app.console, app.sweepTables, app.display.graphicsMode, app.design.fileName, ReadoutsOn(app.start));
 }
 
 }  // namespace beamlab

@@ -300,9 +300,24 @@ void TerminalBackend::DrawPage(const GraphicsPage& page) {
   }
 }
 
+// The cell size is the window's pixels over its cells as the terminal reports them now (so a
+// resized or maximised window gets a larger picture), else its answer at start-up; terminals
+// that tell neither are taken to have cells of 10 x 20 pixels.
+TerminalBackend::CellPixels TerminalBackend::CellPixelSize() const {
+  winsize size{};
+  ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
+  const auto cell = [](int windowPixels, int cells, int answered, int assumed) {
+    if (windowPixels > 0 && cells > 0) return windowPixels / cells;
+    return answered > 0 ? answered : assumed;
+  };
+  return {cell(size.ws_xpixel, COLS, terminalAnswers_.cellWidth, kAssumedCellWidth),
+          cell(size.ws_ypixel, LINES, terminalAnswers_.cellHeight, kAssumedCellHeight)};
+}
+
+// The cells keep the page's 4:3 shape on the terminal's own cells.
 void TerminalBackend::DrawPageCells(const GraphicsPage& page) {
-  // A cell is about twice as tall as wide.
-  const CellPicture picture = PageToCells(page, FitPicture(COLS, LINES - 1, 1, 2));
+  const CellPixels cellSize = CellPixelSize();
+  const CellPicture picture = PageToCells(page, FitPicture(COLS, LINES - 1, cellSize.width, cellSize.height));
   const PictureArea& area = picture.area;
   for (int row = 1; row <= area.rows; ++row) {
     for (int column = 1; column <= area.columns; ++column) {
@@ -318,21 +333,12 @@ void TerminalBackend::DrawPageCells(const GraphicsPage& page) {
 
 // The image goes straight to the terminal from the top row, drawn at the window's own pixel
 // size above the notice row, then the cursor goes back to the top-left corner, where ncurses
-// left it. The cell size is the window's pixels over its cells as the terminal reports them
-// now (so a resized or maximised window gets a larger picture), else its answer at start-up;
-// terminals that tell neither are taken to have cells of 10 x 20 pixels.
+// left it.
 void TerminalBackend::WriteImage(const GraphicsPage& page) {
-  winsize size{};
-  ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
-  const auto cell = [](int windowPixels, int cells, int answered, int assumed) {
-    if (windowPixels > 0 && cells > 0) return windowPixels / cells;
-    return answered > 0 ? answered : assumed;
-  };
-  const int cellWidth = cell(size.ws_xpixel, COLS, terminalAnswers_.cellWidth, kAssumedCellWidth);
-  const int cellHeight = cell(size.ws_ypixel, LINES, terminalAnswers_.cellHeight, kAssumedCellHeight);
+  const CellPixels cellSize = CellPixelSize();
   const bool kitty = graphicsProtocol_ == GraphicsProtocol::kKitty;
   const WindowPicture picture =
-      FitWindowPicture(COLS, LINES - 1, cellWidth, cellHeight, kitty ? 0 : terminalAnswers_.sixelMaxWidth,
+      FitWindowPicture(COLS, LINES - 1, cellSize.width, cellSize.height, kitty ? 0 : terminalAnswers_.sixelMaxWidth,
                        kitty ? 0 : terminalAnswers_.sixelMaxHeight);
   std::string bytes = "\x1b[1;" + std::to_string(picture.left) + "H";
   bytes += kitty ? KittyImage(page, picture.width, picture.height) : SixelImage(page, picture.width, picture.height);

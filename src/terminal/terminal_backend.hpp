@@ -76,6 +76,12 @@ class TerminalBackend : public Backend {
   void DrawCell(int row, int column, const TextCell& cell);
   void DrawCharacter(int row, int column, wchar_t character, int pcFore, int pcBack);
   void DrawPage(const GraphicsPage& page);
+  struct CellPixels {
+    int width;
+    int height;
+  };
+  // The size of one character cell in pixels, as the terminal tells it or assumed.
+  CellPixels CellPixelSize() const;
   void DrawPageCells(const GraphicsPage& page);
   void WriteImage(const GraphicsPage& page);
   void DrawAll();

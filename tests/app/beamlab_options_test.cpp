@@ -41,6 +41,18 @@ TEST(BeamlabOptions, TheModelIsChosenForThisRun) {
   EXPECT_NE(BeamlabHelpText().find("--model emf|mom"), std::string::npos);
 }
 
+// The readouts as given, else as remembered, else off.
+TEST(BeamlabOptions, ReadoutsAsGivenElseAsRemembered) {
+  EXPECT_EQ(ParseBeamlabArgs({"--readouts"}).start.given.readouts, kReadoutsOn);
+  EXPECT_EQ(ParseBeamlabArgs({"--no-readouts"}).start.given.readouts, kReadoutsOff);
+  StartOptions options;
+  EXPECT_FALSE(ReadoutsOn(options));
+  options.remembered.readouts = kReadoutsOn;
+  EXPECT_TRUE(ReadoutsOn(options));
+  options.given.readouts = kReadoutsOff;
+  EXPECT_FALSE(ReadoutsOn(options));
+}
+
 TEST(BeamlabOptions, HelpAndVersionAreAskedFor) {
   EXPECT_TRUE(ParseBeamlabArgs({"--help"}).help);
   EXPECT_TRUE(ParseBeamlabArgs({"-h"}).help);
@@ -67,6 +79,7 @@ TEST(BeamlabOptions, ABadCommandLineSaysWhatIsWrong) {
       {{"--display", "CGA"}, "--display CGA: must be cga, ega or vga"},
       {{"--display"}, "option --display needs a value (cga|ega|vga)"},
       {{"--colour", "--mono"}, "--colour and --mono: give one of them"},
+      {{"--readouts", "--no-readouts"}, "--readouts and --no-readouts: give one of them"},
       {{"--mono=yes"}, "option --mono takes no value"},
       {{"--rows", "25"}, "unknown option --rows"},
       {{kSample, kSample}, "one design file at most (" + kSample + ")"},

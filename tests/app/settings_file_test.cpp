@@ -31,6 +31,8 @@ TEST(SettingsFile, TextIsReadLeniently) {
       {"display=ega\nscheme=colour\n", {kDisplayColor, kMonitorEga}, {}},
       {"# a comment\n\n  display = vga \r\nscheme=mono", {kDisplayMono, kMonitorVga}, {}},
       {"zoom=2\ndisplay=cga\n", {0, kMonitorCga}, {"zoom=2"}},
+      {"readouts=on\n", {0, 0, kReadoutsOn}, {}},
+      {"readouts=off\nscheme=mono\n", {kDisplayMono, 0, kReadoutsOff}, {}},
   };
   for (const auto& c : cases) {
     const SettingsRead read = ReadSettingsText(c.text);

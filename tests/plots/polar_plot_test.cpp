@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -229,6 +230,46 @@ TEST_F(PolarPlotScreenTest, EnterDuringThePromptEndsThePlotAtOnce) {
   backend.Type("z");
   PolarPlot(console, FreeSpace(pattern));
   EXPECT_EQ(console.ReadKey(true), CharacterKey('z'));
+}
+
+// The page a polar plot leaves after the keys `typed` (after the pause's key), with or
+// without the readouts.
+std::vector<std::uint8_t> PolarPixelsAfter(const PatternResults& pattern, const std::string& typed, bool readouts,
+                                           std::vector<std::string>* texts = nullptr) {
+  HeadlessBackend backend;
+  Console console{backend};
+  backend.Type("x" + typed + "\r");
+  PolarPlot(console, FreeSpace(pattern), readouts);
+  EXPECT_TRUE(backend.ScriptDone());
+  if (texts != nullptr) {
+    for (const PageText& text : console.Graphics().Texts()) texts->push_back(text.text);
+  }
+  return console.Graphics().Pixels();
+}
+
+bool Holds(const std::vector<std::string>& texts, const std::string& start) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+}
+
+TEST_F(PolarPlotScreenTest, ReadoutsBShowsTheFiguresAndBAgainGivesThePlotsOwnPicture) {
+  const std::vector<std::uint8_t> own = PolarPixelsAfter(pattern, "", false);
+  EXPECT_EQ(PolarPixelsAfter(pattern, "b", false), own) << "without the readouts B changes nothing";
+  std::vector<std::string> texts;
+  EXPECT_NE(PolarPixelsAfter(pattern, "b", true, &texts), own);
+  EXPECT_TRUE(Holds(texts, "BEAMWIDTH")) << "the figures box";
+  EXPECT_TRUE(Holds(texts, "F/B"));
+  EXPECT_EQ(PolarPixelsAfter(pattern, "bB", true), own) << "B again: exactly the plot's own picture";
+}
+
+TEST_F(PolarPlotScreenTest, ReadoutsF1ListsThePlotsKeys) {
+  backend.Type("x");
+  backend.Press(FunctionKey(1));
+  backend.Type("\r");
+  PolarPlot(console, FreeSpace(pattern), true);
+  std::vector<std::string> texts;
+  for (const PageText& text : console.Graphics().Texts()) texts.push_back(text.text);
+  EXPECT_TRUE(Holds(texts, "B      FIGURES"));
+  EXPECT_TRUE(Holds(texts, "ENTER  END"));
 }
 
 TEST_F(PolarPlotScreenTest, HardCopyPromptAndCreditShareTheBottomLine) {

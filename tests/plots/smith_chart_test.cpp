@@ -307,5 +307,29 @@ TEST(SmithChart, ShownUntilEnterOrTheLeftButton) {
   EXPECT_NE(FindPageText(console.Graphics(), "SMITH CHART"), nullptr);
 }
 
+
+// With the readouts R shows the impedance at the cursor and its VSWR to the chart's
+// reference and to 50 ohms, following the cursor; R again gives the chart without it.
+TEST(SmithChart, ReadoutsRShowsTheImpedanceAtTheCursor) {
+  const SweepTables tables = Sweep({{52, 0, 0, 0}, {104, 0, 0, 0}, {50, 0, 0, 0}});
+  const auto after = [&tables](const std::vector<Key>& keys, bool readouts) {
+    HeadlessBackend backend;
+    Console console(backend, 50);
+    for (const Key& key : keys) backend.Press(key);
+    backend.Type("\r");
+    SmithChart(console, {tables, "3EL20M.INP", SmithVariant::kPlain}, 12, readouts);
+    return console.Graphics();
+  };
+  const GraphicsPage shown = after({kUp, CharacterKey('r')}, true);
+  EXPECT_NE(FindPageText(shown, "AT 14.050 MHZ"), nullptr);
+  EXPECT_NE(FindPageText(shown, "Z  104.00 + J0.00"), nullptr);
+  EXPECT_NE(FindPageText(shown, "VSWR  2.00 TO 52.0 OHMS"), nullptr);
+  EXPECT_NE(FindPageText(shown, "VSWR  2.08 TO 50 OHMS"), nullptr);
+  const GraphicsPage moved = after({kUp, CharacterKey('r'), kUp}, true);
+  EXPECT_NE(FindPageText(moved, "AT 14.100 MHZ"), nullptr) << "the box follows the cursor";
+  EXPECT_EQ(after({kUp, CharacterKey('r'), CharacterKey('R')}, true).Pixels(), after({kUp}, false).Pixels());
+  EXPECT_EQ(after({kUp, CharacterKey('r')}, false).Pixels(), after({kUp}, false).Pixels()) << "R is no key without";
+}
+
 }  // namespace
 }  // namespace beamlab

@@ -28,6 +28,14 @@ std::string SetDisplayChoice(int choice, BeamlabCommandLine& line) {
   return "";
 }
 
+std::string SetReadouts(int choice, BeamlabCommandLine& line) {
+  if (line.start.given.readouts != 0 && line.start.given.readouts != choice) {
+    return "--readouts and --no-readouts: give one of them";
+  }
+  line.start.given.readouts = choice;
+  return "";
+}
+
 std::string SetMonitorType(const std::string& value, BeamlabCommandLine& line) {
   static constexpr const char* kMonitors[] = {"cga", "ega", "vga"};
   for (int type = kMonitorCga; type <= kMonitorVga; ++type) {
@@ -47,6 +55,10 @@ const std::vector<BeamlabOption>& Options() {
        [](const std::string&, BeamlabCommandLine& line) { return SetDisplayChoice(kDisplayColor, line); }},
       {{"mono", "", "the monochrome scheme"},
        [](const std::string&, BeamlabCommandLine& line) { return SetDisplayChoice(kDisplayMono, line); }},
+      {{"readouts", "", "the plots' extra keys: B figures, R impedance, L legend, F1 the keys (remembered)"},
+       [](const std::string&, BeamlabCommandLine& line) { return SetReadouts(kReadoutsOn, line); }},
+      {{"no-readouts", "", "the plots exactly as they are, without the extra keys (remembered)"},
+       [](const std::string&, BeamlabCommandLine& line) { return SetReadouts(kReadoutsOff, line); }},
       {{"help", "", "print this help and end", 'h'},
        [](const std::string&, BeamlabCommandLine& line) {
          line.help = true;

@@ -30,6 +30,7 @@ const std::vector<SettingEntry>& Entries() {
   static const std::vector<SettingEntry> entries{
       {"display", {"cga", "ega", "vga"}, &StartSettings::monitorType},
       {"scheme", {"colour", "mono"}, &StartSettings::displayChoice},
+      {"readouts", {"on", "off"}, &StartSettings::readouts},
   };
   return entries;
 }

@@ -1,0 +1,109 @@
+#include "plots/readout_box.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <variant>
+
+#include "design/numbers.hpp"
+#include "graphics/graphics_text.hpp"
+#include "plots/plot_page.hpp"
+
+namespace beamlab {
+
+namespace {
+
+constexpr int kGlyph = 8;
+constexpr int kLineHeight = 10;
+constexpr int kPadding = 4;
+constexpr int kStep = 8;
+constexpr int kMargin = 3;  // kept clear around every text
+
+// The pixels a text covers, by its reading direction.
+BoxPlace TextBox(const PageText& text) {
+  const int length = static_cast<int>(text.text.size()) * kGlyph;
+  switch (text.direction) {
+    case PageText::Direction::kUp:
+      return {text.x, text.y - length, text.x + kGlyph - 1, text.y - 1};
+    case PageText::Direction::kDown:
+      return {text.x - kGlyph + 1, text.y, text.x, text.y + length - 1};
+    default:
+      return {text.x, text.y, text.x + length - 1, text.y + text.cellHeight - 1};
+  }
+}
+
+bool Overlap(const BoxPlace& a, const BoxPlace& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+bool Inside(const BoxPlace& box, double x, double y) {
+  return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+}
+
+}  // namespace
+
+std::vector<std::string> FiguresBoxLines(const PatternFigures& figures) {
+  std::vector<std::string> lines;
+  lines.push_back("BEAMWIDTH " +
+                  (figures.beamwidth ? FormatPicture(*figures.beamwidth, "###.#") + " DEG" : std::string("  NONE")));
+  lines.push_back("F/B      " + FormatPicture(figures.frontToBack, "####.##") + " DB");
+  lines.push_back("F/R      " + FormatPicture(figures.frontToRear, "####.##") + " DB");
+  if (figures.sidelobe) {
+    lines.push_back("SIDELOBE " + FormatPicture(-figures.sidelobe->belowPeak, "####.##") + " DB AT" +
+                    FormatPicture(figures.sidelobe->angle, "####"));
+  } else {
+    lines.push_back("SIDELOBE    NONE");
+  }
+  if (figures.takeOffAngle) lines.push_back("TAKE-OFF " + FormatPicture(*figures.takeOffAngle, "#####.#") + " DEG");
+  return lines;
+}
+
+BoxPlace PlaceReadoutBox(const GraphicsPage& page, int width, int height) {
+  std::vector<BoxPlace> texts;
+  std::vector<std::pair<double, double>> vertices;
+  for (const DrawnItem& item : page.Drawn()) {
+    if (const auto* text = std::get_if<PageText>(&item.shape)) {
+      const BoxPlace box = TextBox(*text);
+      texts.push_back({box.left - kMargin, box.top - kMargin, box.right + kMargin, box.bottom + kMargin});
+    }
+    if (item.role != DrawnRole::kCurve) continue;
+    if (const auto* line = std::get_if<DrawnLine>(&item.shape)) {
+      vertices.emplace_back(line->x1, line->y1);
+      vertices.emplace_back(line->x2, line->y2);
+    }
+  }
+  BoxPlace best{0, 0, width - 1, height - 1};
+  size_t fewest = std::numeric_limits<size_t>::max();
+  for (int top = 0; top + height <= page.Height() && fewest > 0; top += kStep) {
+    for (int left = 0; left + width <= page.Width() && fewest > 0; left += kStep) {
+      const BoxPlace box{left, top, left + width - 1, top + height - 1};
+      if (std::any_of(texts.begin(), texts.end(), [&](const BoxPlace& text) { return Overlap(box, text); })) continue;
+      const size_t covered = static_cast<size_t>(std::count_if(
+          vertices.begin(), vertices.end(), [&](const auto& vertex) { return Inside(box, vertex.first, vertex.second); }));
+      if (covered < fewest) {
+        fewest = covered;
+        best = box;
+      }
+    }
+  }
+  return best;
+}
+
+void DrawReadoutBox(GraphicsPage& page, const std::vector<std::string>& lines) {
+  size_t longest = 0;
+  for (const std::string& line : lines) longest = std::max(longest, line.size());
+  const int width = static_cast<int>(longest) * kGlyph + 2 * kPadding;
+  const int height = static_cast<int>(lines.size()) * kLineHeight + 2 * kPadding;
+  const BoxPlace box = PlaceReadoutBox(page, width, height);
+  const ScopedRole grid(page, DrawnRole::kGrid);
+  page.Fill(box.left, box.top, box.right, box.bottom, 0);
+  page.Line(box.left, box.top, box.right, box.top, kPlotGridColour);
+  page.Line(box.right, box.top, box.right, box.bottom, kPlotGridColour);
+  page.Line(box.right, box.bottom, box.left, box.bottom, kPlotGridColour);
+  page.Line(box.left, box.bottom, box.left, box.top, kPlotGridColour);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    int x = box.left + kPadding - 1;
+    DrawText(page, lines[k], x, box.top + kPadding + static_cast<int>(k) * kLineHeight);
+  }
+}
+
+}  // namespace beamlab

@@ -1,0 +1,29 @@
+// The readouts on a shown plot (beamlab --readouts): a box of figures that a key shows and
+// hides, and F1's list of the plot's keys, each laid over the picture where it covers no
+// text and as little of the curves as can be.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "graphics/graphics_page.hpp"
+#include "ui_kit/keys.hpp"
+
+namespace beamlab {
+
+struct PlotReadouts {
+  char letter;                                      // the key of the figures box
+  std::function<std::vector<std::string>()> figures;  // its lines as the plot stands
+  std::vector<std::string> keys;                    // what F1 lists
+  bool figuresShown = false;
+  bool keysShown = false;
+
+  // Shows or hides what `key` stands for (the letter, either case, or F1); false for any
+  // other key.
+  bool Toggle(const Key& key);
+  // The boxes that are shown, over the page as it is drawn.
+  void Draw(GraphicsPage& page) const;
+};
+
+}  // namespace beamlab
