@@ -160,7 +160,7 @@ std::string FormatPicture(double value, std::string_view picture) {
     return std::string("%").append(text);
   }
   if (zeroInteger) {
-    integerPart = needed < integerPlaces ? "0" : "";
+    integerPart.assign(needed < integerPlaces ? 1 : 0, '0');
   }
   std::string body(negative ? "-" : "");
   body.append(integerPart).append(fraction);

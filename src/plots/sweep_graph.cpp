@@ -40,6 +40,7 @@ constexpr int kVswrColour = pc::kLightGreen;
 constexpr std::uint16_t kSolidLine = 0xFFFF;
 constexpr std::uint16_t kDashedLine = 0xFF00;
 constexpr std::uint16_t kDottedLine = 0xCCCC;
+constexpr std::uint16_t kOverlayLine = 0xF0F0;  // every curve of a second design
 
 // The largest `figure` of the first `steps` steps.
 double HighestOf(const SweepTables& tables, double SweepStep::*figure, int steps) {
@@ -99,7 +100,7 @@ CurveStyles StylesFor(const GraphicsPage& page, bool legendShown) {
 
 // The three curves, each segment left out where both its ends are held on the same frame line.
 void DrawCurves(GraphicsPage& page, const SweepTables& tables, const SweepGraphLayout& layout, int steps,
-                int gainTop, int frontToBackTop, const CurveStyles& styles) {
+                int gainTop, int frontToBackTop, const CurveStyles& styles, std::uint16_t gainStyle = kSolidLine) {
   const ScopedRole curve(page, DrawnRole::kCurve);
   const double bottom = layout.bottom;
   const double top = kFrameTop;
@@ -109,7 +110,7 @@ void DrawCurves(GraphicsPage& page, const SweepTables& tables, const SweepGraphL
     const CurveLevels level = LevelsAt(tables.Step(k), layout, gainTop, frontToBackTop);
     const double x = kFrameLeft + k * layout.stepWidth;
     if (!(previous.gain == bottom && level.gain == bottom)) {
-      page.Line(previousX, previous.gain, x, level.gain, kGainColour);
+      page.Line(previousX, previous.gain, x, level.gain, kGainColour, gainStyle);
     }
     if (!(previous.frontToBack == bottom && level.frontToBack == bottom)) {
       page.Line(previousX, previous.frontToBack, x, level.frontToBack, kFrontToBackColour, styles.frontToBack);
@@ -202,6 +203,33 @@ void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::st
   DrawFrequencyLabels(page, tables, layout, steps, scale);
   DrawCaptions(page, layout, fileName, scale);
   DrawScales(page, layout, gainTop, frontToBackTop);
+}
+
+void DrawSweepOverlay(GraphicsPage& page, const SweepTables& own, const SweepTables& other, const std::string& ownName,
+                      const std::string& otherName) {
+  const SweepGraphLayout& layout = SweepGraphLayoutOf(page.Mode());
+  const int steps = std::min({layout.steps, own.MaxSteps(), other.stepCount});
+  const int ownSteps = std::min(layout.steps, own.MaxSteps());
+  DrawCurves(page, other, layout, steps, GainScaleTop(own, ownSteps), FrontToBackScaleTop(own, ownSteps),
+             {kOverlayLine, kOverlayLine}, kOverlayLine);
+  constexpr int kSample = 32, kLine = 10, kPadding = 4;
+  const size_t longest = std::max(ownName.size(), otherName.size());
+  const BoxPlace box =
+      PlaceReadoutBox(page, kSample + 6 + static_cast<int>(longest) * 8 + 2 * kPadding, 2 * kLine + 2 * kPadding);
+  page.Fill(box.left, box.top, box.right, box.bottom, 0);
+  const struct {
+    const std::string& name;
+    std::uint16_t style;
+  } kCurves[] = {{ownName, kSolidLine}, {otherName, kOverlayLine}};
+  for (int k = 0; k < 2; ++k) {
+    const int top = box.top + kPadding + k * kLine;
+    {
+      const ScopedRole curve(page, DrawnRole::kCurve);
+      page.Line(box.left + kPadding, top + 3, box.left + kPadding + kSample, top + 3, kGainColour, kCurves[k].style);
+    }
+    int x = box.left + kPadding + kSample + 6;
+    DrawText(page, kCurves[k].name, x, top);
+  }
 }
 
 void DrawSweepLegend(GraphicsPage& page) {

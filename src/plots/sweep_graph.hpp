@@ -35,6 +35,12 @@ std::string FrequencyLabel(double mhz);
 void DrawSweepGraph(GraphicsPage& page, const SweepTables& tables, const std::string& fileName,
                     bool legendShown = false);
 
+// A second design's sweep over the graph of `own`: its three curves dashed, on the scales of
+// `own` (a curve beyond them is held at the frame as the graph holds its own), and a legend
+// of the two names, solid and dashed.
+void DrawSweepOverlay(GraphicsPage& page, const SweepTables& own, const SweepTables& other, const std::string& ownName,
+                      const std::string& otherName);
+
 // The legend of the three curves, a sample of each and its name, where it covers no text.
 void DrawSweepLegend(GraphicsPage& page);
 }  // namespace beamlab

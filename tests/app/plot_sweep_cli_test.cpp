@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -51,6 +52,26 @@ TEST_F(PlotSweepCliTest, SmithLocusVerticesAreTheSweepsImpedances) {
     const int colour = picture.At(px, py);
     EXPECT_TRUE(colour == 14 || colour == 7) << "step " << k + 1 << " at " << px << "," << py << ": " << colour;
   }
+}
+
+// A second design's sweep over the graph: more of each curve's colour, and its name.
+TEST_F(PlotSweepCliTest, GraphOverlayDrawsASecondDesignsCurves) {
+  const std::string own = (dir_ / "own.png").string(), both = (dir_ / "both.png").string();
+  const std::string other = std::string(BEAMLAB_SOURCE_DIR) + "/examples/3EL20M.INP";
+  ASSERT_EQ(Run(With({"plot", "graph", reference_, "-o", own}, kSweep)).code, kExitOk);
+  const CliRun run = Run(With({"plot", "graph", reference_, "--overlay", other, "-o", both}, kSweep));
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  const PngPicture alone = ReadPngPicture(std::filesystem::path(own));
+  const PngPicture overlaid = ReadPngPicture(std::filesystem::path(both));
+  for (const int colour : {14, 5, 10}) {
+    const auto count = [colour](const PngPicture& picture) {
+      return std::count(picture.indices.begin(), picture.indices.end(), colour);
+    };
+    EXPECT_GT(count(overlaid), count(alone) + 50) << colour;
+  }
+  EXPECT_NE(Run(With({"plot", "graph", reference_, "--overlay", "NONE.INP", "-o", both, "--force"}, kSweep))
+                .err.find("--overlay NONE.INP"),
+            std::string::npos);
 }
 
 TEST_F(PlotSweepCliTest, NormalizedSmithPutsTheCentreStepAtTheCentre) {

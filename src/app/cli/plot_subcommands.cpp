@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/cli/cli_design.hpp"
 #include "app/cli/cli_values.hpp"
 #include "app/cli/pattern_command.hpp"
 #include "app/cli/pattern_overlays.hpp"
@@ -13,6 +14,7 @@
 #include "app/cli/plot_sweep.hpp"
 #include "design/numbers.hpp"
 #include "plots/antenna_display.hpp"
+#include "plots/design_name.hpp"
 #include "plots/linear_plot.hpp"
 #include "plots/polar_plot.hpp"
 #include "plots/smith_chart.hpp"
@@ -159,6 +161,17 @@ CliStatus DrawGraphPlot(const CliRequest& request, const std::tm&, GraphicsPage&
                       UnsignedNumberText(page.Mode()) + " draws " + UnsignedNumberText(drawn) + " steps; give at least that");
   }
   DrawSweepGraph(page, result->tables, PlotFileName(request));
+  if (const std::string* file = request.args.Value("overlay")) {
+    LoadedDesign other(request.loaded.design.maxElements);
+    const std::string error = LoadDesignForAnalysis(*file, other);
+    if (!error.empty()) return UsageError("plot graph: --overlay " + error);
+    const CliRequest otherRequest{request.args, request.format, request.screenRows, *file, other, request.out, request.err};
+    std::unique_ptr<SweepResult> otherResult;
+    const CliStatus otherSwept = RunPlotSweep(otherRequest, "graph --overlay", page.Mode(), otherResult);
+    if (otherSwept.exitCode != kExitOk) return otherSwept;
+    DrawSweepOverlay(page, result->tables, otherResult->tables, DesignNameOf(PlotFileName(request)),
+                     DesignNameOf(PlotFileName(otherRequest)));
+  }
   return {};
 }
 
@@ -166,17 +179,25 @@ namespace {
 
 CliStatus RunPlotGraph(const CliRequest& request) { return RunPlot(request, DrawGraphPlot); }
 
+std::vector<CliOption> GraphOptions() {
+  std::vector<CliOption> options = PlotSweepOptions();
+  options.push_back({"overlay", "B.INP", "a second design's sweep over this one, its curves dashed"});
+  return options;
+}
+
 }  // namespace
 
 const CliCommand& PlotGraphCommand() {
   static const CliCommand command{
       "graph",
       "gain, F/B and VSWR against frequency",
-      "FILE.INP [--start MHZ] [--step MHZ] [--steps N] --center MHZ [--mode 2|9|10|11|12] -o FILE.png [--force] [--raw]",
+      "FILE.INP [--start MHZ] [--step MHZ] [--steps N] --center MHZ [--overlay B.INP] [--mode 2|9|10|11|12]\n"
+      "       -o FILE.png [--force] [--raw]",
       "Runs the sweep as \"beamlab-cli sweep\" does on the display of the mode (25, 43 or 50\n"
       "rows), matched at the centre frequency, and draws Graphics, Graph of Results: forward\n"
-      "gain, front-to-back ratio and VSWR of the first 19 steps (mode 2) or 37 (the others).",
-      PlotSweepOptions(),
+      "gain, front-to-back ratio and VSWR of the first 19 steps (mode 2) or 37 (the others).\n"
+      "--overlay B.INP runs the same sweep on a second design and draws its curves dashed.",
+      GraphOptions(),
       RunPlotGraph,
   };
   return command;
