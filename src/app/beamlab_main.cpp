@@ -1,5 +1,6 @@
 // The interactive program: its command line and remembered settings, then the terminal
 // backend under the program's shell.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -24,6 +25,9 @@ std::string WindowTitle(const beamlab::ModelChoice& model) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write beyond a file-size limit (ulimit -f) fails like one to a full disk and is told in
+  // the dialog, instead of ending the program with the design unsaved and the terminal raw.
+  std::signal(SIGXFSZ, SIG_IGN);
   const beamlab::BeamlabCommandLine line = beamlab::ParseBeamlabArgs(std::vector<std::string>(argv + 1, argv + argc));
   if (!line.error.empty()) {
     std::fprintf(stderr, "beamlab: %s\nTry 'beamlab --help'.\n", line.error.c_str());

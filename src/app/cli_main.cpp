@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
   // A reader that has gone (a closed pipe) makes the write fail, and that is reported as a
   // full disk is, instead of ending the program without a word.
   std::signal(SIGPIPE, SIG_IGN);
+  // A file-size limit (ulimit -f) makes the write fail as well, so that the result is still
+  // printed and the failed file reported, instead of the program ending at the write.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const int code = beamlab::RunCli(arguments, std::cout, std::cerr);
   errno = 0;

@@ -36,7 +36,7 @@ stopped_search terminated SIGTERM TERM
 # Files may not grow at all (both outputs go to a pipe, so they still can): the save fails
 # after the search, and the tables are printed all the same.
 set +e
-(trap '' XFSZ; ulimit -f 0; exec "$cli" optimize "$source/examples/3EL20M.INP" --band 14:14.35 --model emf \
+(ulimit -f 0; exec "$cli" optimize "$source/examples/3EL20M.INP" --band 14:14.35 --model emf \
   --threads 1 -o "$tmp/FULL.INP" 2>&1) | cat >"$tmp/full.out"
 status=${PIPESTATUS[0]}
 set -e
