@@ -133,6 +133,8 @@ void EditTable(App& app) {
                     CellDecimals(cell.column), app.display.colours);
 
     if (edited.Is(FieldResultKind::kEscape)) {
+      // Esc drops what was typed: the cell shows again what it holds.
+      RedisplayCell(app, cell);
       app.kit.ShowPointer();
       StatusHint(app, kHintAlt);
       screen.SetCursorVisible(false);

@@ -82,21 +82,28 @@ std::string LinearPlot(Console& console, const LinearPlotInputs& inputs, bool re
   const PatternFigures figures =
       FiguresOf(inputs.pattern, inputs.groundOn ? PatternCut::kOverGround : PatternCut::kFullCircle);
   PlotReadouts shown{'B', [&figures] { return FiguresBoxLines(figures); }, kLinearKeys};
+  // The picture of the present state with the boxes over it (the -13 dB line under them).
+  const auto redraw = [&] {
+    DrawLinearPlot(page, inputs, angleScale);
+    if (lineShown) ShowMinus13Line(page);
+    shown.Draw(page);
+  };
   DrawLinearPlot(page, inputs, angleScale);
   for (std::optional<Key> key; (key = NextPlotKey(console));) {
     const int letter = std::toupper(static_cast<unsigned char>(key->Character()));
+    const bool boxes = shown.figuresShown || shown.keysShown;
     if (letter == 'S') {
       angleScale = angleScale == kFullView ? kNarrowView : kFullView;
       lineShown = false;
-      DrawLinearPlot(page, inputs, angleScale);
-      shown.Draw(page);
+      redraw();
+    } else if (letter == 'Z' && boxes) {
+      lineShown = !lineShown;
+      redraw();
     } else if (letter == 'Z') {
       lineShown ? HideMinus13Line(page) : ShowMinus13Line(page);
       lineShown = !lineShown;
     } else if (readouts && shown.Toggle(*key)) {
-      DrawLinearPlot(page, inputs, angleScale);
-      if (lineShown) ShowMinus13Line(page);
-      shown.Draw(page);
+      redraw();
     } else {
       break;
     }

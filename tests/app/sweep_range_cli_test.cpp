@@ -20,6 +20,9 @@ TEST_F(CliTest, EverySteppedFrequencyLiesInTheRange) {
        "sweep: the last of 46 steps from 1 MHz by -.1 MHz is -3.5 MHz"},
       {{"sweep", "REF", "--rows", "25", "--start", ".002", "--step", "-.001"},
        "sweep: the last of 21 steps from .002 MHz by -.001 MHz is -.018 MHz"},
+      // The last step as the sweep defines it, free of binary noise (.005 - 9 x .001).
+      {{"sweep", "REF", "--start", ".005", "--step", "-.001", "--steps", "10"},
+       "sweep: the last of 10 steps from .005 MHz by -.001 MHz is -.004 MHz"},
       {{"report", "REF", "--start", "99990", "--step", "1"}, "report: the last of 46 steps from 99990 MHz by 1 MHz is 100035 MHz"},
       {{"plot", "graph", "REF", "--start", "99990", "--step", "1", "--center", "99990", "-o", "x.png"},
        "plot graph: the last of 46 steps from 99990 MHz by 1 MHz is 100035 MHz"},

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "../common/drawn_replay.hpp"
 #include "pattern_fixture.hpp"
@@ -231,6 +233,28 @@ TEST_F(LinearPlotScreenTest, AnyOtherKeyLeaves) {
   backend.Type("\x1bq");
   LinearPlot(console, FreeSpace(pattern));
   EXPECT_EQ(console.ReadKey(true), CharacterKey('q'));
+}
+
+
+// With the readouts B shows and hides the figures and no longer ends the plot; without
+// them B is any other key.
+TEST_F(LinearPlotScreenTest, ReadoutsBShowsAndHidesTheFigures) {
+  const auto after = [this](const std::string& typed, bool readouts) {
+    HeadlessBackend keys;
+    Console screen{keys};
+    keys.Type(typed + "q");
+    LinearPlot(screen, FreeSpace(pattern), readouts);
+    const std::vector<PageText>& texts = screen.Graphics().Texts();
+    const bool box = std::any_of(texts.begin(), texts.end(),
+                                 [](const PageText& text) { return text.text.rfind("BEAMWIDTH", 0) == 0; });
+    return std::make_pair(screen.Graphics().Pixels(), box);
+  };
+  EXPECT_TRUE(after("b", true).second);
+  EXPECT_EQ(after("bb", true).first, after("", true).first) << "B again: the plot's own picture";
+  EXPECT_TRUE(after("sb", true).second) << "in the narrow view too";
+  backend.Type("bq");
+  LinearPlot(console, FreeSpace(pattern));
+  EXPECT_EQ(console.ReadKey(true), CharacterKey('q')) << "without the readouts B ends the plot as any key does";
 }
 
 }  // namespace

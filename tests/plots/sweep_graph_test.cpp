@@ -191,5 +191,31 @@ TEST(SweepGraph, ShownUntilEnterThenTheTextScreenAgain) {
   EXPECT_NE(FindPageText(console.Graphics(), "FILE:  3EL20M"), nullptr);
 }
 
+
+// With the readouts L shows the legend, and in the two-colour modes dashes the F/B curve
+// (a flat 23.6 dB: row 20 + 6.4 x 10 in mode 11) only while it is shown.
+TEST(SweepGraph, ReadoutsLShowsTheLegendWithDashesInTwoColours) {
+  const auto after = [](const std::string& typed, int mode, bool readouts) {
+    HeadlessBackend backend;
+    Console console(backend, 50);
+    backend.Type(typed + "\r");
+    SweepGraph(console, Flat(46), mode, "3EL20M.INP", readouts);
+    return console.Graphics();
+  };
+  const auto setOnRow = [](const GraphicsPage& page, int y) {
+    int set = 0;
+    for (int x = 30; x < 310; ++x) set += page.PixelAt(x, y) != 0;
+    return set;
+  };
+  const GraphicsPage plain = after("", 11, true);
+  const GraphicsPage legend = after("l", 11, true);
+  EXPECT_NE(FindPageText(legend, "F/B"), nullptr);
+  EXPECT_NE(FindPageText(legend, "VSWR"), nullptr);
+  EXPECT_LT(setOnRow(legend, 84), setOnRow(plain, 84) - 50) << "the F/B curve dashed";
+  EXPECT_EQ(after("lL", 11, true).Pixels(), plain.Pixels()) << "L again: the graph's own picture";
+  EXPECT_EQ(after("l", 11, false).Pixels(), plain.Pixels()) << "no legend without the readouts";
+  EXPECT_EQ(setOnRow(after("l", 12, true), 84), setOnRow(after("", 12, true), 84)) << "colours need no dashes";
+}
+
 }  // namespace
 }  // namespace beamlab

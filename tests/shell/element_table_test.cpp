@@ -216,6 +216,29 @@ TEST_F(ElementTable, NoToTheDiscardQuestionKeepsEveryCell) {
   EXPECT_EQ(app.design.fileName, "OLD.INP");
 }
 
+// Esc drops the text being typed, and the cell shows again what the design holds: the
+// value kept on leaving a complete table, the empty cell that editing goes on at after NO.
+TEST_F(ElementTable, EscWhileTypingShowsTheCellAsItStands) {
+  SetThreeElements();
+  Type("99");
+  Escape();
+  ElementTableScreen(app);
+  EXPECT_EQ(CellText(app.design, 1, kLengthColumn), "17.6");
+  EXPECT_EQ(Row(3, 22, 31), "  17.6000 ");
+
+  Enter();       // Use Dimensions in Feet / Inches: OK
+  Type("3\r");   // elements
+  Enter();       // default diameter: OK
+  Type("17\r");  // the Reflector's length; on to its diameter
+  Enter();       // on to the Driven length
+  Type("16");
+  Escape();
+  Type("n");     // "Discard this design?": NO, editing goes on at the Driven length
+  EXPECT_THROW(RunCommand(app, 1, 2), ScriptExhausted);
+  EXPECT_EQ(CellText(app.design, 2, kLengthColumn), "");
+  EXPECT_EQ(Row(4, 22, 31), "   0.0000 ");
+}
+
 // NO is the highlighted answer to "Discard this design?", and after it the table goes on at
 // the cell being edited, where Enter moves on as before.
 TEST_F(ElementTable, NoToDiscardingGoesOnAtTheCellBeingEdited) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "design/numbers.hpp"
+#include "interop/touchstone.hpp"
 #include "operations/sweep_settings.hpp"
 
 namespace beamlab {
@@ -34,7 +35,7 @@ std::string FrequencyRangeError(std::string_view name, double frequency) {
 std::string SweepRangeError(double start, double step, int steps) {
   if (SweepInRange(start, step, steps)) return "";
   return "the last of " + UnsignedNumberText(steps) + " steps from " + UnsignedNumberText(start) + " MHz by " +
-         UnsignedNumberText(step) + " MHz is " + UnsignedNumberText(start + (steps - 1) * step) +
+         UnsignedNumberText(step) + " MHz is " + UnsignedNumberText(SweepStepFrequency(start, step, steps - 1)) +
          " MHz: every step must lie from " + UnsignedNumberText(kLowestFrequency) + " to " +
          UnsignedNumberText(kHighestFrequency) + " MHz (fewer --steps or a smaller --step)";
 }

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The readouts in the real program in tmux: started with --readouts on the 3-element sample,
+# the free-space H-plane polar plot shows on B the beamwidth and F/B that "beamlab-cli
+# pattern" prints, and hides them on B again; the choice is remembered in the settings
+# file. Started with --no-readouts, B changes nothing.
+# Arguments: the build directory and the source directory.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+. "$source/tests/e2e/lib.sh"
+e2e_init readouts
+
+beamlab=$build/src/beamlab
+cp "$source/examples/3EL20M.INP" "$E2E_TMP/"
+cd "$E2E_TMP"
+config=$E2E_TMP/config
+
+# The figures as the batch tool prints them, to the box's digits.
+figures=$("$build/src/beamlab-cli" pattern 3EL20M.INP --freq 14 --plane H)
+beamwidth=$(printf '%.1f' "$(echo "$figures" | awk '/^Beamwidth/ {print $4}')")
+fb=$(printf '%.2f' "$(echo "$figures" | awk '/^Front-to-back/ {print $2}')")
+
+# F4 with the offered frequency, the H-plane, one antenna, free space.
+h_plane_polar() {
+  e2e_keys F4
+  e2e_wait_for "Frequency (mHz)    14.000"
+  e2e_keys Enter
+  e2e_wait_for "Radiation Pattern"
+  e2e_keys h
+  e2e_wait_for "Number of Yagis (1-8)"
+  e2e_keys Enter
+  e2e_wait_for "Enviornment"
+  e2e_keys f
+  e2e_wait_for "FREE SPACE H-PLANE PLOT OF 3 EL YAGI"
+  e2e_wait_for "BEAMLAB 3.0 BY BEAMLAB TEAM" 5
+}
+
+leave_plot() {
+  e2e_keys Enter
+  e2e_wait_for "Make Linear Plot"
+  e2e_keys n
+  e2e_wait_for "Hit <ESC>"
+  e2e_keys Escape
+  e2e_wait_for "Hit <ALT>"
+  e2e_quit_without_saving 3EL20M.INP
+}
+
+e2e_start XDG_CONFIG_HOME="$config" "$beamlab" --display cga --colour --readouts 3EL20M.INP
+e2e_wait_for "Director  1          31.0000"
+e2e_keys Escape
+e2e_wait_for "Hit <ALT>"
+h_plane_polar
+e2e_screen_has "BEAMWIDTH" && e2e_fail "no box before B"
+e2e_keys b
+e2e_wait_for "BEAMWIDTH"
+e2e_screen_has "$beamwidth DEG" || e2e_fail "the beamwidth $beamwidth of beamlab-cli pattern"
+e2e_screen_has "$fb DB" || e2e_fail "the F/B $fb of beamlab-cli pattern"
+e2e_keys b
+deadline=$((SECONDS + 5))
+while e2e_screen_has "BEAMWIDTH"; do
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "B again: the box stays"
+  sleep 0.05
+done
+leave_plot
+grep -qx "readouts=on" "$config/beamlab/settings" || e2e_fail "the readouts are remembered"
+
+e2e_start XDG_CONFIG_HOME="$config" "$beamlab" --display cga --colour --no-readouts 3EL20M.INP
+e2e_wait_for "Director  1          31.0000"
+e2e_keys Escape
+e2e_wait_for "Hit <ALT>"
+h_plane_polar
+e2e_keys b
+sleep 1
+e2e_screen_has "BEAMWIDTH" && e2e_fail "without the readouts B changes nothing"
+leave_plot
+grep -qx "readouts=off" "$config/beamlab/settings" || e2e_fail "--no-readouts is remembered"
+echo "readouts scenario passed"
