@@ -86,17 +86,25 @@ TEST_F(OptimizeCli, WritesTheBestDesignInTheInputsUnitsAndNeverOverTheInput) {
   EXPECT_NE(Read(reference_), before);
 }
 
-TEST_F(OptimizeCli, AnOutputThatCannotBeMadeIsRefusedBeforeTheSearch) {
+// An output whose folder is missing is said before the search; the search still runs and its
+// result is printed, and only the save fails.
+TEST_F(OptimizeCli, AnOutputThatCannotBeMadeIsSaidAtOnceAndTheResultStillPrinted) {
   const fs::path missing = dir_ / "missing" / "OUT.INP";
-  const CliRun run = Optimize({"--max-evals", "10000000", "-o", missing.string()});
-  EXPECT_EQ(run.code, kExitUsage);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "beamlab-cli: optimize: " + missing.string() + ": the folder " + (dir_ / "missing").string() +
-                         " does not exist\n");
+  const std::string folderLine = missing.string() + ": the folder " + (dir_ / "missing").string() + " does not exist";
+  const CliRun run = Optimize({"-o", missing.string()});
+  EXPECT_EQ(run.code, kExitFailure);
+  EXPECT_NE(run.out.find("\nBefore\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nAfter\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("Written to"), std::string::npos);
+  EXPECT_EQ(run.err, "beamlab-cli: optimize: " + folderLine + "; the result will be printed but not saved\n" +
+                         "beamlab-cli: " + folderLine + "\n");
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+
   const fs::path file = dir_ / "FILE";
   Write("FILE", "");
   const CliRun underFile = Optimize({"-o", (file / "OUT.INP").string(), "--force"});
-  EXPECT_EQ(underFile.code, kExitUsage);
+  EXPECT_EQ(underFile.code, kExitFailure);
+  EXPECT_NE(underFile.out.find("\nAfter\n"), std::string::npos);
   EXPECT_NE(underFile.err.find("the folder " + file.string() + " does not exist"), std::string::npos) << underFile.err;
 }
 
