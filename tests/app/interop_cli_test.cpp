@@ -247,6 +247,17 @@ TEST_F(InteropCli, EveryOutputFollowsOneRule) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 6) << "with REF.INP";
 }
 
+// The sweep's table is printed before its Touchstone file is written, so that a file that
+// cannot be written loses no result.
+TEST_F(InteropCli, ASweepWhoseTouchstoneFileIsRefusedStillPrintsItsTable) {
+  const std::string missing = (dir_ / "missing" / "OUT.s1p").string();
+  const CliRun run = Run({"sweep", reference_, "--steps", "3", "--touchstone", missing});
+  EXPECT_EQ(run.code, kExitFailure);
+  EXPECT_NE(run.err.find(missing + ": the folder "), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, Run({"sweep", reference_, "--steps", "3"}).out);
+  EXPECT_NE(run.out, "");
+}
+
 TEST_F(InteropCli, ImportWritesTheDesignAndPrintsItsCells) {
   const std::string deck = (dir_ / "REF.nec").string();
   const std::string design = (dir_ / "BACK.INP").string();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Under a file-size limit (ulimit -f 0) a write fails as one to a full disk does: beamlab-cli
-# says which file could not be written and leaves nothing behind (no half-written file, no
+# prints its result, says which file could not be written and leaves nothing behind (no half-written file, no
 # nec2c run directory); beamlab shows "Disk full" and keeps the design and the terminal.
 # Arguments: the build directory and the source directory.
 set -euo pipefail
@@ -25,6 +25,7 @@ limited_cli() {
 output=$(limited_cli sweep 3EL20M.INP --touchstone "$E2E_TMP/OUT.s1p")
 [ "$(tail -1 <<<"$output")" = "status 1" ] || e2e_fail "sweep --touchstone: $output"
 grep -qxF "beamlab-cli: $E2E_TMP/OUT.s1p: Disk full" <<<"$output" || e2e_fail "sweep --touchstone: $output"
+grep -q "^   14.000 " <<<"$output" || e2e_fail "sweep --touchstone printed no table: $output"
 
 output=$(TMPDIR=$E2E_TMP/runs limited_cli nec 3EL20M.INP --run)
 [ "$(tail -1 <<<"$output")" = "status 1" ] || e2e_fail "nec --run: $output"

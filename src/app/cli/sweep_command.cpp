@@ -46,10 +46,13 @@ CliStatus RunSweepCommand(const CliRequest& request) {
   const CliArgs& args = request.args;
   const SweepTables& tables = result.tables;
 
+  if (touchstone && touchstone->matched && !result.vswr) {
+    return Failure(request.fileName + ": --matched needs the VSWR stage: give a --center on one of the steps");
+  }
+  // The table is printed first, so that a Touchstone file that cannot be written loses no result.
+  PrintOutput(request, {[&] { return SweepTableText(result); }, [&] { return SweepJson(result); },
+                        [&] { return SweepCsv(result); }});
   if (touchstone) {
-    if (touchstone->matched && !result.vswr) {
-      return Failure(request.fileName + ": --matched needs the VSWR stage: give a --center on one of the steps");
-    }
     touchstone->designName = request.loaded.design.fileName;
     touchstone->rows = result.rows;
     touchstone->start = result.start;
@@ -59,9 +62,7 @@ CliStatus RunSweepCommand(const CliRequest& request) {
         WriteOutputFile(*args.Value("touchstone"), TouchstoneText(tables, *touchstone), args.Has("force"));
     if (!written.empty()) return Failure(written);
   }
-
-  return PrintOutput(request, {[&] { return SweepTableText(result); }, [&] { return SweepJson(result); },
-                               [&] { return SweepCsv(result); }});
+  return {};
 }
 
 }  // namespace
