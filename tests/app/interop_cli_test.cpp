@@ -238,7 +238,9 @@ TEST_F(InteropCli, EveryOutputFollowsOneRule) {
     };
     for (const auto& [output, message] : refusals) {
       const CliRun refused = run(output, true);
-      EXPECT_EQ(refused.code, c.refusedCode) << output;
+      // A missing folder does not stop optimize's search: its result is printed, the save fails.
+      const bool missingFolder = output.parent_path() == dir_ / "missing";
+      EXPECT_EQ(refused.code, missingFolder ? kExitFailure : c.refusedCode) << output;
       EXPECT_NE(refused.err.find(output.string() + message), std::string::npos) << refused.err;
     }
     EXPECT_FALSE(fs::exists(dir_ / "NOWHERE"));
