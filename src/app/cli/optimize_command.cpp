@@ -153,11 +153,15 @@ std::string ReadRequest(const CliArgs& args, const Design& design, OptimizeReque
 }
 
 // Refuses, before the search, an output that exists (the input design above all) unless
-// --force is given. One that cannot be made (a missing or closed folder) is left to the save:
-// the search is not refused for it, so that its result is printed all the same.
-std::string CheckOutput(const CliArgs& args, const std::string& input) {
+// --force is given. One that cannot be made (a missing or closed folder) is said on `err` at
+// once and left to the save: the search still runs, so that its result is printed all the same.
+std::string CheckOutput(const CliArgs& args, const std::string& input, std::ostream& err) {
   const std::string* output = args.Value("output");
-  if (output == nullptr || !CheckOutputFolder(*output).empty()) return "";
+  if (output == nullptr) return "";
+  if (const std::string folder = CheckOutputFolder(*output); !folder.empty()) {
+    err << "beamlab-cli: optimize: " << PrintableText(folder) << "; the result will be printed but not saved\n";
+    return "";
+  }
   std::error_code error;
   if (!args.Has("force") && std::filesystem::equivalent(*output, input, error)) {
     return *output + ": is the input design; give --force to overwrite it";
@@ -261,14 +265,8 @@ CliStatus RunOptimizeCommand(const CliRequest& request) {
   OptimizeReport report;
   const Design& design = request.loaded.design;
   std::string error = ReadRequest(request.args, design, report.request);
-  if (error.empty()) error = CheckOutput(request.args, request.fileName);
+  if (error.empty()) error = CheckOutput(request.args, request.fileName, request.err);
   if (!error.empty()) return UsageError("optimize: " + error);
-  // An output that cannot be made is said at once, before the search spends its time.
-  if (const std::string* output = request.args.Value("output")) {
-    if (const std::string folder = CheckOutputFolder(*output); !folder.empty()) {
-      request.err << "beamlab-cli: optimize: " << PrintableText(folder) << "; the result will be printed but not saved\n";
-    }
-  }
 
   // Every stop request, a second Ctrl-C and SIGTERM as well, ends the search; the result is
   // saved and printed whatever comes while that is done.
