@@ -14,7 +14,7 @@ enum class EngineModel { kInducedEmf, kMomentMethod };
 
 struct ModelChoice {
   EngineModel model = EngineModel::kInducedEmf;
-  int segments = 0;  // moment method: basis functions per element (even: the next odd); 0 = chosen to converge
+  int segments = 0;  // moment method: basis functions (modes) per element; 0 = chosen from the wavelength
 };
 
 // "emf" or "mom", as the command lines spell them.

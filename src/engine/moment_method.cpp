@@ -7,7 +7,7 @@
 #include "engine/moment_method_checks.hpp"
 #include "engine/moment_method_far_field.hpp"
 #include "engine/moment_method_frequency_steps.hpp"
-#include "engine/moment_method_segments.hpp"
+#include "engine/moment_method_modes.hpp"
 #include "engine/moment_method_system.hpp"
 #include "engine/pattern_loop.hpp"
 #include "engine/solver.hpp"
@@ -29,14 +29,14 @@ void RunMomentMethod(const EngineGeometry& geometry, double frequency, const Pat
   }
   const double wavelength = kLightSpeed / frequency;
   const double k = 2 * std::numbers::pi / wavelength;
-  const std::vector<WireSegmentation> segmentation =
-      ChooseSegmentation(geometry, kLightSpeed / DivisionFrequency(frequency), segments);
-  CheckMomentMethodInputs(geometry, frequency, wavelength, segmentation);
+  const std::vector<ElementModes> modes = ChooseModes(geometry, kLightSpeed / DivisionFrequency(frequency), segments);
+  CheckMomentMethodInputs(geometry, frequency, wavelength, modes);
 
-  const BasisCurrents currents = CurrentsOf(SolveAtFrequency(geometry, segmentation, frequency, k), segmentation);
+  const ModeCurrents currents = CurrentsOf(SolveAtFrequency(geometry, modes, frequency, k), modes);
   for (int i = 1; i <= geometry.count; ++i) {
-    tables.currentRe[i] = currents[static_cast<size_t>(i)][0].real();
-    tables.currentIm[i] = currents[static_cast<size_t>(i)][0].imag();
+    const Complex centre = CentreCurrent(currents[static_cast<size_t>(i)]);
+    tables.currentRe[i] = centre.real();
+    tables.currentIm[i] = centre.imag();
   }
   tables.effectiveWavenumber = k;
   const Complex feed = FeedImpedance(tables);
@@ -44,7 +44,7 @@ void RunMomentMethod(const EngineGeometry& geometry, double frequency, const Pat
   tables.feedX = feed.imag();
   tables.drivePower = DrivePower(tables);
   CheckCurrents(geometry.count, frequency, tables);
-  const int lastIndex = RunAngleLoop(geometry, settings, MomentMethodFields(segmentation, currents, k), tables, pattern);
+  const int lastIndex = RunAngleLoop(geometry, settings, MomentMethodFields(modes, currents, k), tables, pattern);
   CheckRadiation(frequency, tables, pattern, lastIndex);
 }
 

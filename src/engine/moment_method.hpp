@@ -7,7 +7,7 @@
 
 namespace beamlab {
 
-// Solves the element currents at `frequency` MHz with `segments` basis functions per element
+// Solves the element currents at `frequency` MHz with `segments` basis functions (modes) per element
 // (0: enough for convergence) and fills the feed-point impedance, drive power, forward gain,
 // front-to-back and, as `settings` ask, the pattern. Throws EngineFault.
 void RunMomentMethod(const EngineGeometry& geometry, double frequency, const PatternSettings& settings,

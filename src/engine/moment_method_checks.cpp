@@ -22,29 +22,29 @@ std::string Text(double value) {
 }  // namespace
 
 void CheckMomentMethodInputs(const EngineGeometry& geometry, double frequency, double wavelength,
-                             const std::vector<WireSegmentation>& segmentation) {
+                             const std::vector<ElementModes>& modes) {
   const int n = geometry.count;
   const std::string at = " at " + MhzText(frequency) + " MHz";
   int unknowns = 0;
   for (int i = 1; i <= n; ++i) {
-    const std::string element = "Element " + std::to_string(i);
+    const std::string name = "Element " + std::to_string(i);
     const double a = geometry.radius[i];
-    const WireSegmentation& wire = segmentation[static_cast<size_t>(i)];
+    const ElementModes& element = modes[static_cast<size_t>(i)];
     if (a > kMaxRadiusWavelengths * wavelength) {
-      throw EngineFault(element + ": the diameter is " + Text(2 * a / wavelength) +
+      throw EngineFault(name + ": the diameter is " + Text(2 * a / wavelength) +
                         " wavelengths" + at + "; the moment method takes at most " +
                         Text(2 * kMaxRadiusWavelengths) + " (a thin wire)");
     }
-    if (wire.segment < kMinSegmentRadii * a) {
-      throw EngineFault(element + ": its " + std::to_string(2 * wire.halfSegments) + " segments are " +
-                        Text(wire.segment / a) + " wire radii long; the moment method needs at least " +
-                        Text(kMinSegmentRadii) + " (fewer segments, or a thinner or longer element)");
+    if (FinestHalfPeriod(element) < kMinHalfPeriodRadii * a) {
+      throw EngineFault(name + ": its " + std::to_string(element.count) + " basis functions vary over " +
+                        Text(FinestHalfPeriod(element) / a) + " wire radii; the moment method needs at least " +
+                        Text(kMinHalfPeriodRadii) + " (fewer basis functions, or a thinner or longer element)");
     }
-    unknowns += wire.halfSegments;
+    unknowns += element.count;
   }
   if (unknowns > kMaxUnknowns) {
     throw EngineFault("The moment method would solve for " + std::to_string(unknowns) +
-                      " currents; at most " + std::to_string(kMaxUnknowns) + " (fewer segments)");
+                      " currents; at most " + std::to_string(kMaxUnknowns) + " (fewer basis functions)");
   }
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {

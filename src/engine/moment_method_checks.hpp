@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "design/design.hpp"
-#include "engine/moment_method_segments.hpp"
+#include "engine/moment_method_modes.hpp"
 
 namespace beamlab {
 
@@ -18,6 +18,6 @@ inline constexpr double kMaxRadiusWavelengths = 0.01;
 inline constexpr int kMaxUnknowns = 2000;
 
 void CheckMomentMethodInputs(const EngineGeometry& geometry, double frequency, double wavelength,
-                             const std::vector<WireSegmentation>& segmentation);
+                             const std::vector<ElementModes>& modes);
 
 }  // namespace beamlab

@@ -29,12 +29,10 @@ std::vector<double> GeometryKey(const EngineGeometry& geometry) {
   return key;
 }
 
-// Per element: segments and their length.
-std::vector<double> DivisionKey(const std::vector<WireSegmentation>& segmentation) {
-  std::vector<double> key;
-  for (size_t i = 1; i < segmentation.size(); ++i) {
-    key.insert(key.end(), {static_cast<double>(segmentation[i].halfSegments), segmentation[i].segment});
-  }
+// Per element: its number of modes.
+std::vector<int> DivisionKey(const std::vector<ElementModes>& modes) {
+  std::vector<int> key;
+  for (size_t i = 1; i < modes.size(); ++i) key.push_back(modes[i].count);
   return key;
 }
 
@@ -46,7 +44,7 @@ struct RecentSolution {
 
 struct FrequencyRun {
   std::vector<double> geometry;
-  std::vector<double> division;
+  std::vector<int> division;
   double lastFrequency = 0;
   int calls = 0;
   bool anchored = false;
@@ -75,7 +73,7 @@ double WavenumberAt(double frequency, double referenceFrequency, double referenc
   return referenceK * frequency / referenceFrequency;
 }
 
-void SetAnchors(const EngineGeometry& geometry, const std::vector<WireSegmentation>& segmentation,
+void SetAnchors(const EngineGeometry& geometry, const std::vector<ElementModes>& modes,
                 const std::vector<int>& offsets, double frequency, double k, FrequencyRun& run) {
   const double direction = frequency >= run.lastFrequency ? 1 : -1;
   run.spacing = kAnchorSpacing * frequency;
@@ -83,7 +81,7 @@ void SetAnchors(const EngineGeometry& geometry, const std::vector<WireSegmentati
   for (int a = 0; a < 3; ++a) {
     const double anchor = run.centre + (a - 1) * run.spacing;
     const double anchorK = WavenumberAt(anchor, frequency, k);
-    Eigen::MatrixXcd z = AssembleSystem(geometry, segmentation, anchorK);
+    Eigen::MatrixXcd z = AssembleSystem(geometry, modes, anchorK);
     run.factors[static_cast<size_t>(a)].compute(z);
     ApplyDistancePhase(geometry, offsets, anchorK, 1, z);
     run.phaseFree[static_cast<size_t>(a)] = std::move(z);
@@ -110,9 +108,9 @@ thread_local FrequencyRun currentRun;
 
 }  // namespace
 
-Eigen::VectorXcd SolveAtFrequency(const EngineGeometry& geometry, const std::vector<WireSegmentation>& segmentation,
+Eigen::VectorXcd SolveAtFrequency(const EngineGeometry& geometry, const std::vector<ElementModes>& modes,
                                   double frequency, double k) {
-  const Eigen::VectorXcd drive = DeltaGapDrive(segmentation);
+  const Eigen::VectorXcd drive = DeltaGapDrive(modes);
   FrequencyRun& run = currentRun;
   std::vector<double> geometryKey = GeometryKey(geometry);
   if (geometryKey != run.geometry) {
@@ -120,7 +118,7 @@ Eigen::VectorXcd SolveAtFrequency(const EngineGeometry& geometry, const std::vec
     run.geometry = std::move(geometryKey);
   }
   // A new division of the same design (a sweep crossing a division band) keeps the run going.
-  std::vector<double> divisionKey = DivisionKey(segmentation);
+  std::vector<int> divisionKey = DivisionKey(modes);
   if (divisionKey != run.division) {
     run.division = std::move(divisionKey);
     run.anchored = false;
@@ -128,11 +126,11 @@ Eigen::VectorXcd SolveAtFrequency(const EngineGeometry& geometry, const std::vec
   }
   if (++run.calls <= kDirectCalls || drive.size() > kMostInterpolatedUnknowns) {
     run.lastFrequency = frequency;
-    return AssembleSystem(geometry, segmentation, k).partialPivLu().solve(drive);
+    return AssembleSystem(geometry, modes, k).partialPivLu().solve(drive);
   }
-  const std::vector<int> offsets = UnknownOffsets(segmentation);
+  const std::vector<int> offsets = UnknownOffsets(modes);
   if (!run.anchored || std::fabs(frequency - run.centre) > run.spacing) {
-    SetAnchors(geometry, segmentation, offsets, frequency, k, run);
+    SetAnchors(geometry, modes, offsets, frequency, k, run);
   }
   run.lastFrequency = frequency;
 

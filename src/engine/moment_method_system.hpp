@@ -1,6 +1,6 @@
-// The moment method's linear system: Galerkin's method with PWS basis functions on every
-// element, the currents symmetric about the boom (one unknown per mirrored pair), a 1 V
-// delta-gap source at the driven element's centre and every other element shorted.
+// The moment method's linear system: Galerkin's method with the standing-wave modes of every
+// element, a 1 V delta-gap source at the driven element's centre and every other element
+// shorted.
 #pragma once
 
 #include <Eigen/Dense>
@@ -8,26 +8,27 @@
 
 #include "design/design.hpp"
 #include "engine/complex_math.hpp"
-#include "engine/moment_method_segments.hpp"
+#include "engine/moment_method_modes.hpp"
 
 namespace beamlab {
 
-// Per element 1..count, the currents of its basis functions from the centre out: entry 0 is
-// the centre current, entry q the current at q segments from the centre on either side.
-using BasisCurrents = std::vector<std::vector<Complex>>;
+// Per element 1..count, the amplitudes of its modes.
+using ModeCurrents = std::vector<std::vector<Complex>>;
 
 // Where each element's unknowns start in the system: entries 1..count, and count + 1 the size.
-std::vector<int> UnknownOffsets(const std::vector<WireSegmentation>& segmentation);
+std::vector<int> UnknownOffsets(const std::vector<ElementModes>& modes);
 
-// The reduced system at free-space wavenumber k (rad/m): row (i, p) tests with the dipole p
-// segments from element i's centre, column (j, q) is the mirrored pair q of element j.
-Eigen::MatrixXcd AssembleSystem(const EngineGeometry& geometry, const std::vector<WireSegmentation>& segmentation,
-                                double k);
+// The system at free-space wavenumber k (rad/m): row (i, m) tests with mode m of element i,
+// column (j, n) is mode n of element j. It is symmetric.
+Eigen::MatrixXcd AssembleSystem(const EngineGeometry& geometry, const std::vector<ElementModes>& modes, double k);
 
-// The delta gap at the driven element's centre node: only the basis there sees its 1 V.
-Eigen::VectorXcd DeltaGapDrive(const std::vector<WireSegmentation>& segmentation);
+// The delta gap at the driven element's centre, where every mode is 1.
+Eigen::VectorXcd DeltaGapDrive(const std::vector<ElementModes>& modes);
 
 // The solution vector split by element.
-BasisCurrents CurrentsOf(const Eigen::VectorXcd& solution, const std::vector<WireSegmentation>& segmentation);
+ModeCurrents CurrentsOf(const Eigen::VectorXcd& solution, const std::vector<ElementModes>& modes);
+
+// The current at an element's centre: the sum of its modes.
+Complex CentreCurrent(const std::vector<Complex>& modeCurrents);
 
 }  // namespace beamlab

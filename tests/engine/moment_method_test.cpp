@@ -1,5 +1,5 @@
-// The moment method's own behaviour: its answer as the segments double, what it refuses, and
-// the pattern terms it shares with the induced-EMF model.
+// The moment method's own behaviour: its matrix blocks, its answer as the basis functions
+// double, what it refuses, and the pattern terms it shares with the induced-EMF model.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "../common/quoted_value.hpp"
+#include "engine/complex_math.hpp"
 #include "engine/engine.hpp"
 #include "engine/moment_method.hpp"
-#include "engine/moment_method_segments.hpp"
-#include "engine/pws_impedance.hpp"
+#include "engine/moment_method_modes.hpp"
+#include "engine/moment_method_reaction.hpp"
 
 namespace beamlab {
 namespace {
@@ -40,47 +41,63 @@ std::string FaultOf(const EngineGeometry& geometry, int segments) {
   return "";
 }
 
-// The textbook values of thin half-wave dipoles: 73.1 + j42.5 ohms alone, -12.5 - j29.9
-// ohms between two side by side half a wavelength apart.
-TEST(PwsMutualImpedance, OneBasisPerHalfWaveDipoleGivesTheClassicalValues) {
+// One mode on a thin half-wave dipole is its classical sinusoidal current: 73.1 + j42.5 ohms
+// alone, -12.5 - j29.9 ohms between two side by side half a wavelength apart.
+TEST(MomentMethodReaction, OneModePerHalfWaveDipoleGivesTheClassicalValues) {
   const double k = 2 * std::acos(-1.0);
-  const Complex self = PwsMutualImpedance({0, 0.25}, {0, 0.25}, 1e-6, k);
+  const ElementModes dipole{1, 0.25};
+  const Complex self = SelfReaction(dipole, 1e-6, k)(0, 0);
   EXPECT_NEAR(self.real(), 73.08, 0.01);
   EXPECT_NEAR(self.imag(), 42.51, 0.01);
-  const Complex mutual = PwsMutualImpedance({0, 0.25}, {0, 0.25}, 0.5, k);
+  const Complex mutual = MutualReaction(dipole, dipole, 0.5, k)(0, 0);
   EXPECT_NEAR(mutual.real(), -12.52, 0.01);
   EXPECT_NEAR(mutual.imag(), -29.91, 0.01);
-  // Staggered dipoles of unequal segments: the reaction is reciprocal.
-  const Complex ab = PwsMutualImpedance({0.1, 0.05}, {0.3, 0.07}, 0.2, k);
-  const Complex ba = PwsMutualImpedance({0.3, 0.07}, {0.1, 0.05}, 0.2, k);
-  EXPECT_NEAR(std::abs(ab - ba), 0, 1e-9);
 }
 
-// Doubling the segments of the chosen division moves the three-element Yagi's figures
-// little, and less with each doubling: the thin-wire answer converges.
-TEST(MomentMethod, TheAnswerSettlesAsTheSegmentsDouble) {
+// Every block is as exact with twice the quadrature points, and the system is reciprocal:
+// the block of (b, a) is the transpose of (a, b).
+TEST(MomentMethodReaction, BlocksHoldWithTwiceTheQuadraturePoints) {
+  const double k = 2 * std::acos(-1.0);
+  const struct {
+    ElementModes modes;
+    double radius;
+  } selves[] = {{{8, 0.25}, 0.001}, {{12, 0.24}, 0.0005}, {{3, 0.26}, 0.0025}, {{30, 0.5}, 0.001}};
+  for (const auto& c : selves) {
+    const Eigen::MatrixXcd once = SelfReaction(c.modes, c.radius, k);
+    EXPECT_LT((SelfReaction(c.modes, c.radius, k, 2) - once).norm(), 1e-6 * once.norm()) << c.modes.count;
+  }
+  const struct {
+    ElementModes test, source;
+    double distance;
+  } pairs[] = {{{8, 0.25}, {8, 0.23}, 0.1},
+               {{8, 0.25}, {8, 0.24}, 0.13},
+               {{8, 0.26}, {7, 0.22}, 0.02},
+               {{8, 0.25}, {8, 0.25}, 0.005},
+               {{9, 0.25}, {6, 0.2}, 3.0},
+               {{20, 0.5}, {8, 0.24}, 0.3}};
+  for (const auto& c : pairs) {
+    const Eigen::MatrixXcd once = MutualReaction(c.test, c.source, c.distance, k);
+    EXPECT_LT((MutualReaction(c.test, c.source, c.distance, k, 2) - once).norm(), 1e-6 * once.norm())
+        << c.distance;
+    EXPECT_LT((MutualReaction(c.source, c.test, c.distance, k).transpose() - once).norm(), 1e-6 * once.norm());
+  }
+}
+
+// Doubling the chosen basis functions moves the three-element Yagi's figures little, and
+// less with each doubling: the thin-wire answer settles as NEC-2's does when its segments
+// halve (0.73 ohm from 1/40 to 1/80 wavelength, 0.47 on to 1/160).
+TEST(MomentMethod, TheAnswerSettlesAsTheBasisFunctionsDouble) {
   const EngineGeometry geometry = ThreeElementYagi();
-  // Basis functions for twice and four times the chosen segments.
-  const int chosen = 2 * ChooseSegmentation(geometry, 299.792458 / DivisionFrequency(kFrequency), 0)[2].halfSegments;
+  const int chosen = ChooseModes(geometry, 299.792458 / DivisionFrequency(kFrequency), 0)[2].count;
   const Answer base = Analyse(geometry, 0);
-  const Answer twice = Analyse(geometry, 2 * chosen - 1);
-  const Answer fourTimes = Analyse(geometry, 4 * chosen - 1);
+  const Answer twice = Analyse(geometry, 2 * chosen);
+  const Answer fourTimes = Analyse(geometry, 4 * chosen);
   const double firstMove = std::hypot(twice.r - base.r, twice.x - base.x);
   const double secondMove = std::hypot(fourTimes.r - twice.r, fourTimes.x - twice.x);
   EXPECT_LT(firstMove, 1.0);
   EXPECT_LT(secondMove, firstMove);
   EXPECT_LT(std::fabs(twice.gain - base.gain), 0.03);
   EXPECT_LT(std::fabs(twice.frontToBack - base.frontToBack), 1.0);
-}
-
-// One basis function must lie at the feed: 22 of them are taken as 23 (24 segments).
-TEST(MomentMethod, AnEvenBasisCountIsTakenAsTheNextOddOne) {
-  const EngineGeometry geometry = ThreeElementYagi();
-  const Answer even = Analyse(geometry, 22);
-  const Answer odd = Analyse(geometry, 23);
-  EXPECT_EQ(even.r, odd.r);
-  EXPECT_EQ(even.x, odd.x);
-  EXPECT_NE(Analyse(geometry, 21).r, odd.r);
 }
 
 TEST(MomentMethod, RefusesWhereTheThinWireMethodDoesNotHold) {
@@ -95,9 +112,9 @@ TEST(MomentMethod, RefusesWhereTheThinWireMethodDoesNotHold) {
   } cases[] = {
       {thick, 0, "Element 2: the diameter is 0.0284 wavelengths at 14.175 MHz; the moment method takes at most 0.02 (a thin wire)"},
       {close, 0, "Elements 2 and 3 are 3.94 wire radii apart; the moment method needs at least 5"},
-      {ThreeElementYagi(), 400,
-       "Element 1: its 402 segments are 2.09 wire radii long; the moment method needs at least 4 (fewer segments, "
-       "or a thinner or longer element)"},
+      {ThreeElementYagi(), 200,
+       "Element 1: its 200 basis functions vary over 2.11 wire radii; the moment method needs at least 4 (fewer "
+       "basis functions, or a thinner or longer element)"},
       {ThreeElementYagi(), -2, "The number of basis functions must be above 0; it is -2"},
   };
   for (const auto& c : cases) EXPECT_EQ(FaultOf(c.geometry, c.segments), c.fault);
@@ -107,13 +124,13 @@ TEST(MomentMethod, RefusesWhereTheThinWireMethodDoesNotHold) {
   EXPECT_EQ(FaultOf(zeroRadius, 0), "Element 3: diameter must be above 0");
 }
 
-// The division keeps its segments four radii long however short the wavelength.
-TEST(MomentMethod, ChosenSegmentsKeepToTheRadius) {
+// The chosen modes keep their half periods four radii long however short the wavelength.
+TEST(MomentMethod, ChosenModesKeepToTheRadius) {
   EngineGeometry geometry = ThreeElementYagi();
   for (int i = 1; i <= 3; ++i) geometry.radius[i] = 0.2;
-  for (const WireSegmentation& wire : ChooseSegmentation(geometry, 21.15, 0)) {
-    if (wire.halfSegments > 0) {
-      EXPECT_GE(wire.segment, 4 * 0.2);
+  for (const ElementModes& element : ChooseModes(geometry, 2.115, 0)) {
+    if (element.count > 0) {
+      EXPECT_GE(FinestHalfPeriod(element), 4 * 0.2);
     }
   }
   EXPECT_EQ(FaultOf(geometry, 0), "");

@@ -1,0 +1,34 @@
+// exp(jx) for the kernels of the moment method, several times faster than std::polar: the
+// angle reduced by quarter turns (pi / 2 in two parts) and the Taylor series of sine and
+// cosine to the 17th and 18th powers on the remaining eighth of a turn, within 1e-15 there.
+// Accurate to about 1e-16 times the number of quarter turns, so for |x| up to 1e6.
+#pragma once
+
+#include <cmath>
+#include <complex>
+
+namespace beamlab {
+
+inline std::complex<double> UnitPhasor(double x) {
+  constexpr double kQuarterTurnHigh = 1.5707963267341256;  // pi / 2 to 33 bits
+  constexpr double kQuarterTurnLow = 6.077100506506192e-11;
+  const double turns = std::nearbyint(x * 0.63661977236758134);
+  const double r = (x - turns * kQuarterTurnHigh) - turns * kQuarterTurnLow;
+  const double r2 = r * r;
+  // 1/n! for n = 2..18.
+  const double cosine =
+      1 + r2 * (-1 / 2.0 + r2 * (1 / 24.0 + r2 * (-1 / 720.0 + r2 * (1 / 40320.0 + r2 * (-1 / 3628800.0 +
+      r2 * (1 / 479001600.0 + r2 * (-1 / 87178291200.0 + r2 * (1 / 20922789888000.0 +
+      r2 * (-1 / 6402373705728000.0)))))))));
+  const double sine =
+      r * (1 + r2 * (-1 / 6.0 + r2 * (1 / 120.0 + r2 * (-1 / 5040.0 + r2 * (1 / 362880.0 + r2 * (-1 / 39916800.0 +
+      r2 * (1 / 6227020800.0 + r2 * (-1 / 1307674368000.0 + r2 * (1 / 355687428096000.0)))))))));
+  switch (static_cast<long long>(turns) & 3) {
+    case 0: return {cosine, sine};
+    case 1: return {-sine, cosine};
+    case 2: return {-cosine, -sine};
+    default: return {sine, -cosine};
+  }
+}
+
+}  // namespace beamlab
