@@ -14,8 +14,9 @@ namespace {
 // one that has not converged by then is solved directly.
 constexpr double kResidualTolerance = 1e-10;
 constexpr int kMaxRefinements = 40;
-// Anchors cost three matrices: they pay from the third frequency of a run on.
-constexpr int kDirectCalls = 2;
+// Anchors cost three matrices and their factors, as much as three direct solves: they pay
+// for a sweep, not for the five points of a search's band (each design a new run).
+constexpr int kDirectCalls = 5;
 // Beyond this many unknowns the anchors and their factors (six matrices, per thread) would
 // take too much memory: every frequency is solved directly.
 constexpr int kMostInterpolatedUnknowns = 600;

@@ -30,7 +30,7 @@ constexpr int kExtraPoints = 2;
 constexpr double kCloseDistance = 0.25;
 constexpr double kPointsPerDistance = 12;
 
-Complex Kernel(double r, double k) { return UnitPhasor(-k * r) / r; }
+Complex Kernel(double r, double k) { return UnitPhasor(-k * r) * (1 / r); }
 
 // The kernel moments of the self term over u in 0..2h, for every mode m:
 // sine = int K sin(a_m u), cosine = int K cos(a_m u), distanceCosine = int K u cos(a_m u).
@@ -69,7 +69,7 @@ KernelMoments SelfMoments(const ElementModes& modes, double radius, double k, in
     const double half = sEnd / sinhPanels / 2;
     for (size_t g = 0; g < rule.nodes.size(); ++g) {
       const double u = radius * std::sinh(s0 + half * (1 + rule.nodes[g]));
-      const double r = std::hypot(u, radius);
+      const double r = std::sqrt(u * u + radius * radius);
       AddMomentPoint(modes, u, half * rule.weights[g] * UnitPhasor(-k * r), moments);
     }
   }
@@ -79,7 +79,7 @@ KernelMoments SelfMoments(const ElementModes& modes, double radius, double k, in
     const double half = (end - near) / plainPanels / 2;
     for (size_t g = 0; g < rule.nodes.size(); ++g) {
       const double u = u0 + half * (1 + rule.nodes[g]);
-      AddMomentPoint(modes, u, half * rule.weights[g] * Kernel(std::hypot(u, radius), k), moments);
+      AddMomentPoint(modes, u, half * rule.weights[g] * Kernel(std::sqrt(u * u + radius * radius), k), moments);
     }
   }
   return moments;
@@ -154,7 +154,7 @@ Eigen::MatrixXcd CloseReaction(const ElementModes& test, const ElementModes& sou
     const double b1 = ModeWavenumber(1, hs);
     for (size_t g = 0; g < at.size(); ++g) {
       const double zs = at[g] - hs;
-      const Complex weight = weights[g] * Kernel(std::hypot(z - zs, distance), k);
+      const Complex weight = weights[g] * Kernel(std::sqrt((z - zs) * (z - zs) + distance * distance), k);
       // cos and sin of (2n - 1) b_1 z' by rotation, as for the self term's moments.
       const Complex step = UnitPhasor(2 * b1 * zs);
       Complex mode = UnitPhasor(b1 * zs);
