@@ -253,16 +253,27 @@ Eigen::MatrixXcd ProductReaction(const ElementQuadrature& test, const ElementQua
   const int columns = source.points;
   Eigen::MatrixXd evenRe(rows, columns), evenIm(rows, columns), oddRe(rows, columns), oddIm(rows, columns);
   const double d2 = distance * distance;
+  const double* zt = test.z.data();
   for (int q = 0; q < columns; ++q) {
     const double zs = source.z[static_cast<size_t>(q)];
+    double* er = evenRe.col(q).data();
+    double* ei = evenIm.col(q).data();
+    double* orr = oddRe.col(q).data();
+    double* oi = oddIm.col(q).data();
     for (int p = 0; p < rows; ++p) {
-      const double zt = test.z[static_cast<size_t>(p)];
-      const Complex apart = Kernel(std::sqrt((zt - zs) * (zt - zs) + d2), k);
-      const Complex across = Kernel(std::sqrt((zt + zs) * (zt + zs) + d2), k);
-      evenRe(p, q) = apart.real() + across.real();
-      evenIm(p, q) = apart.imag() + across.imag();
-      oddRe(p, q) = apart.real() - across.real();
-      oddIm(p, q) = apart.imag() - across.imag();
+      const double apart = std::sqrt((zt[p] - zs) * (zt[p] - zs) + d2);
+      const double across = std::sqrt((zt[p] + zs) * (zt[p] + zs) + d2);
+      double apartCos, apartSin, acrossCos, acrossSin;
+      CosineAndSine(-k * apart, apartCos, apartSin);
+      CosineAndSine(-k * across, acrossCos, acrossSin);
+      apartCos /= apart;
+      apartSin /= apart;
+      acrossCos /= across;
+      acrossSin /= across;
+      er[p] = apartCos + acrossCos;
+      ei[p] = apartSin + acrossSin;
+      orr[p] = apartCos - acrossCos;
+      oi[p] = apartSin - acrossSin;
     }
   }
   const Eigen::MatrixXd re = k * k * (test.value.transpose() * (evenRe * source.value)) -
