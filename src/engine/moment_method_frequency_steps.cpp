@@ -5,6 +5,7 @@
 #include <complex>
 
 #include "engine/moment_method_system.hpp"
+#include "engine/moment_method_factorization.hpp"
 
 namespace beamlab {
 
@@ -52,7 +53,7 @@ struct FrequencyRun {
   double centre = 0;  // MHz
   double spacing = 0;
   std::array<Eigen::MatrixXcd, 3> phaseFree;  // at centre - spacing, centre, centre + spacing
-  std::array<Eigen::PartialPivLU<Eigen::MatrixXcd>, 3> factors;
+  std::array<SymmetricFactorization, 3> factors;
   std::vector<RecentSolution> recent;  // the last two refined solves, oldest first
 };
 
@@ -83,7 +84,7 @@ void SetAnchors(const EngineGeometry& geometry, const std::vector<ElementModes>&
     const double anchor = run.centre + (a - 1) * run.spacing;
     const double anchorK = WavenumberAt(anchor, frequency, k);
     Eigen::MatrixXcd z = AssembleSystem(geometry, modes, anchorK);
-    run.factors[static_cast<size_t>(a)].compute(z);
+    run.factors[static_cast<size_t>(a)].Compute(z);
     ApplyDistancePhase(geometry, offsets, anchorK, 1, z);
     run.phaseFree[static_cast<size_t>(a)] = std::move(z);
   }
@@ -94,7 +95,7 @@ void SetAnchors(const EngineGeometry& geometry, const std::vector<ElementModes>&
 // The next solve's start: on the line through the last two solutions, or the last one, or
 // the anchor's own solution.
 Eigen::VectorXcd StartingSolution(const FrequencyRun& run, double frequency,
-                                  const Eigen::PartialPivLU<Eigen::MatrixXcd>& factors, const Eigen::VectorXcd& drive) {
+                                  const SymmetricFactorization& factors, const Eigen::VectorXcd& drive) {
   if (run.recent.size() == 2 && run.recent[0].frequency != run.recent[1].frequency) {
     const RecentSolution& older = run.recent[0];
     const RecentSolution& last = run.recent[1];
@@ -102,7 +103,7 @@ Eigen::VectorXcd StartingSolution(const FrequencyRun& run, double frequency,
     return last.solution + slope * (last.solution - older.solution);
   }
   if (!run.recent.empty()) return run.recent.back().solution;
-  return factors.solve(drive);
+  return factors.Solve(drive);
 }
 
 thread_local FrequencyRun currentRun;
@@ -127,7 +128,7 @@ Eigen::VectorXcd SolveAtFrequency(const EngineGeometry& geometry, const std::vec
   }
   if (++run.calls <= kDirectCalls || drive.size() > kMostInterpolatedUnknowns) {
     run.lastFrequency = frequency;
-    return AssembleSystem(geometry, modes, k).partialPivLu().solve(drive);
+    return SymmetricFactorization(AssembleSystem(geometry, modes, k)).Solve(drive);
   }
   const std::vector<int> offsets = UnknownOffsets(modes);
   if (!run.anchored || std::fabs(frequency - run.centre) > run.spacing) {
@@ -151,9 +152,9 @@ Eigen::VectorXcd SolveAtFrequency(const EngineGeometry& geometry, const std::vec
       run.recent.push_back({frequency, solution});
       return solution;
     }
-    solution += factors.solve(residual);
+    solution += factors.Solve(residual);
   }
-  return z.partialPivLu().solve(drive);
+  return SymmetricFactorization(z).Solve(drive);
 }
 
 }  // namespace beamlab
