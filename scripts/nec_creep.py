@@ -6,15 +6,13 @@ Reads the decks scripts/nec_reference.py stored (tests/engine/data/nec_reference
 and writes the table in Markdown to standard output.
 Usage: scripts/nec_creep.py NAME [NAME ...]   (for example 3EL20M 12EL2M random02)
 """
-import importlib.util
 import math
 import pathlib
 import sys
 
-HERE = pathlib.Path(__file__).resolve().parent
-SPEC = importlib.util.spec_from_file_location("nec_reference", HERE / "nec_reference.py")
-reference = importlib.util.module_from_spec(SPEC)
-SPEC.loader.exec_module(reference)
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import nec_reference as reference  # noqa: E402  (the script beside this one)
+
 FRACTIONS = (20, 40, 80, 160, 320)
 
 
