@@ -192,8 +192,7 @@ Eigen::MatrixXcd SelfReaction(const ElementModes& modes, double radius, double k
     const double am = ModeWavenumber(m + 1, h);
     // Same mode: the correlation is (2h - u) cos(a u) +- sin(a u) / a.
     const Complex even = 2 * h * moments.cosine(m) - moments.distanceCosine(m);
-    const Complex charge = even * (k * k - am * am) + moments.sine(m) * ((k * k + am * am) / am);
-    z(m, m) = charge;
+    z(m, m) = even * (k * k - am * am) + moments.sine(m) * ((k * k + am * am) / am);
     for (int q = m + 1; q < n; ++q) {
       const double aq = ModeWavenumber(q + 1, h);
       // Different modes: 2 (-1)^(m+q) (a_m sin(a_q u) - a_q sin(a_m u)) / (a_m^2 - a_q^2) for the
