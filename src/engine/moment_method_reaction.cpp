@@ -130,6 +130,24 @@ double PanelLength(const ElementModes& modes, double k) {
 // Close elements: at each test point the source's integrals over its whole length, graded
 // towards the kernel's peak opposite the point; the test points graded towards the source's
 // end, where the field of its end charge changes over the distance.
+// Each mode's value and slope (up to sign) at the points, weighted:
+// value(p, m) = w_p cos(a_m z_p), slope(p, m) = w_p a_m sin(a_m z_p).
+void WeighModes(const ElementModes& modes, const std::vector<double>& at, const std::vector<double>& weights,
+                Eigen::MatrixXd& value, Eigen::MatrixXd& slope) {
+  const auto points = static_cast<Eigen::Index>(at.size());
+  value.resize(points, modes.count);
+  slope.resize(points, modes.count);
+  for (Eigen::Index p = 0; p < points; ++p) {
+    const double z = at[static_cast<size_t>(p)];
+    const double w = weights[static_cast<size_t>(p)];
+    for (int m = 0; m < modes.count; ++m) {
+      const double a = ModeWavenumber(m + 1, modes.halfLength);
+      value(p, m) = w * std::cos(a * z);
+      slope(p, m) = w * a * std::sin(a * z);
+    }
+  }
+}
+
 int PointsFor(const ElementModes& modes) { return (kPointsPerMode * modes.count + 1) / 2 + kExtraPoints; }
 
 Eigen::MatrixXcd CloseReaction(const ElementModes& test, const ElementModes& source, double distance, double k,
@@ -165,17 +183,9 @@ Eigen::MatrixXcd CloseReaction(const ElementModes& test, const ElementModes& sou
       }
     }
   }
-  Eigen::MatrixXd testValues(rows, test.count);
-  Eigen::MatrixXd testSlopes(rows, test.count);
-  for (Eigen::Index p = 0; p < rows; ++p) {
-    const double z = testAt[static_cast<size_t>(p)];
-    const double w = testWeights[static_cast<size_t>(p)];
-    for (int m = 0; m < test.count; ++m) {
-      const double a = ModeWavenumber(m + 1, test.halfLength);
-      testValues(p, m) = w * std::cos(a * z);
-      testSlopes(p, m) = w * a * std::sin(a * z);
-    }
-  }
+  Eigen::MatrixXd testValues;
+  Eigen::MatrixXd testSlopes;
+  WeighModes(test, testAt, testWeights, testValues, testSlopes);
   const Eigen::MatrixXcd values = testValues.transpose().cast<Complex>() * potential;
   const Eigen::MatrixXcd slopes = testSlopes.transpose().cast<Complex>() * slopePotential;
   return (k * k * values - slopes) * Complex{0, 2 * kImpedanceOver4Pi / k};
@@ -213,19 +223,12 @@ ElementQuadrature::ElementQuadrature(const ElementModes& modes, int refinement, 
     : modes(modes), refinement(refinement), points(std::max(atLeast, PointsFor(modes) * refinement)) {
   const QuadratureRule& rule = GaussLegendre(points);
   const double half = modes.halfLength / 2;
-  z.resize(static_cast<size_t>(points));
-  value.resize(points, modes.count);
-  slope.resize(points, modes.count);
-  for (int p = 0; p < points; ++p) {
-    const double at = half * (1 + rule.nodes[static_cast<size_t>(p)]);
-    const double w = half * rule.weights[static_cast<size_t>(p)];
-    z[static_cast<size_t>(p)] = at;
-    for (int m = 0; m < modes.count; ++m) {
-      const double a = ModeWavenumber(m + 1, modes.halfLength);
-      value(p, m) = w * std::cos(a * at);
-      slope(p, m) = w * a * std::sin(a * at);
-    }
+  std::vector<double> weights;
+  for (size_t p = 0; p < rule.nodes.size(); ++p) {
+    z.push_back(half * (1 + rule.nodes[p]));
+    weights.push_back(half * rule.weights[p]);
   }
+  WeighModes(modes, z, weights, value, slope);
 }
 
 Eigen::MatrixXcd MutualReaction(const ElementQuadrature& test, const ElementQuadrature& source, double distance,
